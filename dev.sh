@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# One entry for everything a developer does: ./dev.sh run | test | asan | bench
+set -euo pipefail
+cd "$(dirname "$0")"
+
+PACKAGES=(
+    g++ cmake make file dpkg-dev
+    qt6-base-dev libgtest-dev libbenchmark-dev
+    xvfb xauth x11-utils xdotool fonts-liberation
+    desktop-file-utils appstream valgrind
+)
+
+ensure_packages() {
+    local missing=() p
+    for p in "${PACKAGES[@]}"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    local sudo=()
+    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    echo "Installing: ${missing[*]}"
+    "${sudo[@]}" apt-get update -qq
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
+}
+
+# build DIR [cmake options...]: configure once, then build incrementally.
+build() {
+    local dir=$1
+    shift
+    if [ ! -f "$dir/CMakeCache.txt" ]; then
+        cmake -S . -B "$dir" "$@"
+    fi
+    cmake --build "$dir" -j "$(nproc)"
+}
+
+run_tests() {
+    ctest --test-dir "$1" --output-on-failure -j "$(nproc)"
+}
+
+case "${1:-}" in
+run)
+    ensure_packages
+    build build/release -DCMAKE_BUILD_TYPE=Release -DQUILLAMOR_TESTS=OFF
+    exec build/release/app/quillamor
+    ;;
+test)
+    ensure_packages
+    build build/debug -DCMAKE_BUILD_TYPE=Debug
+    run_tests build/debug
+    ;;
+asan)
+    ensure_packages
+    build build/asan -DCMAKE_BUILD_TYPE=Debug -DQUILLAMOR_SANITIZE=ON
+    ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 run_tests build/asan
+    ;;
+*)
+    echo "usage: $0 run | test | asan" >&2
+    exit 2
+    ;;
+esac
