@@ -1,0 +1,66 @@
+#include "MainU.h"
+
+#include <QApplication>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+const char *const NoDisplayMessage = "quillamor: cannot open a display; start it from a graphical session "
+                                     "(X11 or Wayland)\n";
+
+bool DisplayNamed()
+{
+    for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
+        const char *value = std::getenv(name);
+        if (value && *value) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// While the platform starts, its complaints are held back: should it fail
+// for want of a display, one line says so instead of a page of plugin talk
+// followed by an abort.
+QtMessageHandler previousHandler = nullptr;
+QList<std::pair<QtMsgType, QString>> heldMessages;
+
+void HoldStartupMessages(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtFatalMsg) {
+        std::fputs(NoDisplayMessage, stderr);
+        std::_Exit(1);
+    }
+    heldMessages.append({type, message});
+}
+
+void ReleaseStartupMessages()
+{
+    qInstallMessageHandler(previousHandler);
+    for (const auto &[type, message] : heldMessages) {
+        qt_message_output(type, QMessageLogContext(), message);
+    }
+    heldMessages.clear();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (!DisplayNamed()) {
+        std::fputs(NoDisplayMessage, stderr);
+        return 1;
+    }
+    previousHandler = qInstallMessageHandler(HoldStartupMessages);
+    QApplication application(argc, argv);
+    ReleaseStartupMessages();
+    QApplication::setApplicationName("quillamor");
+    QApplication::setApplicationVersion(QUILLAMOR_VERSION);
+    QGuiApplication::setDesktopFileName(QUILLAMOR_APP_ID);
+
+    TfmMain window;
+    window.show();
+    return application.exec();
+}

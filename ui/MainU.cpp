@@ -1,0 +1,544 @@
+#include "MainU.h"
+
+#include "tile.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFont>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QScreen>
+#include <QStringList>
+#include <QThread>
+#include <QTimer>
+#include <QToolButton>
+
+#include <algorithm>
+
+TfmMain *fmMain = nullptr;
+BoardState Game;
+int BoardLeft = 90;
+int BoardTop = 90;
+std::int32_t ElapsedSeconds = 0;
+std::int32_t MoveCount = 0;
+bool StartingGame = false;
+bool Rotating = false;
+bool WindowShown = false;
+
+namespace {
+
+// Shown on the last three lines of the information box.
+const char *const AuthorName = "The Quillamor developers";
+const char *const AuthorWebPage = "https://quillamor.example.org";
+const char *const AuthorEmail = "quillamor@example.org";
+
+const QColor WindowColor(0xB5, 0xC5, 0xE1);
+const QColor BannerColor(0xAD, 0xBF, 0xDE);
+const QColor AnimationLightColor(0x92, 0x9C, 0xC2);
+const QColor AnimationDarkColor(0x4E, 0x5E, 0x8B);
+const QColor RestColor(Qt::black);
+
+constexpr int TilePitch = 32;
+constexpr int TileSize = 25;
+constexpr int AnimationPauseMs = 70;
+
+struct Offset {
+    int dx;
+    int dy;
+};
+
+// Per direction, per step 1..4, per corner (top-left, top-right,
+// bottom-left, bottom-right): how far each tile slides. Steps 1 to 3 carry a
+// tile 24 of the 32 pixels towards its number's new cell along a slight
+// curve; step 4 undoes their sum, so every tile ends on its own cell.
+constexpr Offset CounterClockwiseMoves[4][4] = {
+    {{+2, +8}, {-8, +2}, {+8, -2}, {-2, -8}},
+    {{+2, +8}, {-8, +2}, {+8, -2}, {-2, -8}},
+    {{-2, +8}, {-8, -2}, {+8, +2}, {+2, -8}},
+    {{-2, -24}, {+24, -2}, {-24, +2}, {+2, +24}},
+};
+constexpr Offset ClockwiseMoves[4][4] = {
+    {{+8, +2}, {-2, +8}, {+2, -8}, {-8, -2}},
+    {{+8, +2}, {-2, +8}, {+2, -8}, {-8, -2}},
+    {{+8, -2}, {+2, +8}, {-2, -8}, {-8, +2}},
+    {{-24, -2}, {+2, -24}, {-2, +24}, {+24, +2}},
+};
+
+const QColor &StepColor(int step)
+{
+    static const QColor *const colors[4] = {&AnimationLightColor, &AnimationDarkColor, &AnimationLightColor,
+                                            &RestColor};
+    return *colors[step - 1];
+}
+
+// Translates a toolkit key into the Windows virtual-key code the game's
+// commands are bound to. Shift+comma arrives as "<" on common layouts, so
+// both characters of each key map to the key's one code.
+int WindowsKeyCode(int qtKey)
+{
+    switch (qtKey) {
+    case Qt::Key_Escape:
+        return KeyEscape;
+    case Qt::Key_Left:
+        return KeyLeft;
+    case Qt::Key_Up:
+        return KeyUp;
+    case Qt::Key_Right:
+        return KeyRight;
+    case Qt::Key_Down:
+        return KeyDown;
+    case Qt::Key_Comma:
+    case Qt::Key_Less:
+        return KeyComma;
+    case Qt::Key_Period:
+    case Qt::Key_Greater:
+        return KeyPeriod;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return 13;
+    case Qt::Key_Space:
+        return 32;
+    default:
+        break;
+    }
+    // Letters and digits have the same codes in both worlds.
+    if ((qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) || (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z)) {
+        return qtKey;
+    }
+    return 0;
+}
+
+} // namespace
+
+int Tag(const QObject *component)
+{
+    return component->property("Tag").toInt();
+}
+
+int HelpContext(const QObject *component)
+{
+    return component ? component->property("HelpContext").toInt() : 0;
+}
+
+TfmMain::TfmMain(QWidget *parent)
+    : QWidget(parent)
+{
+    fmMain = this;
+    QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
+    setupUi(this);
+
+    QFont windowFont("MS Sans Serif");
+    windowFont.setStyleHint(QFont::SansSerif);
+    windowFont.setPixelSize(11);
+    setFont(windowFont);
+    QPalette windowPalette = palette();
+    windowPalette.setColor(QPalette::Window, WindowColor);
+    setPalette(windowPalette);
+
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFixedSize(272, 258);
+    QIcon icon;
+    for (int size : {16, 32, 48}) {
+        icon.addFile(QStringLiteral(":/res/quillamor-%1.png").arg(size), QSize(size, size));
+    }
+    setWindowIcon(icon);
+
+    tmrTime = new QTimer(this);
+    tmrTime->setObjectName("tmrTime");
+    tmrTime->setInterval(1000);
+    connect(tmrTime, &QTimer::timeout, this, &TfmMain::tmrTimeTimer);
+    tmrTime->start();
+    tmrSuccess = new QTimer(this);
+    tmrSuccess->setObjectName("tmrSuccess");
+    tmrSuccess->setInterval(1000);
+    connect(tmrSuccess, &QTimer::timeout, this, &TfmMain::tmrSuccessTimer);
+
+    connect(sbtnInfo, &QToolButton::clicked, this, &TfmMain::sbtnInfoClick);
+    for (QToolButton *button : {sbtnEasy, sbtnNormal, sbtnHard}) {
+        connect(button, &QToolButton::clicked, this, [this, button] { sbtnEasyClick(button); });
+    }
+    connect(stTime, &StaticText::doubleClicked, this, [this] { sbtnEasyClick(stTime); });
+
+    PlaceInDesktopCentre();
+    setFocus();
+    FormCreate();
+}
+
+TfmMain::~TfmMain()
+{
+    if (fmMain == this) {
+        fmMain = nullptr;
+    }
+}
+
+// Centred on all screens together; a desktop that reaches into negative
+// coordinates must not push the window there.
+void TfmMain::PlaceInDesktopCentre()
+{
+    const QScreen *desktop = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!desktop) {
+        return;
+    }
+    const QRect area = desktop->virtualGeometry();
+    const int x = area.x() + (area.width() - width()) / 2;
+    const int y = area.y() + (area.height() - height()) / 2;
+    move(std::max(0, x), std::max(0, y));
+}
+
+void TfmMain::FormCreate()
+{
+    QGuiApplication::setApplicationDisplayName(windowTitle());
+    Rotating = false;
+    StartingGame = false;
+    WindowShown = false;
+    sbtnEasyClick(this);
+}
+
+void TfmMain::FormShow()
+{
+    WindowShown = true;
+}
+
+void TfmMain::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!m_shownOnce) {
+        m_shownOnce = true;
+        FormShow();
+    }
+}
+
+void TfmMain::keyReleaseEvent(QKeyEvent *event)
+{
+    event->accept();
+    // A held key acts once, when it is let go.
+    if (event->isAutoRepeat()) {
+        return;
+    }
+    FormKeyUp(this, WindowsKeyCode(event->key()), event->modifiers());
+}
+
+// Closing in the middle of a reveal, a tour or an animation would pull the
+// tiles away from under it; the close waits until the operation is over.
+void TfmMain::closeEvent(QCloseEvent *event)
+{
+    if (StartingGame || Rotating) {
+        m_closeRequested = true;
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+void TfmMain::RunDeferredRequests()
+{
+    if (StartingGame || Rotating) {
+        return;
+    }
+    if (m_closeRequested) {
+        m_closeRequested = false;
+        m_deferredNewGame = nullptr;
+        close();
+        return;
+    }
+    if (m_deferredNewGame) {
+        QObject *sender = m_deferredNewGame;
+        m_deferredNewGame = nullptr;
+        sbtnEasyClick(sender);
+    }
+}
+
+void TfmMain::FormKeyUp(QObject *Sender, int Key, Qt::KeyboardModifiers)
+{
+    const bool internal = qobject_cast<QToolButton *>(Sender) != nullptr;
+    if (!internal && (StartingGame || Rotating)) {
+        return;
+    }
+    switch (Key) {
+    case KeyEscape:
+        showMinimized();
+        break;
+    case KeyLeft:
+        if (MoveFrameLeft(Game)) {
+            shpFrame->move(shpFrame->x() - TilePitch, shpFrame->y());
+        }
+        break;
+    case KeyUp:
+        if (MoveFrameUp(Game)) {
+            shpFrame->move(shpFrame->x(), shpFrame->y() - TilePitch);
+        }
+        break;
+    case KeyRight:
+        if (MoveFrameRight(Game)) {
+            shpFrame->move(shpFrame->x() + TilePitch, shpFrame->y());
+        }
+        break;
+    case KeyDown:
+        if (MoveFrameDown(Game)) {
+            shpFrame->move(shpFrame->x(), shpFrame->y() + TilePitch);
+        }
+        break;
+    case KeyComma:
+    case KeyPeriod:
+        if (Key == KeyComma) {
+            RotateCounterClockwise(Game);
+        } else {
+            RotateClockwise(Game);
+        }
+        if (!internal) {
+            ++MoveCount;
+            ShowMoves();
+        }
+        Rotating = true;
+        AnimateRotation(Key);
+        CheckSolved();
+        RunDeferredRequests();
+        break;
+    default:
+        break;
+    }
+}
+
+void TfmMain::sbtnEasyClick(QObject *Sender)
+{
+    if (StartingGame) {
+        return;
+    }
+    // A new game in the middle of a player's rotation would leave the
+    // animation's tiles off their cells; it starts once the rotation is done.
+    if (Rotating) {
+        m_deferredNewGame = Sender;
+        return;
+    }
+    StartingGame = true;
+    tmrTime->stop();
+    tmrSuccess->stop();
+    shpTop->setBrushColor(BannerColor);
+    shpFrame->hide();
+    MoveCount = 0;
+    ShowMoves();
+    ElapsedSeconds = 0;
+    ShowTime();
+    RemoveAllTiles();
+
+    int n = HelpContext(Sender);
+    if (n == 0) {
+        n = 3;
+    }
+    BoardLeft = BoardTop = 90 - 16 * (n - 3);
+    ResetToOrder(Game, n);
+    shpFrame->move(BoardLeft - 4, BoardTop - 4);
+    for (int t = 1; t <= n * n; ++t) {
+        CreateTile(t);
+    }
+    shpFrame->show();
+
+    // The double-click on the time display lays out the board in order.
+    if (!qobject_cast<StaticText *>(Sender)) {
+        ShuffleBoard();
+    }
+    StartingGame = false;
+    tmrTime->start();
+    RunDeferredRequests();
+}
+
+void TfmMain::RemoveAllTiles()
+{
+    while (Tile *tile = findChild<Tile *>(QString(), Qt::FindDirectChildrenOnly)) {
+        delete tile;
+    }
+}
+
+void TfmMain::CreateTile(int cellIndex)
+{
+    const int n = Game.BoardSize;
+    auto *tile = new Tile(this);
+    tile->resize(TileSize, TileSize);
+    tile->setTextFormat(Qt::PlainText);
+    tile->setAlignment(Qt::AlignCenter);
+    QPalette tilePalette = tile->palette();
+    tilePalette.setColor(QPalette::WindowText, RestColor);
+    tile->setPalette(tilePalette);
+    QFont tileFont("Arial");
+    tileFont.setPixelSize(16);
+    tileFont.setBold(true);
+    tile->setFont(tileFont);
+    tile->setProperty("Tag", cellIndex);
+    tile->move(BoardLeft + (cellIndex - 1) % n * TilePitch, BoardTop + (cellIndex - 1) / n * TilePitch);
+    tile->show();
+}
+
+Tile *TfmMain::TileAt(int cellIndex) const
+{
+    for (QObject *component : children()) {
+        if (Tag(component) == cellIndex) {
+            return qobject_cast<Tile *>(component);
+        }
+    }
+    return nullptr;
+}
+
+void TfmMain::ShuffleBoard()
+{
+    const int n = Game.BoardSize;
+    const std::vector<std::int32_t> list = MakeRandomPermutation(n);
+    LoadFromList(Game, list);
+    for (int k = 1; k <= n * n; ++k) {
+        if (Tile *tile = TileAt(k)) {
+            tile->setText(QString::number(list[k - 1]));
+        }
+        QApplication::processEvents();
+        if (WindowShown) {
+            QThread::msleep(100 - 15 * n);
+        }
+    }
+    for (int key : ExpandTour(n)) {
+        FormKeyUp(sbtnInfo, key, Qt::NoModifier);
+    }
+    QApplication::processEvents();
+}
+
+void TfmMain::AnimateRotation(int direction)
+{
+    AnimStep1(direction);
+    AnimStep2(direction);
+    AnimStep3(direction);
+    AnimStep4(direction);
+    RewriteTiles();
+    Rotating = false;
+}
+
+void TfmMain::RewriteTiles()
+{
+    const int n = Game.BoardSize;
+    for (int r = 0; r < n; ++r) {
+        for (int c = 0; c < n; ++c) {
+            const int t = r * n + c + 1;
+            for (QObject *component : children()) {
+                if (Tag(component) == t) {
+                    if (auto *tile = qobject_cast<Tile *>(component)) {
+                        tile->setText(QString::number(Game.Board[r][c]));
+                    }
+                }
+            }
+        }
+    }
+}
+
+void TfmMain::AnimStep1(int direction)
+{
+    AnimStep(1, direction);
+}
+
+void TfmMain::AnimStep2(int direction)
+{
+    AnimStep(2, direction);
+}
+
+void TfmMain::AnimStep3(int direction)
+{
+    AnimStep(3, direction);
+}
+
+void TfmMain::AnimStep4(int direction)
+{
+    AnimStep(4, direction);
+}
+
+void TfmMain::AnimStep(int step, int direction)
+{
+    const auto &moves = direction == KeyComma ? CounterClockwiseMoves : ClockwiseMoves;
+    const int n = Game.BoardSize;
+    const int corners[4] = {Game.FramePos, Game.FramePos + 1, Game.FramePos + n, Game.FramePos + n + 1};
+    for (QObject *component : children()) {
+        const int tag = Tag(component);
+        const int *corner = std::find(std::begin(corners), std::end(corners), tag);
+        auto *tile = qobject_cast<Tile *>(component);
+        if (tag == 0 || corner == std::end(corners) || !tile) {
+            continue;
+        }
+        const Offset offset = moves[step - 1][corner - corners];
+        QPalette tilePalette = tile->palette();
+        tilePalette.setColor(QPalette::WindowText, StepColor(step));
+        tile->setPalette(tilePalette);
+        tile->move(tile->x() + offset.dx, tile->y());
+        tile->move(tile->x(), tile->y() + offset.dy);
+    }
+    if (step < 4) {
+        QApplication::processEvents();
+        if (WindowShown) {
+            QThread::msleep(AnimationPauseMs);
+        }
+    }
+}
+
+void TfmMain::ShowMoves()
+{
+    stMoves->setText(QString::asprintf("Moves :  %d", MoveCount));
+}
+
+void TfmMain::ShowTime()
+{
+    stTime->setText(QString::asprintf("Time :  %d sec", ElapsedSeconds));
+}
+
+void TfmMain::tmrTimeTimer()
+{
+    ++ElapsedSeconds;
+    ShowTime();
+}
+
+void TfmMain::tmrSuccessTimer()
+{
+    shpTop->setBrushColor(shpTop->brushColor() == WindowColor ? BannerColor : WindowColor);
+}
+
+void TfmMain::CheckSolved()
+{
+    if (!IsSolved(Game)) {
+        return;
+    }
+    tmrTime->stop();
+    // Already blinking after an earlier solution: keep the rhythm.
+    if (!tmrSuccess->isActive()) {
+        tmrSuccess->start();
+    }
+    ShowMessage(CongratulationText());
+}
+
+void TfmMain::sbtnInfoClick()
+{
+    ShowMessage(InformationText());
+}
+
+void TfmMain::ShowMessage(const QString &text)
+{
+    QMessageBox box(QMessageBox::NoIcon, windowTitle(), text, QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+QString TfmMain::CongratulationText()
+{
+    return QStringLiteral("Bravo we lame !!!\r\nAe vij si rezultata i se pohvali... ;-)");
+}
+
+QString TfmMain::InformationText()
+{
+    const QStringList lines = {
+        QStringLiteral("Quillamor - v1.1"),
+        QString(),
+        QStringLiteral(" Use the arrows to move the"),
+        QStringLiteral("selection frame and \"<\" or \">\" key to"),
+        QStringLiteral("rotate the numbers in that frame."),
+        QString(),
+        QStringLiteral(" Your goal is to make a correct number"),
+        QStringLiteral("line: 1, 2, 3, ..."),
+        QString(),
+        QStringLiteral("Programmer: ") + QLatin1String(AuthorName),
+        QStringLiteral("Web page: ") + QLatin1String(AuthorWebPage),
+        QStringLiteral("E-mail: ") + QLatin1String(AuthorEmail),
+    };
+    return lines.join(QStringLiteral("\r\n"));
+}

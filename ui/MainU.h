@@ -1,0 +1,80 @@
+#pragma once
+
+#include "board.h"
+#include "ui_MainU.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <cstdint>
+
+class QTimer;
+class Tile;
+
+class TfmMain : public QWidget, private Ui::TfmMain
+{
+    Q_OBJECT
+
+public:
+    explicit TfmMain(QWidget *parent = nullptr);
+    ~TfmMain() override;
+
+    void FormCreate();
+    void FormShow();
+    void FormKeyUp(QObject *Sender, int Key, Qt::KeyboardModifiers Shift);
+    void sbtnEasyClick(QObject *Sender);
+    void sbtnInfoClick();
+    void tmrTimeTimer();
+    void tmrSuccessTimer();
+
+    void CheckSolved();
+    void ShuffleBoard();
+    void AnimateRotation(int direction);
+    void AnimStep1(int direction);
+    void AnimStep2(int direction);
+    void AnimStep3(int direction);
+    void AnimStep4(int direction);
+
+    // The texts of the two message boxes.
+    static QString CongratulationText();
+    static QString InformationText();
+
+    QTimer *tmrTime = nullptr;
+    QTimer *tmrSuccess = nullptr;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    Tile *TileAt(int cellIndex) const;
+    void CreateTile(int cellIndex);
+    void RemoveAllTiles();
+    void RewriteTiles();
+    void AnimStep(int step, int direction);
+    void ShowMoves();
+    void ShowTime();
+    void ShowMessage(const QString &text);
+    void RunDeferredRequests();
+    void PlaceInDesktopCentre();
+
+    bool m_shownOnce = false;
+    bool m_closeRequested = false;
+    QPointer<QObject> m_deferredNewGame;
+};
+
+// The game's state, kept for the whole run beside the window.
+extern TfmMain *fmMain;
+extern BoardState Game;
+extern int BoardLeft;
+extern int BoardTop;
+extern std::int32_t ElapsedSeconds;
+extern std::int32_t MoveCount;
+extern bool StartingGame;
+extern bool Rotating;
+extern bool WindowShown;
+
+// Tag and HelpContext: integer properties every component may carry, 0 unless set.
+int Tag(const QObject *component);
+int HelpContext(const QObject *component);
