@@ -6,7 +6,7 @@ cd "$(dirname "$0")"
 PACKAGES=(
     g++ cmake make file dpkg-dev
     qt6-base-dev libgtest-dev libbenchmark-dev
-    xvfb xauth x11-utils xdotool fonts-liberation
+    xvfb xauth x11-utils xdotool wmctrl matchbox-window-manager fonts-liberation
     desktop-file-utils appstream valgrind
 )
 
@@ -51,7 +51,8 @@ test)
 asan)
     ensure_packages
     build build/asan -DCMAKE_BUILD_TYPE=Debug -DQUILLAMOR_SANITIZE=ON
-    ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 run_tests build/asan
+    ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" \
+        UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 run_tests build/asan
     ;;
 *)
     echo "usage: $0 run | test | asan" >&2

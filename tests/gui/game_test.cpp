@@ -1,0 +1,262 @@
+#include "window_fixture.h"
+
+#include <QKeyEvent>
+
+namespace {
+
+struct Key {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    void (*rotate)(BoardState &);
+};
+
+} // namespace
+
+TEST_F(WindowTest, RotationKeysTurnBoardAndCountMoves)
+{
+    show();
+    const Key keys[] = {
+        {Qt::Key_Comma, Qt::NoModifier, RotateCounterClockwise},
+        {Qt::Key_Less, Qt::ShiftModifier, RotateCounterClockwise},
+        {Qt::Key_Period, Qt::NoModifier, RotateClockwise},
+        {Qt::Key_Greater, Qt::ShiftModifier, RotateClockwise},
+        {Qt::Key_Period, Qt::AltModifier, RotateClockwise},
+    };
+    int moves = 0;
+    release(Qt::Key_Right);
+    release(Qt::Key_Down);
+    for (const Key &k : keys) {
+        BoardState expected = Game;
+        k.rotate(expected);
+        release(k.key, k.modifiers);
+        EXPECT_EQ(Game.Board, expected.Board) << "key " << k.key;
+        EXPECT_EQ(MoveCount, ++moves);
+        EXPECT_EQ(control<QLabel>("stMoves")->text(), QString("Moves :  %1").arg(moves));
+        EXPECT_FALSE(Rotating);
+        expectTilesAtRest();
+    }
+}
+
+TEST_F(WindowTest, OtherAndRepeatedKeysDoNothing)
+{
+    const auto before = Game.Board;
+    for (Qt::Key key : {Qt::Key_A, Qt::Key_Return, Qt::Key_Space, Qt::Key_Tab, Qt::Key_F1, Qt::Key_Minus}) {
+        release(key);
+    }
+    for (Qt::Key key : {Qt::Key_Right, Qt::Key_Period, Qt::Key_Escape}) {
+        QKeyEvent repeat(QEvent::KeyRelease, key, Qt::NoModifier, QString(), true);
+        QApplication::sendEvent(window.get(), &repeat);
+    }
+    EXPECT_EQ(Game.Board, before);
+    EXPECT_EQ(Game.FramePos, 1);
+    EXPECT_EQ(MoveCount, 0);
+    EXPECT_FALSE(window->isMinimized());
+}
+
+class FrameOnEverySize : public WindowTest, public ::testing::WithParamInterface<const char *> {};
+
+TEST_P(FrameOnEverySize, ArrowKeysMoveFrameWithinBounds)
+{
+    click(GetParam());
+    const int n = Game.BoardSize;
+    const auto board = Game.Board;
+    const struct {
+        Qt::Key key;
+        int dRow, dCol;
+    } legs[] = {{Qt::Key_Right, 0, 1}, {Qt::Key_Down, 1, 0}, {Qt::Key_Left, 0, -1}, {Qt::Key_Up, -1, 0}};
+    for (const auto &leg : legs) {
+        // One press more than the board allows: the last one is refused.
+        for (int i = 0; i < n - 1; ++i) {
+            const int row = FrameRow(Game), col = FrameCol(Game);
+            release(leg.key);
+            const bool moves = i < n - 2;
+            EXPECT_EQ(FrameRow(Game), moves ? row + leg.dRow : row);
+            EXPECT_EQ(FrameCol(Game), moves ? col + leg.dCol : col);
+            EXPECT_EQ(frame()->pos(), framePosition());
+        }
+    }
+    EXPECT_EQ(Game.FramePos, 1);
+    EXPECT_EQ(Game.Board, board);
+    EXPECT_EQ(MoveCount, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, FrameOnEverySize, ::testing::Values("sbtnEasy", "sbtnNormal", "sbtnHard"));
+
+class SizeButton : public WindowTest, public ::testing::WithParamInterface<std::pair<const char *, int>> {};
+
+TEST_P(SizeButton, StartsFreshGameOfItsSize)
+{
+    show();
+    release(Qt::Key_Right);
+    release(Qt::Key_Period);
+    window->tmrTimeTimer();
+    ASSERT_EQ(MoveCount, 1);
+
+    const auto [button, n] = GetParam();
+    click(button);
+    EXPECT_EQ(Game.BoardSize, n);
+    EXPECT_EQ(BoardLeft, 90 - 16 * (n - 3));
+    EXPECT_EQ(BoardTop, BoardLeft);
+    EXPECT_EQ(Game.FramePos, 1);
+    EXPECT_TRUE(boardIsPermutation());
+    EXPECT_EQ(MoveCount, 0);
+    EXPECT_EQ(ElapsedSeconds, 0);
+    EXPECT_EQ(control<QLabel>("stMoves")->text(), "Moves :  0");
+    EXPECT_EQ(control<QLabel>("stTime")->text(), "Time :  0 sec");
+    EXPECT_TRUE(window->tmrTime->isActive());
+    EXPECT_FALSE(StartingGame);
+    expectTilesAtRest();
+
+    // The last block of the board: a rotation there rewrites every caption.
+    for (int i = 0; i < n - 2; ++i) {
+        release(Qt::Key_Right);
+        release(Qt::Key_Down);
+    }
+    BoardState expected = Game;
+    RotateCounterClockwise(expected);
+    release(Qt::Key_Comma);
+    EXPECT_EQ(Game.Board, expected.Board);
+    expectTilesAtRest();
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, SizeButton,
+                         ::testing::Values(std::pair{"sbtnEasy", 3}, std::pair{"sbtnNormal", 4},
+                                           std::pair{"sbtnHard", 5}));
+
+TEST_F(WindowTest, DoubleClickOnTimeLaysOutBlankOrderedBoard)
+{
+    show();
+    click("sbtnNormal");
+    QTest::mouseDClick(control("stTime"), Qt::LeftButton);
+    EXPECT_EQ(Game.BoardSize, 3);
+    EXPECT_TRUE(IsSolved(Game));
+    EXPECT_EQ(MoveCount, 0);
+    EXPECT_TRUE(window->tmrTime->isActive());
+    expectTilesAtRest(true);
+
+    // The first rotation shows every number.
+    release(Qt::Key_Period);
+    expectTilesAtRest();
+    EXPECT_TRUE(boxes.seen.empty());
+}
+
+TEST_F(WindowTest, KeysDuringSetUpAndAnimationAreDropped)
+{
+    show();
+    const auto pressEverything = [this] {
+        for (Qt::Key key : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Comma, Qt::Key_Period, Qt::Key_Escape}) {
+            release(key);
+        }
+    };
+    int seenDuringSetUp = 0;
+    WhenIdleUntil(window.get(), [&] {
+        if (StartingGame) {
+            ++seenDuringSetUp;
+            pressEverything();
+        }
+        return !StartingGame && seenDuringSetUp > 0;
+    });
+    click("sbtnNormal");
+    EXPECT_GT(seenDuringSetUp, 10);
+    EXPECT_EQ(Game.FramePos, 1);
+    EXPECT_EQ(MoveCount, 0);
+    EXPECT_FALSE(window->isMinimized());
+    expectTilesAtRest();
+
+    BoardState expected = Game;
+    RotateClockwise(expected);
+    int seenDuringAnimation = 0;
+    WhenIdleUntil(window.get(), [&] {
+        if (Rotating) {
+            ++seenDuringAnimation;
+            pressEverything();
+        }
+        return !Rotating && seenDuringAnimation > 0;
+    });
+    release(Qt::Key_Period);
+    EXPECT_EQ(seenDuringAnimation, 3);
+    EXPECT_EQ(Game.Board, expected.Board);
+    EXPECT_EQ(Game.FramePos, 1);
+    EXPECT_EQ(MoveCount, 1);
+    EXPECT_FALSE(window->isMinimized());
+    expectTilesAtRest();
+}
+
+TEST_F(WindowTest, NewGameDuringSetUpIsRefused)
+{
+    show();
+    WhenIdleUntil(window.get(), [&] {
+        if (StartingGame) {
+            click("sbtnNormal");
+            QTest::mouseDClick(control("stTime"), Qt::LeftButton);
+            return true;
+        }
+        return false;
+    });
+    click("sbtnHard");
+    EXPECT_EQ(Game.BoardSize, 5);
+    EXPECT_TRUE(boardIsPermutation());
+    expectTilesAtRest();
+}
+
+// The tour plays its rotations as internal commands: the four frame tiles
+// take the step colours and slide along their curves, then rest again.
+TEST_F(WindowTest, AnimationStepsTintAndSlideTheFrameTiles)
+{
+    show();
+    const struct {
+        Qt::Key key;
+        QPoint topLeftPath[3];
+    } cases[] = {
+        {Qt::Key_Comma, {{2, 8}, {4, 16}, {2, 24}}},
+        {Qt::Key_Period, {{8, 2}, {16, 4}, {24, 2}}},
+    };
+    for (const auto &c : cases) {
+        std::vector<QColor> colors;
+        std::vector<QPoint> path;
+        WhenIdleUntil(window.get(), [&] {
+            Tile *topLeft = tileAt(Game.FramePos);
+            const QPoint offset = topLeft->pos() - cellPosition(Game.FramePos);
+            if (Rotating && (path.empty() || path.back() != offset)) {
+                colors.push_back(topLeft->palette().color(QPalette::WindowText));
+                path.push_back(offset);
+                for (int t : {Game.FramePos + 1, Game.FramePos + 3, Game.FramePos + 4}) {
+                    EXPECT_EQ(tileAt(t)->palette().color(QPalette::WindowText), colors.back());
+                }
+            }
+            return !Rotating && !colors.empty();
+        });
+        release(c.key);
+        EXPECT_EQ(colors, (std::vector<QColor>{QColor(0x92, 0x9C, 0xC2), QColor(0x4E, 0x5E, 0x8B),
+                                               QColor(0x92, 0x9C, 0xC2)}));
+        EXPECT_EQ(path, (std::vector<QPoint>(std::begin(c.topLeftPath), std::end(c.topLeftPath))));
+        expectTilesAtRest();
+    }
+}
+
+TEST_F(WindowTest, EscapeMinimises)
+{
+    show();
+    release(Qt::Key_Escape);
+    EXPECT_TRUE(window->isMinimized());
+}
+
+TEST_F(WindowTest, SizeButtonKeepsKeyboardFocus)
+{
+    show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    EXPECT_EQ(QApplication::focusWidget(), window.get());
+    click("sbtnEasy");
+    QTest::mouseDClick(control("stTime"), Qt::LeftButton);
+    QTest::keyClick(window->windowHandle(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), window.get());
+    // Once a message box has come and gone, the window takes the keys again.
+    click("sbtnInfo");
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    EXPECT_EQ(QApplication::focusWidget(), window.get());
+    // Through the platform window, as a real key press would come.
+    QTest::keyRelease(window->windowHandle(), Qt::Key_Right);
+    EXPECT_EQ(Game.FramePos, 2);
+}

@@ -1,0 +1,178 @@
+#pragma once
+
+#include "MainU.h"
+#include "shape.h"
+#include "statictext.h"
+#include "tile.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+// What a modal message box showed before the test dismissed it.
+struct SeenBox {
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    int buttonCount = 0;
+};
+
+// Watches for modal message boxes for the whole test, records each one and
+// presses its OK button; onBox may act while the box is still open.
+class BoxWatcher : public QObject
+{
+public:
+    BoxWatcher()
+    {
+        m_timer.setInterval(5);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
+        m_timer.start();
+    }
+
+    std::vector<SeenBox> seen;
+    std::function<void(QMessageBox *)> onBox;
+
+private:
+    void poll()
+    {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || box == m_handled) {
+            return;
+        }
+        m_handled = box;
+        seen.push_back({box->windowTitle(), box->text(), box->icon(), box->standardButtons(),
+                        int(box->buttons().size())});
+        if (onBox) {
+            onBox(box);
+        }
+        if (QAbstractButton *ok = box->button(QMessageBox::Ok)) {
+            ok->click();
+        } else {
+            box->reject();
+        }
+    }
+
+    QTimer m_timer;
+    QPointer<QMessageBox> m_handled;
+};
+
+class WindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        window = std::make_unique<TfmMain>();
+    }
+
+    void TearDown() override
+    {
+        window.reset();
+    }
+
+    void show()
+    {
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    template<typename T = QWidget>
+    T *control(const char *name) const
+    {
+        T *found = window->findChild<T *>(name, Qt::FindDirectChildrenOnly);
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+
+    Shape *frame() const { return control<Shape>("shpFrame"); }
+
+    Tile *tileAt(int cellIndex) const
+    {
+        for (QObject *child : window->children()) {
+            if (auto *tile = qobject_cast<Tile *>(child); tile && tile->property("Tag").toInt() == cellIndex) {
+                return tile;
+            }
+        }
+        return nullptr;
+    }
+
+    int tileCount() const { return int(window->findChildren<Tile *>(QString(), Qt::FindDirectChildrenOnly).size()); }
+
+    QPoint cellPosition(int cellIndex) const
+    {
+        const int n = Game.BoardSize;
+        return {BoardLeft + (cellIndex - 1) % n * 32, BoardTop + (cellIndex - 1) / n * 32};
+    }
+
+    QPoint framePosition() const
+    {
+        return {BoardLeft - 4 + 32 * FrameCol(Game), BoardTop - 4 + 32 * FrameRow(Game)};
+    }
+
+    void click(const char *name) { QTest::mouseClick(control(name), Qt::LeftButton); }
+    void release(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyRelease(window.get(), key, modifiers);
+    }
+
+    // Every tile on its own cell, black, showing its number from Board.
+    void expectTilesAtRest(bool blank = false) const
+    {
+        const int n = Game.BoardSize;
+        ASSERT_EQ(tileCount(), n * n);
+        for (int t = 1; t <= n * n; ++t) {
+            Tile *tile = tileAt(t);
+            ASSERT_NE(tile, nullptr) << "cell " << t;
+            EXPECT_EQ(tile->pos(), cellPosition(t)) << "cell " << t;
+            EXPECT_EQ(tile->palette().color(QPalette::WindowText), QColor(Qt::black)) << "cell " << t;
+            const QString expected = blank ? QString() : QString::number(Game.Board[(t - 1) / n][(t - 1) % n]);
+            EXPECT_EQ(tile->text(), expected) << "cell " << t;
+        }
+        EXPECT_EQ(frame()->pos(), framePosition());
+    }
+
+    static bool boardIsPermutation()
+    {
+        const int n = Game.BoardSize;
+        std::vector<bool> seen(n * n + 1, false);
+        if (int(Game.Board.size()) != n) {
+            return false;
+        }
+        for (const auto &row : Game.Board) {
+            for (std::int32_t v : row) {
+                if (int(row.size()) != n || v < 1 || v > n * n || seen[v]) {
+                    return false;
+                }
+                seen[v] = true;
+            }
+        }
+        return true;
+    }
+
+    std::unique_ptr<TfmMain> window;
+    BoxWatcher boxes;
+};
+
+// Runs action at each pass of the event loop until it returns true; the
+// window's long operations pass through the loop while they run.
+inline void WhenIdleUntil(QObject *context, std::function<bool()> action)
+{
+    auto *timer = new QTimer(context);
+    timer->setInterval(0);
+    QObject::connect(timer, &QTimer::timeout, [timer, action] {
+        if (action()) {
+            timer->stop();
+            timer->deleteLater();
+        }
+    });
+    timer->start();
+}
