@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# One entry for everything a developer does: ./dev.sh run | test | asan | bench
+# One entry for everything a developer does: ./dev.sh run | test | asan | package
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -54,8 +54,14 @@ asan)
     ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" \
         UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 run_tests build/asan
     ;;
+package)
+    ensure_packages
+    build build/release -DCMAKE_BUILD_TYPE=Release -DQUILLAMOR_TESTS=OFF
+    (cd build/release && cpack -G DEB)
+    ls build/release/*.deb
+    ;;
 *)
-    echo "usage: $0 run | test | asan" >&2
+    echo "usage: $0 run | test | asan | package" >&2
     exit 2
     ;;
 esac

@@ -58,7 +58,6 @@ int main(int argc, char *argv[])
     ReleaseStartupMessages();
     QApplication::setApplicationName("quillamor");
     QApplication::setApplicationVersion(QUILLAMOR_VERSION);
-    QGuiApplication::setDesktopFileName(QUILLAMOR_APP_ID);
 
     TfmMain window;
     window.show();

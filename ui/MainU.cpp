@@ -143,6 +143,8 @@ TfmMain::TfmMain(QWidget *parent)
         icon.addFile(QStringLiteral(":/res/quillamor-%1.png").arg(size), QSize(size, size));
     }
     setWindowIcon(icon);
+    // Lets Wayland compositors and docks match the window to its desktop entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral(QUILLAMOR_APP_ID));
 
     tmrTime = new QTimer(this);
     tmrTime->setObjectName("tmrTime");

@@ -40,6 +40,7 @@ TEST_F(WindowTest, WindowHasFixedSizeTitleAndButtons)
     EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
     EXPECT_FALSE(window->windowIcon().isNull());
+    EXPECT_EQ(QGuiApplication::desktopFileName(), QUILLAMOR_APP_ID);
     EXPECT_GE(window->x(), 0);
     EXPECT_GE(window->y(), 0);
     const QRect desktop = window->screen()->virtualGeometry();
