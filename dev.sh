@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# One entry for everything a developer does: ./dev.sh run | test | asan | package
+# One entry for everything a developer does: ./dev.sh run | test | asan | memcheck | bench | package
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -54,6 +54,16 @@ asan)
     ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" \
         UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 run_tests build/asan
     ;;
+memcheck)
+    ensure_packages
+    build build/debug -DCMAKE_BUILD_TYPE=Debug
+    tests/memcheck.sh build/debug
+    ;;
+bench)
+    ensure_packages
+    build build/bench -DCMAKE_BUILD_TYPE=Release -DQUILLAMOR_TESTS=OFF -DQUILLAMOR_BENCH=ON
+    bench/run.sh build/bench
+    ;;
 package)
     ensure_packages
     build build/release -DCMAKE_BUILD_TYPE=Release -DQUILLAMOR_TESTS=OFF
@@ -61,7 +71,7 @@ package)
     ls build/release/*.deb
     ;;
 *)
-    echo "usage: $0 run | test | asan | package" >&2
+    echo "usage: $0 run | test | asan | memcheck | bench | package" >&2
     exit 2
     ;;
 esac

@@ -66,7 +66,7 @@ TEST_F(WindowTest, InformationBoxShowsRulesWhileClockRuns)
     show();
     std::int32_t secondsWhileOpen = -1;
     boxes.onBox = [&](QMessageBox *) {
-        QTest::qWait(1300);
+        EXPECT_TRUE(QTest::qWaitFor([] { return ElapsedSeconds > 0; }, 10000));
         secondsWhileOpen = ElapsedSeconds;
     };
     click("sbtnInfo");

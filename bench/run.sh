@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Runs every benchmark of a release build and prints the figures.
+#   bench/run.sh BUILD_DIR
+set -euo pipefail
+build=$1
+
+echo "== core: Google Benchmark, median of 5 repetitions =="
+"$build/bench/core_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+    --benchmark_filter='.*' 2>/dev/null | grep -E '^(BM_|Benchmark|-)' | grep -v -E '_(mean|stddev|cv) '
+
+echo
+echo "== window: shown on an X server (Xvfb), medians =="
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+xvfb-run -a -s '-screen 0 1024x768x24' "$build/bench/window_bench" 2> >(grep -v XDG_RUNTIME_DIR >&2)

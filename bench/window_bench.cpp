@@ -1,0 +1,240 @@
+// Times the game window on a real display: a player's rotation, the first
+// repaint after a key, a whole new game per size, start-up, memory and what
+// the program costs while it waits. Run it under Xvfb; it prints medians.
+#include "MainU.h"
+#include "tile.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTest>
+#include <QThread>
+#include <QToolButton>
+
+#include <algorithm>
+#include <cstdio>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+void Report(const char *what, const std::vector<double> &values, const char *unit, double design = 0)
+{
+    std::printf("%-44s median %9.1f %-3s (n=%zu, min %.1f, max %.1f)", what, Median(values), unit, values.size(),
+                *std::min_element(values.begin(), values.end()), *std::max_element(values.begin(), values.end()));
+    if (design > 0) {
+        std::printf("  design %.0f, ratio %.3f", design, Median(values) / design);
+    }
+    std::printf("\n");
+    std::fflush(stdout);
+}
+
+// Notes when one of the four tiles under the frame first paints.
+class FirstPaint : public QObject
+{
+public:
+    QElapsedTimer clock;
+    double firstPaintMs = -1;
+
+    void arm()
+    {
+        firstPaintMs = -1;
+        clock.start();
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && firstPaintMs < 0 && qobject_cast<Tile *>(watched)) {
+            const int tag = Tag(watched);
+            const int n = Game.BoardSize, p = Game.FramePos;
+            if (tag == p || tag == p + 1 || tag == p + n || tag == p + n + 1) {
+                firstPaintMs = double(clock.nsecsElapsed()) / 1e6;
+            }
+        }
+        return false;
+    }
+};
+
+void BenchRotation(TfmMain &window)
+{
+    FirstPaint paint;
+    qApp->installEventFilter(&paint);
+    std::vector<double> whole, firstPaint;
+    for (int i = 0; i < 21; ++i) {
+        paint.arm();
+        QTest::keyRelease(&window, i % 2 ? Qt::Key_Comma : Qt::Key_Period);
+        whole.push_back(double(paint.clock.nsecsElapsed()) / 1e6);
+        firstPaint.push_back(paint.firstPaintMs);
+        QTest::qWait(50);
+    }
+    qApp->removeEventFilter(&paint);
+    Report("player's rotation, key to tiles at rest", whole, "ms", 3 * 70);
+    Report("key release to first repaint of moved tiles", firstPaint, "ms");
+}
+
+void BenchNewGames(TfmMain &window)
+{
+    const struct {
+        const char *button;
+        const char *label;
+        double design;
+    } sizes[] = {
+        {"sbtnEasy", "new 3 x 3 game (reveal and tour)", 9 * 55 + 5 * 210},
+        {"sbtnNormal", "new 4 x 4 game (reveal and tour)", 16 * 40 + 9 * 210},
+        {"sbtnHard", "new 5 x 5 game (reveal and tour)", 25 * 25 + 13 * 210},
+    };
+    for (const auto &size : sizes) {
+        std::vector<double> times;
+        auto *button = window.findChild<QToolButton *>(size.button);
+        for (int i = 0; i < 5; ++i) {
+            QElapsedTimer clock;
+            clock.start();
+            QTest::mouseClick(button, Qt::LeftButton);
+            times.push_back(double(clock.nsecsElapsed()) / 1e6);
+            QTest::qWait(50);
+        }
+        Report(size.label, times, "ms", size.design);
+    }
+}
+
+// The child: the program's own start-up, then one game of each size, then
+// it waits like a player thinking.
+int Child(int argc, char **argv)
+{
+    QApplication application(argc, argv);
+    TfmMain window;
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) {
+        return 1;
+    }
+    std::printf("shown\n");
+    std::fflush(stdout);
+    for (const char *button : {"sbtnEasy", "sbtnNormal", "sbtnHard"}) {
+        QTest::mouseClick(window.findChild<QToolButton *>(button), Qt::LeftButton);
+    }
+    std::printf("idle\n");
+    std::fflush(stdout);
+    return application.exec();
+}
+
+struct ProcessSample {
+    double cpuSeconds = 0;
+    long switches = 0;
+    double peakMiB = 0;
+};
+
+ProcessSample Sample(qint64 pid)
+{
+    ProcessSample sample;
+    const QString base = QStringLiteral("/proc/%1").arg(pid);
+    QFile stat(base + "/stat");
+    if (stat.open(QIODevice::ReadOnly)) {
+        // Fields after the command's closing parenthesis; utime and stime are the 12th and 13th.
+        const QString text = QString::fromLatin1(stat.readAll());
+        const QStringList fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+        sample.cpuSeconds = (fields.value(11).toDouble() + fields.value(12).toDouble()) / sysconf(_SC_CLK_TCK);
+    }
+    // Every thread's context switches: each is a wake-up of the process.
+    for (const QString &task : QDir(base + "/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile status(base + "/task/" + task + "/status");
+        if (!status.open(QIODevice::ReadOnly)) {
+            continue;
+        }
+        for (const QByteArray &line : status.readAll().split('\n')) {
+            if (line.startsWith("voluntary_ctxt_switches:") || line.startsWith("nonvoluntary_ctxt_switches:")) {
+                sample.switches += line.split(':').value(1).trimmed().toLong();
+            }
+        }
+    }
+    QFile status(base + "/status");
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray &line : status.readAll().split('\n')) {
+            if (line.startsWith("VmHWM:")) {
+                sample.peakMiB = line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
+            }
+        }
+    }
+    return sample;
+}
+
+bool WaitForLine(QProcess &child, const QByteArray &line)
+{
+    while (child.waitForReadyRead(30000)) {
+        while (child.canReadLine()) {
+            if (child.readLine().trimmed() == line) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+void BenchProcess(int idleSeconds)
+{
+    std::vector<double> startup, peak, cpu, wakeups;
+    for (int run = 0; run < 5; ++run) {
+        QProcess child;
+        QElapsedTimer clock;
+        clock.start();
+        child.start(QCoreApplication::applicationFilePath(), {"--child"});
+        if (!WaitForLine(child, "shown")) {
+            std::fprintf(stderr, "the child window did not show\n");
+            return;
+        }
+        startup.push_back(double(clock.nsecsElapsed()) / 1e6);
+        if (!WaitForLine(child, "idle")) {
+            std::fprintf(stderr, "the child did not finish its games\n");
+            return;
+        }
+        if (run < 3) {
+            QThread::msleep(500);
+            const ProcessSample before = Sample(child.processId());
+            QThread::sleep(idleSeconds);
+            const ProcessSample after = Sample(child.processId());
+            cpu.push_back((after.cpuSeconds - before.cpuSeconds) * 1000);
+            wakeups.push_back(double(after.switches - before.switches));
+            peak.push_back(after.peakMiB);
+        }
+        child.kill();
+        child.waitForFinished();
+    }
+    Report("start to window shown with first game", startup, "ms");
+    Report("peak resident memory after a game of each size", peak, "MiB");
+    char label[64];
+    std::snprintf(label, sizeof label, "CPU time over %d idle seconds", idleSeconds);
+    Report(label, cpu, "ms");
+    std::snprintf(label, sizeof label, "wake-ups over %d idle seconds", idleSeconds);
+    Report(label, wakeups, "");
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc > 1 && qstrcmp(argv[1], "--child") == 0) {
+        return Child(argc, argv);
+    }
+    QApplication application(argc, argv);
+    std::printf("platform: %s\n", qPrintable(QGuiApplication::platformName()));
+    TfmMain window;
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) {
+        std::fprintf(stderr, "the window did not show\n");
+        return 1;
+    }
+    BenchRotation(window);
+    BenchNewGames(window);
+    window.close();
+    BenchProcess(10);
+    return 0;
+}

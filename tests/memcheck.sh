@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# The core tests, the window tests and part of the storm under valgrind's
+# memcheck: no memory error and no lost block.
+#   memcheck.sh BUILD_DIR
+set -euo pipefail
+build=$1
+here=$(cd "$(dirname "$0")" && pwd)
+export QT_QPA_PLATFORM=offscreen
+
+memcheck() {
+    echo "-- memcheck: $*"
+    valgrind --tool=memcheck --quiet --error-exitcode=1 --leak-check=full \
+        --show-leak-kinds=definite,indirect,possible --errors-for-leak-kinds=definite,indirect \
+        --suppressions="$here/valgrind.supp" --num-callers=30 "$@" --gtest_brief=1
+}
+
+memcheck "$build/tests/core_tests"
+memcheck "$build/tests/window_tests"
+memcheck "$build/tests/storm_tests" --gtest_filter='Seeds/*/0:Seeds/*/1'
+echo "memcheck: no errors"
