@@ -416,13 +416,8 @@ void TfmMain::RewriteTiles()
     const int n = Game.BoardSize;
     for (int r = 0; r < n; ++r) {
         for (int c = 0; c < n; ++c) {
-            const int t = r * n + c + 1;
-            for (QObject *component : children()) {
-                if (Tag(component) == t) {
-                    if (auto *tile = qobject_cast<Tile *>(component)) {
-                        tile->setText(QString::number(Game.Board[r][c]));
-                    }
-                }
+            if (Tile *tile = TileAt(r * n + c + 1)) {
+                tile->setText(QString::number(Game.Board[r][c]));
             }
         }
     }
@@ -457,7 +452,7 @@ void TfmMain::AnimStep(int step, int direction)
         const int tag = Tag(component);
         const int *corner = std::find(std::begin(corners), std::end(corners), tag);
         auto *tile = qobject_cast<Tile *>(component);
-        if (tag == 0 || corner == std::end(corners) || !tile) {
+        if (corner == std::end(corners) || !tile) {
             continue;
         }
         const Offset offset = moves[step - 1][corner - corners];

@@ -94,18 +94,7 @@ TEST_P(SizeButton, StartsFreshGameOfItsSize)
 
     const auto [button, n] = GetParam();
     click(button);
-    EXPECT_EQ(Game.BoardSize, n);
-    EXPECT_EQ(BoardLeft, 90 - 16 * (n - 3));
-    EXPECT_EQ(BoardTop, BoardLeft);
-    EXPECT_EQ(Game.FramePos, 1);
-    EXPECT_TRUE(boardIsPermutation());
-    EXPECT_EQ(MoveCount, 0);
-    EXPECT_EQ(ElapsedSeconds, 0);
-    EXPECT_EQ(control<QLabel>("stMoves")->text(), "Moves :  0");
-    EXPECT_EQ(control<QLabel>("stTime")->text(), "Time :  0 sec");
-    EXPECT_TRUE(window->tmrTime->isActive());
-    EXPECT_FALSE(StartingGame);
-    expectTilesAtRest();
+    expectFreshGame(n);
 
     // The last block of the board: a rotation there rewrites every caption.
     for (int i = 0; i < n - 2; ++i) {

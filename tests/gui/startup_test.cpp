@@ -7,17 +7,7 @@ TEST_F(WindowTest, StartsWithShuffledThreeByThreeGameBeforeShown)
     EXPECT_EQ(fmMain, window.get());
     EXPECT_FALSE(WindowShown);
     EXPECT_FALSE(window->isVisible());
-    EXPECT_FALSE(StartingGame);
-    EXPECT_FALSE(Rotating);
-    EXPECT_EQ(Game.BoardSize, 3);
-    EXPECT_EQ(Game.FramePos, 1);
-    EXPECT_TRUE(boardIsPermutation());
-    EXPECT_EQ(MoveCount, 0);
-    EXPECT_EQ(ElapsedSeconds, 0);
-    EXPECT_EQ(control<QLabel>("stMoves")->text(), "Moves :  0");
-    EXPECT_EQ(control<QLabel>("stTime")->text(), "Time :  0 sec");
-    expectTilesAtRest();
-    EXPECT_TRUE(window->tmrTime->isActive());
+    expectFreshGame(3);
     EXPECT_FALSE(window->tmrSuccess->isActive());
     EXPECT_EQ(frame()->pos(), QPoint(86, 86));
     EXPECT_TRUE(frame()->isVisibleTo(window.get()));

@@ -140,6 +140,24 @@ protected:
         EXPECT_EQ(frame()->pos(), framePosition());
     }
 
+    // What every new game shuffled at size n starts from.
+    void expectFreshGame(int n) const
+    {
+        EXPECT_FALSE(StartingGame);
+        EXPECT_FALSE(Rotating);
+        EXPECT_EQ(Game.BoardSize, n);
+        EXPECT_EQ(BoardLeft, 90 - 16 * (n - 3));
+        EXPECT_EQ(BoardTop, BoardLeft);
+        EXPECT_EQ(Game.FramePos, 1);
+        EXPECT_TRUE(boardIsPermutation());
+        EXPECT_EQ(MoveCount, 0);
+        EXPECT_EQ(ElapsedSeconds, 0);
+        EXPECT_EQ(control<QLabel>("stMoves")->text(), "Moves :  0");
+        EXPECT_EQ(control<QLabel>("stTime")->text(), "Time :  0 sec");
+        EXPECT_TRUE(window->tmrTime->isActive());
+        expectTilesAtRest();
+    }
+
     static bool boardIsPermutation()
     {
         const int n = Game.BoardSize;
