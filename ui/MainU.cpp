@@ -64,12 +64,8 @@ constexpr Offset ClockwiseMoves[4][4] = {
     {{-24, -2}, {+2, -24}, {-2, +24}, {+24, +2}},
 };
 
-const QColor &StepColor(int step)
-{
-    static const QColor *const colors[4] = {&AnimationLightColor, &AnimationDarkColor, &AnimationLightColor,
-                                            &RestColor};
-    return *colors[step - 1];
-}
+// The four tiles' text colour in animation steps 1 to 4.
+const QColor StepColors[4] = {AnimationLightColor, AnimationDarkColor, AnimationLightColor, RestColor};
 
 // Translates a toolkit key into the Windows virtual-key code the game's
 // commands are bound to. Shift+comma arrives as "<" on common layouts, so
@@ -457,7 +453,7 @@ void TfmMain::AnimStep(int step, int direction)
         }
         const Offset offset = moves[step - 1][corner - corners];
         QPalette tilePalette = tile->palette();
-        tilePalette.setColor(QPalette::WindowText, StepColor(step));
+        tilePalette.setColor(QPalette::WindowText, StepColors[step - 1]);
         tile->setPalette(tilePalette);
         tile->move(tile->x() + offset.dx, tile->y());
         tile->move(tile->x(), tile->y() + offset.dy);
