@@ -9,12 +9,12 @@
 // Windows virtual-key codes: the game's commands are bound to these codes,
 // and the window translates its toolkit's keys into them.
 constexpr int KeyEscape = 27, KeyLeft = 37, KeyUp = 38, KeyRight = 39, KeyDown = 40;
-constexpr int KeyComma = 188, KeyPeriod = 190;   // counter-clockwise, clockwise
+constexpr int KeyComma = 188, KeyPeriod = 190; // counter-clockwise, clockwise
 
 struct BoardState {
-    int BoardSize = 3;                                // N: 3, 4 or 5
-    std::vector<std::vector<std::int32_t>> Board;     // Board[r][c], row 0 at the top
-    int FramePos = 1;                                 // CellIndex of the frame's top-left cell
+    int BoardSize = 3;                            // N: 3, 4 or 5
+    std::vector<std::vector<std::int32_t>> Board; // Board[r][c], row 0 at the top
+    int FramePos = 1;                             // CellIndex of the frame's top-left cell
 };
 
 int FrameRow(const BoardState &s);

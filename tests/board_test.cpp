@@ -49,7 +49,9 @@ bool FrameInBounds(const BoardState &s)
         && s.FramePos == FrameRow(s) * n + FrameCol(s) + 1;
 }
 
-class BoardSizes : public ::testing::TestWithParam<int> {};
+class BoardSizes : public ::testing::TestWithParam<int>
+{
+};
 INSTANTIATE_TEST_SUITE_P(Sizes, BoardSizes, ::testing::Values(3, 4, 5));
 
 } // namespace
@@ -182,8 +184,8 @@ TEST(Rotations, TurnOnlyTheFourCellsUnderTheFrame)
     s.FramePos = 2 * 5 + 3 + 1; // row 2, column 3
     RotateClockwise(s);
     // A B / C D = 14 15 / 19 20 becomes C A / D B.
-    const std::vector<std::vector<std::int32_t>> expected = {
-        {1, 2, 3, 4, 5}, {6, 7, 8, 9, 10}, {11, 12, 13, 19, 14}, {16, 17, 18, 20, 15}, {21, 22, 23, 24, 25}};
+    const std::vector<std::vector<std::int32_t>> expected
+        = {{1, 2, 3, 4, 5}, {6, 7, 8, 9, 10}, {11, 12, 13, 19, 14}, {16, 17, 18, 20, 15}, {21, 22, 23, 24, 25}};
     EXPECT_EQ(s.Board, expected);
 }
 
@@ -243,9 +245,16 @@ TEST(ApplyKeyCode, MapsEveryCommandCode)
         int key;
         void (*expected)(BoardState &);
     } cases[] = {
-        {KeyLeft, left},     {KeyUp, up}, {KeyRight, right}, {KeyDown, down},
-        {KeyComma, RotateCounterClockwise}, {KeyPeriod, RotateClockwise},
-        {KeyEscape, none},   {13, none},  {'A', none},       {0, none},
+        {KeyLeft, left},
+        {KeyUp, up},
+        {KeyRight, right},
+        {KeyDown, down},
+        {KeyComma, RotateCounterClockwise},
+        {KeyPeriod, RotateClockwise},
+        {KeyEscape, none},
+        {13, none},
+        {'A', none},
+        {0, none},
     };
     for (const auto &c : cases) {
         BoardState actual = Shuffled(4, 5);
@@ -263,7 +272,8 @@ TEST(ApplyKeyCode, MapsEveryCommandCode)
 TEST_P(BoardSizes, RandomKeySequencesKeepBoardAndFrameValid)
 {
     const int n = GetParam();
-    const int codes[] = {KeyLeft, KeyUp, KeyRight, KeyDown, KeyComma, KeyPeriod, KeyEscape, 0, 13, 32, 65, 189, 191, -1};
+    const int codes[]
+        = {KeyLeft, KeyUp, KeyRight, KeyDown, KeyComma, KeyPeriod, KeyEscape, 0, 13, 32, 65, 189, 191, -1};
     for (std::uint32_t seed = 1; seed <= 20; ++seed) {
         std::mt19937 rng(seed);
         std::uniform_int_distribution<int> pick(0, int(std::size(codes)) - 1);

@@ -20,7 +20,9 @@ bool HoldsEachNumberOnce(std::vector<std::int32_t> list, int n)
     return true;
 }
 
-class ShuffleSizes : public ::testing::TestWithParam<int> {};
+class ShuffleSizes : public ::testing::TestWithParam<int>
+{
+};
 INSTANTIATE_TEST_SUITE_P(Sizes, ShuffleSizes, ::testing::Values(3, 4, 5));
 
 } // namespace
@@ -56,9 +58,9 @@ TEST(Permutation, SeedsGiveManyDifferentOrders)
 
 TEST(Tour, ThreeAndFourByFourCodes)
 {
-    EXPECT_EQ(ExpandTour(3), (std::vector<int>{188, 39, 188, 40, 190, 37, 188, 38, 190}));
-    EXPECT_EQ(ExpandTour(4), (std::vector<int>{188, 39, 188, 39, 188, 40, 188, 40, 190, 37, 190, 37, 188, 38,
-                                               188, 38, 190}));
+    EXPECT_EQ(ExpandTour(3), (std::vector<int> {188, 39, 188, 40, 190, 37, 188, 38, 190}));
+    EXPECT_EQ(ExpandTour(4),
+              (std::vector<int> {188, 39, 188, 39, 188, 40, 188, 40, 190, 37, 190, 37, 188, 38, 188, 38, 190}));
 }
 
 TEST_P(ShuffleSizes, TourCircuitsTheEdgeAndEndsTopLeft)

@@ -2,7 +2,9 @@
 
 // A new game asked for while a player's rotation is animated waits for the
 // rotation to finish, then starts whole: no tile is left off its cell.
-class DeferredNewGame : public WindowTest, public ::testing::WithParamInterface<bool> {};
+class DeferredNewGame : public WindowTest, public ::testing::WithParamInterface<bool>
+{
+};
 
 TEST_P(DeferredNewGame, StartsAfterTheRotation)
 {
@@ -36,7 +38,9 @@ TEST_P(DeferredNewGame, StartsAfterTheRotation)
 INSTANTIATE_TEST_SUITE_P(Requests, DeferredNewGame, ::testing::Values(false, true));
 
 // Closing in the middle of an operation hides nothing until it is over.
-class DeferredClose : public WindowTest, public ::testing::WithParamInterface<int> {};
+class DeferredClose : public WindowTest, public ::testing::WithParamInterface<int>
+{
+};
 
 TEST_P(DeferredClose, WaitsForTheRunningOperation)
 {
@@ -46,9 +50,9 @@ TEST_P(DeferredClose, WaitsForTheRunningOperation)
     bool closedEarly = false;
     bool asked = false;
     WhenIdleUntil(window.get(), [&] {
-        const bool now = during == Reveal      ? StartingGame && !Rotating
-                         : during == Tour      ? StartingGame && Rotating
-                                               : Rotating && !StartingGame;
+        const bool now = during == Reveal ? StartingGame && !Rotating
+            : during == Tour              ? StartingGame && Rotating
+                                          : Rotating && !StartingGame;
         if (!now) {
             return false;
         }

@@ -53,7 +53,9 @@ TEST_F(WindowTest, OtherAndRepeatedKeysDoNothing)
     EXPECT_FALSE(window->isMinimized());
 }
 
-class FrameOnEverySize : public WindowTest, public ::testing::WithParamInterface<const char *> {};
+class FrameOnEverySize : public WindowTest, public ::testing::WithParamInterface<const char *>
+{
+};
 
 TEST_P(FrameOnEverySize, ArrowKeysMoveFrameWithinBounds)
 {
@@ -82,7 +84,9 @@ TEST_P(FrameOnEverySize, ArrowKeysMoveFrameWithinBounds)
 
 INSTANTIATE_TEST_SUITE_P(Sizes, FrameOnEverySize, ::testing::Values("sbtnEasy", "sbtnNormal", "sbtnHard"));
 
-class SizeButton : public WindowTest, public ::testing::WithParamInterface<std::pair<const char *, int>> {};
+class SizeButton : public WindowTest, public ::testing::WithParamInterface<std::pair<const char *, int>>
+{
+};
 
 TEST_P(SizeButton, StartsFreshGameOfItsSize)
 {
@@ -109,8 +113,8 @@ TEST_P(SizeButton, StartsFreshGameOfItsSize)
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, SizeButton,
-                         ::testing::Values(std::pair{"sbtnEasy", 3}, std::pair{"sbtnNormal", 4},
-                                           std::pair{"sbtnHard", 5}));
+                         ::testing::Values(std::pair {"sbtnEasy", 3}, std::pair {"sbtnNormal", 4},
+                                           std::pair {"sbtnHard", 5}));
 
 TEST_F(WindowTest, DoubleClickOnTimeLaysOutBlankOrderedBoard)
 {
@@ -216,8 +220,8 @@ TEST_F(WindowTest, AnimationStepsTintAndSlideTheFrameTiles)
             return !Rotating && !colors.empty();
         });
         release(c.key);
-        EXPECT_EQ(colors, (std::vector<QColor>{QColor(0x92, 0x9C, 0xC2), QColor(0x4E, 0x5E, 0x8B),
-                                               QColor(0x92, 0x9C, 0xC2)}));
+        EXPECT_EQ(colors,
+                  (std::vector<QColor> {QColor(0x92, 0x9C, 0xC2), QColor(0x4E, 0x5E, 0x8B), QColor(0x92, 0x9C, 0xC2)}));
         EXPECT_EQ(path, (std::vector<QPoint>(std::begin(c.topLeftPath), std::end(c.topLeftPath))));
         expectTilesAtRest();
     }

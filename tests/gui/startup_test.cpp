@@ -46,14 +46,10 @@ TEST_F(WindowTest, ControlsComeInCreationOrderWithTheirGeometry)
         QRect geometry;
         int helpContext;
     } expected[] = {
-        {"shpTop", "Shape", {0, 0, 272, 40}, 0},
-        {"shpFrame", "Shape", {86, 86, 65, 65}, 0},
-        {"sbtnInfo", "QToolButton", {240, 8, 25, 25}, 0},
-        {"bvlTop", "Bevel", {0, 40, 272, 9}, 0},
-        {"sbtnEasy", "QToolButton", {64, 8, 40, 25}, 3},
-        {"sbtnNormal", "QToolButton", {112, 8, 40, 25}, 4},
-        {"sbtnHard", "QToolButton", {160, 8, 39, 25}, 5},
-        {"stTime", "StaticText", {136, 232, 129, 17}, 0},
+        {"shpTop", "Shape", {0, 0, 272, 40}, 0},          {"shpFrame", "Shape", {86, 86, 65, 65}, 0},
+        {"sbtnInfo", "QToolButton", {240, 8, 25, 25}, 0}, {"bvlTop", "Bevel", {0, 40, 272, 9}, 0},
+        {"sbtnEasy", "QToolButton", {64, 8, 40, 25}, 3},  {"sbtnNormal", "QToolButton", {112, 8, 40, 25}, 4},
+        {"sbtnHard", "QToolButton", {160, 8, 39, 25}, 5}, {"stTime", "StaticText", {136, 232, 129, 17}, 0},
         {"stMoves", "StaticText", {8, 232, 127, 17}, 0},
     };
     const QObjectList children = window->children();
@@ -116,8 +112,8 @@ TEST_F(WindowTest, RendersTheDesignColours)
     const qreal scale = image.width() / 272.0;
     const auto pixel = [&](int x, int y) { return QColor(image.pixel(int(x * scale), int(y * scale))); };
 
-    EXPECT_EQ(pixel(5, 150), QColor(0xB5, 0xC5, 0xE1));  // window
-    EXPECT_EQ(pixel(20, 20), QColor(0xAD, 0xBF, 0xDE));  // banner
+    EXPECT_EQ(pixel(5, 150), QColor(0xB5, 0xC5, 0xE1));   // window
+    EXPECT_EQ(pixel(20, 20), QColor(0xAD, 0xBF, 0xDE));   // banner
     EXPECT_EQ(pixel(118, 118), QColor(0xAD, 0xBF, 0xDE)); // frame fill between its tiles
 
     int outline = 0, gaps = 0;

@@ -68,8 +68,7 @@ protected:
 
 private:
     bool chance(double p) { return std::bernoulli_distribution(p)(m_rng); }
-    template<typename T>
-    const T &pick(std::initializer_list<T> items)
+    template <typename T> const T &pick(std::initializer_list<T> items)
     {
         return items.begin()[std::uniform_int_distribution<std::size_t>(0, items.size() - 1)(m_rng)];
     }
@@ -139,10 +138,10 @@ private:
     {
         const int kind = std::uniform_int_distribution<int>(0, 99)(m_rng);
         if (kind < 58) {
-            playerKey(pick({Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right,
-                            Qt::Key_Up, Qt::Key_Down, Qt::Key_Comma, Qt::Key_Period, Qt::Key_Less, Qt::Key_Greater,
-                            Qt::Key_Comma, Qt::Key_Period, Qt::Key_Escape, Qt::Key_A, Qt::Key_Return, Qt::Key_Space,
-                            Qt::Key_Tab, Qt::Key_F4}));
+            playerKey(pick({Qt::Key_Left,  Qt::Key_Right,   Qt::Key_Up,    Qt::Key_Down,   Qt::Key_Left,
+                            Qt::Key_Right, Qt::Key_Up,      Qt::Key_Down,  Qt::Key_Comma,  Qt::Key_Period,
+                            Qt::Key_Less,  Qt::Key_Greater, Qt::Key_Comma, Qt::Key_Period, Qt::Key_Escape,
+                            Qt::Key_A,     Qt::Key_Return,  Qt::Key_Space, Qt::Key_Tab,    Qt::Key_F4}));
         } else if (kind < 66) {
             // Take back the last turn, as a player closing in on the solution does.
             playerKey(m_lastTurn == Qt::Key_Comma ? Qt::Key_Period : Qt::Key_Comma);
@@ -164,8 +163,7 @@ private:
     void sendKey(QWidget *target, Qt::Key key, bool shift, bool autoRepeat)
     {
         QKeyEvent press(QEvent::KeyPress, key, shift ? Qt::ShiftModifier : Qt::NoModifier, QString(), autoRepeat);
-        QKeyEvent release(QEvent::KeyRelease, key, shift ? Qt::ShiftModifier : Qt::NoModifier, QString(),
-                          autoRepeat);
+        QKeyEvent release(QEvent::KeyRelease, key, shift ? Qt::ShiftModifier : Qt::NoModifier, QString(), autoRepeat);
         QApplication::sendEvent(target, &press);
         QApplication::sendEvent(target, &release);
     }
@@ -174,8 +172,8 @@ private:
     {
         const bool shift = chance(0.2);
         const bool autoRepeat = chance(0.1);
-        const bool rotation = key == Qt::Key_Comma || key == Qt::Key_Period || key == Qt::Key_Less
-            || key == Qt::Key_Greater;
+        const bool rotation
+            = key == Qt::Key_Comma || key == Qt::Key_Period || key == Qt::Key_Less || key == Qt::Key_Greater;
         if (rotation && !autoRepeat && !busy()) {
             ++m_moves;
             m_lastTurn = key == Qt::Key_Comma || key == Qt::Key_Less ? Qt::Key_Comma : Qt::Key_Period;
@@ -326,8 +324,8 @@ TEST_P(WindowStorm, WindowSurvivesRandomEvents)
     const Storm::Counts &c = storm.counts;
     std::printf("seed %u: %d events, %d during set-ups, %d during animations, %d with a box open; "
                 "%d congratulations, %d deferred new games, %d deferred and %d direct closes\n",
-                GetParam(), total, c.duringSetUp, c.duringAnimation, c.duringBox, c.congratulations,
-                c.deferredGames, c.deferredCloses, c.closes);
+                GetParam(), total, c.duringSetUp, c.duringAnimation, c.duringBox, c.congratulations, c.deferredGames,
+                c.deferredCloses, c.closes);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, WindowStorm, ::testing::Range(std::uint32_t(1), std::uint32_t(13)));

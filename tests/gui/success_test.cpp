@@ -73,18 +73,19 @@ TEST_F(WindowTest, InformationBoxShowsRulesWhileClockRuns)
     ASSERT_EQ(boxes.seen.size(), 1u);
     const SeenBox &box = boxes.seen[0];
     EXPECT_EQ(box.title, "Quillamor");
-    EXPECT_EQ(box.text, "Quillamor - v1.1\r\n"
-                        "\r\n"
-                        " Use the arrows to move the\r\n"
-                        "selection frame and \"<\" or \">\" key to\r\n"
-                        "rotate the numbers in that frame.\r\n"
-                        "\r\n"
-                        " Your goal is to make a correct number\r\n"
-                        "line: 1, 2, 3, ...\r\n"
-                        "\r\n"
-                        "Programmer: The Quillamor developers\r\n"
-                        "Web page: https://quillamor.example.org\r\n"
-                        "E-mail: quillamor@example.org");
+    EXPECT_EQ(box.text,
+              "Quillamor - v1.1\r\n"
+              "\r\n"
+              " Use the arrows to move the\r\n"
+              "selection frame and \"<\" or \">\" key to\r\n"
+              "rotate the numbers in that frame.\r\n"
+              "\r\n"
+              " Your goal is to make a correct number\r\n"
+              "line: 1, 2, 3, ...\r\n"
+              "\r\n"
+              "Programmer: The Quillamor developers\r\n"
+              "Web page: https://quillamor.example.org\r\n"
+              "E-mail: quillamor@example.org");
     EXPECT_EQ(box.icon, QMessageBox::NoIcon);
     EXPECT_EQ(box.buttons, QMessageBox::Ok);
     EXPECT_EQ(box.buttonCount, 1);

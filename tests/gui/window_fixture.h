@@ -50,8 +50,8 @@ private:
             return;
         }
         m_handled = box;
-        seen.push_back({box->windowTitle(), box->text(), box->icon(), box->standardButtons(),
-                        int(box->buttons().size())});
+        seen.push_back(
+            {box->windowTitle(), box->text(), box->icon(), box->standardButtons(), int(box->buttons().size())});
         if (onBox) {
             onBox(box);
         }
@@ -69,15 +69,9 @@ private:
 class WindowTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        window = std::make_unique<TfmMain>();
-    }
+    void SetUp() override { window = std::make_unique<TfmMain>(); }
 
-    void TearDown() override
-    {
-        window.reset();
-    }
+    void TearDown() override { window.reset(); }
 
     void show()
     {
@@ -85,8 +79,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
 
-    template<typename T = QWidget>
-    T *control(const char *name) const
+    template <typename T = QWidget> T *control(const char *name) const
     {
         T *found = window->findChild<T *>(name, Qt::FindDirectChildrenOnly);
         EXPECT_NE(found, nullptr) << name;
@@ -113,10 +106,7 @@ protected:
         return {BoardLeft + (cellIndex - 1) % n * 32, BoardTop + (cellIndex - 1) / n * 32};
     }
 
-    QPoint framePosition() const
-    {
-        return {BoardLeft - 4 + 32 * FrameCol(Game), BoardTop - 4 + 32 * FrameRow(Game)};
-    }
+    QPoint framePosition() const { return {BoardLeft - 4 + 32 * FrameCol(Game), BoardTop - 4 + 32 * FrameRow(Game)}; }
 
     void click(const char *name) { QTest::mouseClick(control(name), Qt::LeftButton); }
     void release(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
