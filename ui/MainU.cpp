@@ -104,6 +104,13 @@ int WindowsKeyCode(int qtKey)
     return 0;
 }
 
+void SetFontColor(QWidget *widget, const QColor &color)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, color);
+    widget->setPalette(palette);
+}
+
 } // namespace
 
 int Tag(const QObject *component)
@@ -355,9 +362,7 @@ void TfmMain::CreateTile(int cellIndex)
     tile->resize(TileSize, TileSize);
     tile->setTextFormat(Qt::PlainText);
     tile->setAlignment(Qt::AlignCenter);
-    QPalette tilePalette = tile->palette();
-    tilePalette.setColor(QPalette::WindowText, RestColor);
-    tile->setPalette(tilePalette);
+    SetFontColor(tile, RestColor);
     QFont tileFont("Arial");
     tileFont.setPixelSize(16);
     tileFont.setBold(true);
@@ -452,9 +457,7 @@ void TfmMain::AnimStep(int step, int direction)
             continue;
         }
         const Offset offset = moves[step - 1][corner - corners];
-        QPalette tilePalette = tile->palette();
-        tilePalette.setColor(QPalette::WindowText, StepColors[step - 1]);
-        tile->setPalette(tilePalette);
+        SetFontColor(tile, StepColors[step - 1]);
         tile->move(tile->x() + offset.dx, tile->y());
         tile->move(tile->x(), tile->y() + offset.dy);
     }

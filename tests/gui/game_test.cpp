@@ -2,6 +2,8 @@
 
 #include <QKeyEvent>
 
+#include <memory>
+
 namespace {
 
 struct Key {
@@ -136,21 +138,25 @@ TEST_F(WindowTest, DoubleClickOnTimeLaysOutBlankOrderedBoard)
 TEST_F(WindowTest, KeysDuringSetUpAndAnimationAreDropped)
 {
     show();
-    const auto pressEverything = [this] {
-        for (Qt::Key key : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Comma, Qt::Key_Period, Qt::Key_Escape}) {
-            release(key);
-        }
+    // Releases every command key at each pass of the event loop while busy
+    // holds; the count tells how many passes there were.
+    const auto pressEverythingWhile = [this](bool (*busy)()) {
+        auto passes = std::make_shared<int>(0);
+        WhenIdleUntil(window.get(), [this, busy, passes] {
+            if (busy()) {
+                ++*passes;
+                for (Qt::Key key : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Comma, Qt::Key_Period, Qt::Key_Escape}) {
+                    release(key);
+                }
+            }
+            return !busy() && *passes > 0;
+        });
+        return passes;
     };
-    int seenDuringSetUp = 0;
-    WhenIdleUntil(window.get(), [&] {
-        if (StartingGame) {
-            ++seenDuringSetUp;
-            pressEverything();
-        }
-        return !StartingGame && seenDuringSetUp > 0;
-    });
+
+    const auto seenDuringSetUp = pressEverythingWhile([] { return StartingGame; });
     click("sbtnNormal");
-    EXPECT_GT(seenDuringSetUp, 10);
+    EXPECT_GT(*seenDuringSetUp, 10);
     EXPECT_EQ(Game.FramePos, 1);
     EXPECT_EQ(MoveCount, 0);
     EXPECT_FALSE(window->isMinimized());
@@ -158,16 +164,9 @@ TEST_F(WindowTest, KeysDuringSetUpAndAnimationAreDropped)
 
     BoardState expected = Game;
     RotateClockwise(expected);
-    int seenDuringAnimation = 0;
-    WhenIdleUntil(window.get(), [&] {
-        if (Rotating) {
-            ++seenDuringAnimation;
-            pressEverything();
-        }
-        return !Rotating && seenDuringAnimation > 0;
-    });
+    const auto seenDuringAnimation = pressEverythingWhile([] { return Rotating; });
     release(Qt::Key_Period);
-    EXPECT_EQ(seenDuringAnimation, 3);
+    EXPECT_EQ(*seenDuringAnimation, 3);
     EXPECT_EQ(Game.Board, expected.Board);
     EXPECT_EQ(Game.FramePos, 1);
     EXPECT_EQ(MoveCount, 1);
