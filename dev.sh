@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# One entry for everything a developer does: ./dev.sh run | test | asan | memcheck | bench | package
+# One entry for everything a developer does: ./dev.sh run | test | asan | storm | memcheck | bench | package
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -33,6 +33,12 @@ build() {
     cmake --build "$dir" -j "$(nproc)"
 }
 
+# Runs a command with the sanitizer settings every sanitizer run shares.
+sanitized() {
+    ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" \
+        UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 "$@"
+}
+
 run_tests() {
     ctest --test-dir "$1" --output-on-failure -j "$(nproc)"
 }
@@ -51,8 +57,13 @@ test)
 asan)
     ensure_packages
     build build/asan -DCMAKE_BUILD_TYPE=Debug -DQUILLAMOR_SANITIZE=ON
-    ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" \
-        UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 run_tests build/asan
+    sanitized run_tests build/asan
+    ;;
+storm)
+    # A long storm run on the sanitizer build: ./dev.sh storm [FIRST [LAST]]
+    ensure_packages
+    build build/asan -DCMAKE_BUILD_TYPE=Debug -DQUILLAMOR_SANITIZE=ON
+    sanitized tests/storm_run.sh build/asan "${2:-1}" "${3:-1000}"
     ;;
 memcheck)
     ensure_packages
@@ -71,7 +82,7 @@ package)
     ls build/release/*.deb
     ;;
 *)
-    echo "usage: $0 run | test | asan | memcheck | bench | package" >&2
+    echo "usage: $0 run | test | asan | storm [FIRST [LAST]] | memcheck | bench | package" >&2
     exit 2
     ;;
 esac

@@ -30,6 +30,7 @@ void RotateClockwise(BoardState &s);
 bool IsSolved(const BoardState &s);
 void ApplyKeyCode(BoardState &s, int keyCode);
 
-std::vector<std::int32_t> MakeRandomPermutation(int n); // seeded from the UTC time of day, ms
+std::uint32_t TimeOfDaySeed();                          // milliseconds since midnight, UTC
+std::vector<std::int32_t> MakeRandomPermutation(int n); // seeded from TimeOfDaySeed()
 std::vector<std::int32_t> MakeRandomPermutation(int n, std::uint32_t seed);
 std::vector<int> ExpandTour(int n);

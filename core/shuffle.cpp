@@ -4,12 +4,16 @@
 #include <chrono>
 #include <random>
 
-std::vector<std::int32_t> MakeRandomPermutation(int n)
+std::uint32_t TimeOfDaySeed()
 {
     using namespace std::chrono;
     const auto sinceEpoch = duration_cast<milliseconds>(system_clock::now().time_since_epoch());
-    const auto msOfDay = sinceEpoch.count() % (24LL * 60 * 60 * 1000);
-    return MakeRandomPermutation(n, static_cast<std::uint32_t>(msOfDay));
+    return static_cast<std::uint32_t>(sinceEpoch.count() % (24LL * 60 * 60 * 1000));
+}
+
+std::vector<std::int32_t> MakeRandomPermutation(int n)
+{
+    return MakeRandomPermutation(n, TimeOfDaySeed());
 }
 
 // Rejection sampling: draw until every slot is filled, discarding values

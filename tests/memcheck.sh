@@ -16,5 +16,5 @@ memcheck() {
 
 memcheck "$build/tests/core_tests"
 memcheck "$build/tests/window_tests"
-memcheck "$build/tests/storm_tests" --gtest_filter='Seeds/*/0:Seeds/*/1'
+memcheck "$build/tests/storm_tests" --gtest_filter='Seeds/*/1:Seeds/*/2'
 echo "memcheck: no errors"

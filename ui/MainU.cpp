@@ -24,6 +24,7 @@ std::int32_t MoveCount = 0;
 bool StartingGame = false;
 bool Rotating = false;
 bool WindowShown = false;
+std::function<std::uint32_t()> ShuffleSeed = TimeOfDaySeed;
 
 namespace {
 
@@ -317,6 +318,9 @@ void TfmMain::sbtnEasyClick(QObject *Sender)
         return;
     }
     StartingGame = true;
+    // The newest request wins: one put off during an earlier rotation must
+    // not replace the game that starts now once it is over.
+    m_deferredNewGame = nullptr;
     tmrTime->stop();
     tmrSuccess->stop();
     shpTop->setBrushColor(BannerColor);
@@ -385,7 +389,7 @@ Tile *TfmMain::TileAt(int cellIndex) const
 void TfmMain::ShuffleBoard()
 {
     const int n = Game.BoardSize;
-    const std::vector<std::int32_t> list = MakeRandomPermutation(n);
+    const std::vector<std::int32_t> list = MakeRandomPermutation(n, ShuffleSeed());
     LoadFromList(Game, list);
     for (int k = 1; k <= n * n; ++k) {
         if (Tile *tile = TileAt(k)) {

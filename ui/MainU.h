@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 
 class QTimer;
 class Tile;
@@ -74,6 +75,9 @@ extern std::int32_t MoveCount;
 extern bool StartingGame;
 extern bool Rotating;
 extern bool WindowShown;
+// Where each shuffled game takes its seed; the time of day unless a test
+// needs a game it can replay.
+extern std::function<std::uint32_t()> ShuffleSeed;
 
 // Tag and HelpContext: integer properties every component may carry, 0 unless set.
 int Tag(const QObject *component);

@@ -83,3 +83,27 @@ TEST_F(WindowTest, CloseWhenIdleClosesAtOnce)
     EXPECT_TRUE(window->close());
     EXPECT_FALSE(window->isVisible());
 }
+
+// A size button put off during a rotation that ends in a solution, and a
+// second one pressed as the congratulation closes: the second one's game
+// is the one the player gets, not the earlier request played after it.
+TEST_F(WindowTest, NewerNewGameReplacesTheDeferredOne)
+{
+    show();
+    QTest::mouseDClick(control("stTime"), Qt::LeftButton);
+    release(Qt::Key_Period);
+    WhenIdleUntil(window.get(), [&] {
+        if (Rotating) {
+            click("sbtnHard");
+            return true;
+        }
+        return false;
+    });
+    boxes.onBox = [&](QMessageBox *box) {
+        box->button(QMessageBox::Ok)->click();
+        click("sbtnNormal");
+    };
+    release(Qt::Key_Comma);
+    ASSERT_EQ(boxes.seen.size(), 1u);
+    expectFreshGame(4);
+}

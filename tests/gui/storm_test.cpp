@@ -7,12 +7,18 @@
 #include <QKeyEvent>
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <random>
+#include <string>
+
+extern "C" void __sanitizer_set_death_callback(void (*callback)()) __attribute__((weak));
 
 namespace {
 
 constexpr int EventsPerBurst = 250;
 constexpr int BurstsPerSeed = 8;
+constexpr int AttemptsPerPass = 3;
 
 class Storm : public QObject
 {
@@ -22,13 +28,6 @@ public:
         , m_rng(seed)
     {
         m_window->installEventFilter(this);
-        // A timer does not fire again while its own handler runs, and most
-        // events are sent from a handler; each level of nesting needs a
-        // ticker of its own to keep the storm going inside it.
-        for (QTimer &ticker : m_tickers) {
-            ticker.setInterval(0);
-            QObject::connect(&ticker, &QTimer::timeout, [this] { tick(); });
-        }
     }
 
     // Delivers one burst of events, then lets every running operation finish.
@@ -36,17 +35,20 @@ public:
     {
         m_sent = 0;
         m_draining = false;
-        for (QTimer &ticker : m_tickers) {
-            ticker.start();
-        }
+        m_running = true;
+        QCoreApplication::postEvent(this, new QEvent(TickEvent));
         m_loop.exec();
-        for (QTimer &ticker : m_tickers) {
-            ticker.stop();
-        }
+        m_running = false;
+        QCoreApplication::removePostedEvents(this, TickEvent);
         resolveDeferred();
+        mixState();
     }
 
     int sent() const { return m_sent; }
+    long passes() const { return m_passes; }
+    // Every event the storm chose and the state after every burst, folded
+    // into one number: two runs of a seed agree only if they went alike.
+    std::uint64_t fingerprint() const { return m_fingerprint; }
 
     // How often the storm reached the places where faults hide.
     struct Counts {
@@ -56,10 +58,27 @@ public:
     int expectedMoves() const { return m_moves; }
 
 protected:
+    // One tick at every pass of whichever event loop runs, at any depth of
+    // nesting: the next tick is queued before this one acts, so a loop that
+    // the action enters delivers it. Posted events, unlike timers, come in
+    // an order that no clock decides.
+    bool event(QEvent *event) override
+    {
+        if (event->type() != TickEvent) {
+            return QObject::event(event);
+        }
+        if (m_running) {
+            QCoreApplication::postEvent(this, new QEvent(TickEvent));
+            ++m_passes;
+            tick();
+        }
+        return true;
+    }
+
     // The window may only disappear once no operation runs.
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == m_window && event->type() == QEvent::Hide && !m_window->isMinimized()) {
+        if (watched == m_window && event->type() == QEvent::Hide && !m_window->isVisible()) {
             EXPECT_FALSE(StartingGame) << "closed during a set-up";
             EXPECT_FALSE(Rotating) << "closed during an animation";
         }
@@ -67,6 +86,29 @@ protected:
     }
 
 private:
+    static constexpr QEvent::Type TickEvent = QEvent::Type(QEvent::User + 1);
+
+    void mix(std::uint64_t value)
+    {
+        for (int i = 0; i < 8; ++i) {
+            m_fingerprint = (m_fingerprint ^ ((value >> (8 * i)) & 0xff)) * 0x100000001b3ULL;
+        }
+    }
+
+    void mixState()
+    {
+        for (const auto &row : Game.Board) {
+            for (std::int32_t v : row) {
+                mix(std::uint64_t(v));
+            }
+        }
+        mix(std::uint64_t(Game.FramePos));
+        mix(std::uint64_t(MoveCount));
+        mix(std::uint64_t(ElapsedSeconds));
+        mix(m_window->findChild<Shape *>("shpTop")->brushColor().rgb());
+        mix(m_window->tmrTime->isActive() * 2 + m_window->tmrSuccess->isActive());
+    }
+
     bool chance(double p) { return std::bernoulli_distribution(p)(m_rng); }
     template <typename T> const T &pick(std::initializer_list<T> items)
     {
@@ -81,29 +123,61 @@ private:
 
     void tick()
     {
+        // A pass may bring a few events one after another, or none, so
+        // that operations also get to run on between events.
+        for (int attempt = 0; attempt < AttemptsPerPass; ++attempt) {
+            // An earlier event of this pass may have ended an operation.
+            settle();
+            if (m_sent >= EventsPerBurst) {
+                windDown();
+                return;
+            }
+            // No one clicks or types into a closed window; what it left
+            // open may still be answered.
+            if (!m_window->isVisible() && !openBox()) {
+                continue;
+            }
+            if (chance(0.3)) {
+                oneEvent();
+            }
+        }
+    }
+
+    // Books what has happened since the last event; a window that the
+    // program closed is brought back only here, once the close is confirmed.
+    void settle()
+    {
         if (m_deferredSize && StartingGame) {
             startedDeferredGame();
         }
+        if (!busy()) {
+            checkStartedGame();
+        }
         if (atRest()) {
             resolveDeferred();
-        }
-        if (m_sent >= EventsPerBurst) {
-            // Wind down: close whatever box is open so every operation ends.
-            if (QMessageBox *box = openBox()) {
-                box->button(QMessageBox::Ok)->click();
+            if (!m_window->isVisible() && m_sent < EventsPerBurst) {
+                ADD_FAILURE() << "the window closed without being asked";
+                m_sent = EventsPerBurst;
             }
-            if (!m_draining) {
-                m_draining = true;
-                m_loop.quit();
-            }
-            return;
         }
-        // Not every pass of the event loop brings an event, so that
-        // operations also get to run on between events.
-        if (!chance(0.3)) {
-            return;
+    }
+
+    // Close whatever box is open so that every operation ends.
+    void windDown()
+    {
+        if (QMessageBox *box = openBox()) {
+            box->button(QMessageBox::Ok)->click();
         }
+        if (!m_draining) {
+            m_draining = true;
+            m_loop.quit();
+        }
+    }
+
+    void oneEvent()
+    {
         ++m_sent;
+        mix(m_passes);
         counts.duringSetUp += StartingGame;
         counts.duringAnimation += Rotating && !StartingGame;
         counts.duringBox += openBox() != nullptr;
@@ -123,6 +197,7 @@ private:
         }
         switch (std::uniform_int_distribution<int>(0, 3)(m_rng)) {
         case 0:
+            mix(3);
             box->button(QMessageBox::Ok)->click();
             break;
         case 1:
@@ -150,6 +225,7 @@ private:
         } else if (kind < 75) {
             newGame("stTime");
         } else if (kind < 79) {
+            mix(4);
             QTest::mouseClick(control("sbtnInfo"), Qt::LeftButton);
         } else if (kind < 96) {
             timerTick();
@@ -162,6 +238,7 @@ private:
 
     void sendKey(QWidget *target, Qt::Key key, bool shift, bool autoRepeat)
     {
+        mix(std::uint64_t(key) * 4 + shift * 2 + autoRepeat);
         QKeyEvent press(QEvent::KeyPress, key, shift ? Qt::ShiftModifier : Qt::NoModifier, QString(), autoRepeat);
         QKeyEvent release(QEvent::KeyRelease, key, shift ? Qt::ShiftModifier : Qt::NoModifier, QString(), autoRepeat);
         QApplication::sendEvent(target, &press);
@@ -179,7 +256,11 @@ private:
             m_lastTurn = key == Qt::Key_Comma || key == Qt::Key_Less ? Qt::Key_Comma : Qt::Key_Period;
         }
         sendKey(m_window, key, shift, autoRepeat);
-        if (m_window->isMinimized() && atRest()) {
+        // Restore what Escape minimised, but never a window the program has
+        // closed in the meantime: a deferred close may run at the end of
+        // the rotation this key started, and a closed window keeps its
+        // minimised state.
+        if (m_window->isVisible() && m_window->isMinimized() && atRest()) {
             m_window->showNormal();
         }
     }
@@ -198,6 +279,7 @@ private:
             m_deferredSize = 0;
         }
         const bool accepted = !busy();
+        mix(std::uint64_t(size) + 16 * (std::string(sender) == "stTime"));
         if (std::string(sender) == "stTime") {
             QTest::mouseDClick(control(sender), Qt::LeftButton);
         } else {
@@ -210,6 +292,7 @@ private:
 
     void timerTick()
     {
+        mix(1);
         if (chance(0.5) && m_window->tmrTime->isActive()) {
             m_window->tmrTimeTimer();
         } else if (m_window->tmrSuccess->isActive()) {
@@ -219,6 +302,7 @@ private:
 
     void closeRequest()
     {
+        mix(2);
         if (busy()) {
             counts.deferredCloses += !m_closeRequested;
             m_closeRequested = true;
@@ -259,6 +343,14 @@ private:
         if (m_deferredSize) {
             startedDeferredGame();
         }
+        checkStartedGame();
+    }
+
+    // Once no operation runs, the deferred game has been played out; a box
+    // left open below may still be on its way out, so this cannot wait for
+    // the window to be at rest, or a later game would stand in its place.
+    void checkStartedGame()
+    {
         if (m_startedSize) {
             EXPECT_EQ(Game.BoardSize, m_startedSize) << "a deferred new game never started";
             m_startedSize = 0;
@@ -267,8 +359,10 @@ private:
 
     TfmMain *m_window;
     std::mt19937 m_rng;
-    QTimer m_tickers[8];
     QEventLoop m_loop;
+    bool m_running = false;
+    long m_passes = 0;
+    std::uint64_t m_fingerprint = 0xcbf29ce484222325ULL;
     int m_sent = 0;
     bool m_draining = false;
     int m_moves = 0;
@@ -279,9 +373,91 @@ private:
     QPointer<QMessageBox> m_lastBox;
 };
 
+// The seeds to run: QUILLAMOR_STORM_SEEDS holds numbers and ranges, such
+// as "7" or "1-1000" or "3,9-12"; without it, a short fixed set.
+std::vector<std::uint32_t> StormSeeds()
+{
+    const char *spec = std::getenv("QUILLAMOR_STORM_SEEDS");
+    std::vector<std::uint32_t> seeds;
+    if (!spec || !*spec) {
+        for (std::uint32_t seed = 1; seed <= 12; ++seed) {
+            seeds.push_back(seed);
+        }
+        return seeds;
+    }
+    const std::string text(spec);
+    std::size_t at = 0;
+    while (at < text.size()) {
+        std::size_t end = text.find(',', at);
+        if (end == std::string::npos) {
+            end = text.size();
+        }
+        const std::string item = text.substr(at, end - at);
+        const std::size_t dash = item.find('-');
+        const unsigned long first = std::stoul(item.substr(0, dash));
+        const unsigned long last = dash == std::string::npos ? first : std::stoul(item.substr(dash + 1));
+        for (unsigned long seed = first; seed <= last; ++seed) {
+            seeds.push_back(std::uint32_t(seed));
+        }
+        at = end + 1;
+    }
+    return seeds;
+}
+
+// One line that runs exactly this seed again, with the sanitizer settings
+// of this run.
+std::string ReplayCommand(std::uint32_t seed)
+{
+    std::string command = "QUILLAMOR_STORM_SEEDS=" + std::to_string(seed);
+    for (const char *name : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"}) {
+        if (const char *value = std::getenv(name)) {
+            command += std::string(" ") + name + "='" + value + "'";
+        }
+    }
+    std::error_code error;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    return command + " " + (error ? std::string("storm_tests") : self.string());
+}
+
+// A sanitizer ends the process without returning to the test; it still
+// says which seed to replay.
+char ReplayLine[1024];
+void PrintReplayLine()
+{
+    std::fputs(ReplayLine, stderr);
+}
+
 class WindowStorm : public WindowTest, public ::testing::WithParamInterface<std::uint32_t>
 {
 protected:
+    // A seed decides the storm's events and the boards it plays alike.
+    std::function<std::uint32_t()> shuffleSeeds() const override
+    {
+        return [games = std::mt19937(GetParam() ^ 0x9E3779B9u)]() mutable { return std::uint32_t(games()); };
+    }
+
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        // The storm answers the boxes itself, at points its seed decides.
+        boxes.stop();
+        std::snprintf(ReplayLine, sizeof ReplayLine, "replay this seed: %s\n", ReplayCommand(GetParam()).c_str());
+        if (__sanitizer_set_death_callback) {
+            __sanitizer_set_death_callback(PrintReplayLine);
+        }
+    }
+
+    void TearDown() override
+    {
+        if (HasFailure()) {
+            PrintReplayLine();
+        }
+        if (__sanitizer_set_death_callback) {
+            __sanitizer_set_death_callback(nullptr);
+        }
+        WindowTest::TearDown();
+    }
+
     void expectAtRest(const Storm &storm)
     {
         EXPECT_FALSE(StartingGame);
@@ -322,10 +498,13 @@ TEST_P(WindowStorm, WindowSurvivesRandomEvents)
     }
     EXPECT_EQ(total, EventsPerBurst * BurstsPerSeed);
     const Storm::Counts &c = storm.counts;
-    std::printf("seed %u: %d events, %d during set-ups, %d during animations, %d with a box open; "
-                "%d congratulations, %d deferred new games, %d deferred and %d direct closes\n",
-                GetParam(), total, c.duringSetUp, c.duringAnimation, c.duringBox, c.congratulations, c.deferredGames,
-                c.deferredCloses, c.closes);
+    std::printf("seed %u: %d events in %ld passes, %d during set-ups, %d during animations, %d with a box open; "
+                "%d congratulations, %d deferred new games, %d deferred and %d direct closes; fingerprint %016llx\n",
+                GetParam(), total, storm.passes(), c.duringSetUp, c.duringAnimation, c.duringBox, c.congratulations,
+                c.deferredGames, c.deferredCloses, c.closes, static_cast<unsigned long long>(storm.fingerprint()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, WindowStorm, ::testing::Range(std::uint32_t(1), std::uint32_t(13)));
+INSTANTIATE_TEST_SUITE_P(Seeds, WindowStorm, ::testing::ValuesIn(StormSeeds()),
+                         [](const ::testing::TestParamInfo<std::uint32_t> &info) {
+                             return std::to_string(info.param);
+                         });

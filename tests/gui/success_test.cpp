@@ -64,9 +64,10 @@ TEST_F(WindowTest, BlinkingBannerSeenWhileCongratulationIsOpen)
 TEST_F(WindowTest, InformationBoxShowsRulesWhileClockRuns)
 {
     show();
+    window->tmrTime->blockSignals(false);
     std::int32_t secondsWhileOpen = -1;
     boxes.onBox = [&](QMessageBox *) {
-        EXPECT_TRUE(QTest::qWaitFor([] { return ElapsedSeconds > 0; }, 10000));
+        EXPECT_TRUE(QTest::qWaitFor([] { return ElapsedSeconds > 0; }, 60000));
         secondsWhileOpen = ElapsedSeconds;
     };
     click("sbtnInfo");

@@ -42,6 +42,9 @@ public:
     std::vector<SeenBox> seen;
     std::function<void(QMessageBox *)> onBox;
 
+    // For tests that answer the boxes themselves.
+    void stop() { m_timer.stop(); }
+
 private:
     void poll()
     {
@@ -69,9 +72,28 @@ private:
 class WindowTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { window = std::make_unique<TfmMain>(); }
+    void SetUp() override
+    {
+        // The same boards on every run: the time of day decides nothing here.
+        ShuffleSeed = shuffleSeeds();
+        window = std::make_unique<TfmMain>();
+        // The tests tick the clock and the blinking themselves, so that no
+        // result depends on how long a run takes; a test that needs the
+        // real one-second ticks lets them through again.
+        window->tmrTime->blockSignals(true);
+        window->tmrSuccess->blockSignals(true);
+    }
 
-    void TearDown() override { window.reset(); }
+    void TearDown() override
+    {
+        window.reset();
+        ShuffleSeed = TimeOfDaySeed;
+    }
+
+    virtual std::function<std::uint32_t()> shuffleSeeds() const
+    {
+        return [next = std::uint32_t(1)]() mutable { return next++; };
+    }
 
     void show()
     {
