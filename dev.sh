@@ -6,7 +6,7 @@ cd "$(dirname "$0")"
 PACKAGES=(
     g++ cmake make file dpkg-dev
     qt6-base-dev libgtest-dev libbenchmark-dev
-    xvfb xauth x11-utils xdotool wmctrl matchbox-window-manager fonts-liberation
+    xvfb xauth x11-utils xdotool wmctrl matchbox-window-manager imagemagick fonts-liberation
     desktop-file-utils appstream valgrind
 )
 

@@ -4,6 +4,7 @@
 # program cleanly.
 #   program_test.sh no-display BINARY
 #   program_test.sh close-window BINARY
+#   program_test.sh shortcuts BINARY
 set -u
 mode=$1
 program=$2
@@ -25,6 +26,50 @@ expect_one_line_and_status_1() {
     echo "ok: $what: $err"
 }
 
+# Runs the rest of this script inside a fresh X server with a window manager.
+in_xvfb() {
+    if [ -z "${QUILLAMOR_IN_XVFB:-}" ]; then
+        QUILLAMOR_IN_XVFB=1 exec xvfb-run -a -s '-screen 0 800x600x24' "$0" "$@"
+    fi
+    unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+    matchbox-window-manager >/dev/null 2>&1 &
+    wm=$!
+    trap 'kill $wm 2>/dev/null' EXIT
+}
+
+find_window() {
+    window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quillamor$' | head -n 1)
+    [ -n "$window" ] || fail "no window titled Quillamor appeared"
+}
+
+# The colour at X,Y of the game's window, as srgb(r,g,b), read off the
+# whole screen as a person sees it.
+pixel() {
+    local X Y WIDTH HEIGHT SCREEN WINDOW
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    import -window root png:- | convert png:- -format "%[pixel:p{$((X + $1)),$((Y + $2))}]" info:-
+}
+
+# wait_for_pixel X Y COLOUR SECONDS
+wait_for_pixel() {
+    local deadline=$((SECONDS + $4))
+    while [ "$SECONDS" -lt "$deadline" ]; do
+        [ "$(pixel "$1" "$2")" = "$3" ] && return 0
+        sleep 0.2
+    done
+    return 1
+}
+
+# wait_for_exit SECONDS: the game's exit status, or fails if it runs on.
+wait_for_exit() {
+    for _ in $(seq $(($1 * 10))); do
+        kill -0 "$app" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$app" 2>/dev/null && { kill "$app"; fail "the program did not end"; }
+    wait "$app"
+}
+
 case "$mode" in
 no-display)
     expect_one_line_and_status_1 "no display at all" \
@@ -33,30 +78,48 @@ no-display)
         env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:4711 "$program"
     ;;
 close-window)
-    # Runs itself again inside a fresh X server with a window manager.
-    if [ -z "${QUILLAMOR_IN_XVFB:-}" ]; then
-        QUILLAMOR_IN_XVFB=1 exec xvfb-run -a -s '-screen 0 800x600x24' "$0" "$@"
-    fi
-    unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-    matchbox-window-manager >/dev/null 2>&1 &
-    wm=$!
-    trap 'kill $wm 2>/dev/null' EXIT
+    in_xvfb "$@"
     "$program" &
     app=$!
-    window=$(timeout 20 xdotool search --sync --name '^Quillamor$' | head -n 1)
-    [ -n "$window" ] || fail "no window titled Quillamor appeared"
+    find_window
     echo "ok: window $window titled $(xdotool getwindowname "$window")"
     sleep 1
     wmctrl -c Quillamor || fail "could not ask the window to close"
-    for _ in $(seq 100); do
-        kill -0 "$app" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -0 "$app" 2>/dev/null && { kill "$app"; fail "the program did not end after its window closed"; }
-    wait "$app"
+    wait_for_exit 10
     status=$?
     [ "$status" -eq 0 ] || fail "exit status $status after closing the window"
     echo "ok: closed cleanly"
+    ;;
+shortcuts)
+    # Real key presses from the X server. A point left of the 3 x 3 frame
+    # lies inside the 4 x 4 one, and one left of that inside the 5 x 5 one.
+    in_xvfb "$@"
+    background='srgb(181,197,225)'
+    frame='srgb(173,191,222)'
+    "$program" &
+    app=$!
+    find_window
+    sleep 1
+    [ "$(pixel 72 100)" = "$background" ] || fail "the first game is not 3 x 3"
+    xdotool key alt+4
+    wait_for_pixel 72 100 "$frame" 15 || fail "alt+4 started no 4 x 4 game"
+    echo "ok: alt+4 started a 4 x 4 game"
+    sleep 4 # the set-up's reveal and tour
+    xdotool key F1
+    [ "$(timeout 10 xdotool search --sync --onlyvisible --name '^Quillamor$' | wc -l)" -ge 2 ] ||
+        fail "F1 opened no box"
+    sleep 0.5
+    xdotool key alt+5
+    sleep 1.5
+    xdotool key Return
+    sleep 0.5
+    [ "$(pixel 56 100)" = "$background" ] || fail "alt+5 reached the game past the open box"
+    echo "ok: F1 opened the box, which kept alt+5 from the game"
+    xdotool key ctrl+q
+    wait_for_exit 10
+    status=$?
+    [ "$status" -eq 0 ] || fail "exit status $status after ctrl+q"
+    echo "ok: ctrl+q ended the game"
     ;;
 *)
     fail "unknown mode $mode"

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QScreen>
+#include <QShortcut>
 #include <QStringList>
 #include <QThread>
 #include <QTimer>
@@ -160,6 +161,8 @@ TfmMain::TfmMain(QWidget *parent)
     tmrSuccess->setInterval(1000);
     connect(tmrSuccess, &QTimer::timeout, this, &TfmMain::tmrSuccessTimer);
 
+    CreateShortcuts();
+
     connect(sbtnInfo, &QToolButton::clicked, this, &TfmMain::sbtnInfoClick);
     for (QToolButton *button : {sbtnEasy, sbtnNormal, sbtnHard}) {
         connect(button, &QToolButton::clicked, this, [this, button] { sbtnEasyClick(button); });
@@ -176,6 +179,29 @@ TfmMain::~TfmMain()
     if (fmMain == this) {
         fmMain = nullptr;
     }
+}
+
+// Every command has a key, for players who do not use a mouse. A shortcut
+// clicks its button, so the game sees the very sender and guards a mouse
+// click meets; Ctrl+Q closes as the title bar's button does. They take
+// no focus from the window, and a modal box, being the active window,
+// keeps them away from the game.
+void TfmMain::CreateShortcuts()
+{
+    const std::pair<QKeySequence, QToolButton *> buttonKeys[] = {
+        {QKeySequence(Qt::ALT | Qt::Key_3), sbtnEasy},
+        {QKeySequence(Qt::ALT | Qt::Key_4), sbtnNormal},
+        {QKeySequence(Qt::ALT | Qt::Key_5), sbtnHard},
+        {QKeySequence(Qt::Key_F1), sbtnInfo},
+    };
+    for (const auto &[keys, button] : buttonKeys) {
+        auto *shortcut = new QShortcut(keys, this);
+        shortcut->setAutoRepeat(false);
+        connect(shortcut, &QShortcut::activated, button, &QToolButton::click);
+    }
+    auto *quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
+    quit->setAutoRepeat(false);
+    connect(quit, &QShortcut::activated, this, &QWidget::close);
 }
 
 // Centred on all screens together; a desktop that reaches into negative

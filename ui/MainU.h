@@ -59,6 +59,7 @@ private:
     void ShowMessage(const QString &text);
     void RunDeferredRequests();
     void PlaceInDesktopCentre();
+    void CreateShortcuts();
 
     bool m_shownOnce = false;
     bool m_closeRequested = false;
