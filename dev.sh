@@ -1,18 +1,22 @@
 #!/usr/bin/env bash
-# One entry for everything a developer does: ./dev.sh run | test | asan | storm | memcheck | bench | package
+# One entry for everything a developer does: ./dev.sh run | test | asan | storm | memcheck | bench | package | package-check
 set -euo pipefail
 cd "$(dirname "$0")"
 
-PACKAGES=(
-    g++ cmake make file dpkg-dev
-    qt6-base-dev libgtest-dev libbenchmark-dev
-    xvfb xauth x11-utils xdotool wmctrl matchbox-window-manager imagemagick fonts-liberation
-    desktop-file-utils appstream valgrind
+# What building and running the game need, and no more.
+RUN_PACKAGES=(g++ cmake make qt6-base-dev fonts-liberation)
+# What the tests, the checks and the benchmarks need besides.
+TEST_PACKAGES=(
+    file libgtest-dev libbenchmark-dev
+    xvfb xauth x11-utils xdotool wmctrl matchbox-window-manager imagemagick
+    desktop-file-utils appstream man-db valgrind
 )
+# What building and checking the Debian package need besides.
+PACKAGE_PACKAGES=(file dpkg-dev lintian devscripts)
 
 ensure_packages() {
     local missing=() p
-    for p in "${PACKAGES[@]}"; do
+    for p in "$@"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
@@ -39,50 +43,69 @@ sanitized() {
         UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 "$@"
 }
 
+# The package's build, made the way Debian builds its own: in games/ under
+# /usr, with the flags dpkg-buildflags gives for full hardening, and the
+# stack-clash protection beyond them where the compiler has it.
+build_package() {
+    local extra=()
+    echo 'int main() { return 0; }' | g++ -x c++ -fstack-clash-protection -Werror -o /dev/null - 2>/dev/null &&
+        extra+=(-fstack-clash-protection)
+    export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+    CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS) ${extra[*]}" \
+        LDFLAGS="$(dpkg-buildflags --get LDFLAGS)" \
+        build build/package -DCMAKE_BUILD_TYPE=None -DCMAKE_INSTALL_PREFIX=/usr -DQUILLAMOR_BINDIR=games \
+        -DQUILLAMOR_TESTS=OFF
+}
+
 run_tests() {
     ctest --test-dir "$1" --output-on-failure -j "$(nproc)"
 }
 
 case "${1:-}" in
 run)
-    ensure_packages
+    ensure_packages "${RUN_PACKAGES[@]}"
     build build/release -DCMAKE_BUILD_TYPE=Release -DQUILLAMOR_TESTS=OFF
     exec build/release/app/quillamor
     ;;
 test)
-    ensure_packages
+    ensure_packages "${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
     build build/debug -DCMAKE_BUILD_TYPE=Debug
     run_tests build/debug
     ;;
 asan)
-    ensure_packages
+    ensure_packages "${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
     build build/asan -DCMAKE_BUILD_TYPE=Debug -DQUILLAMOR_SANITIZE=ON
     sanitized run_tests build/asan
     ;;
 storm)
     # A long storm run on the sanitizer build: ./dev.sh storm [FIRST [LAST]]
-    ensure_packages
+    ensure_packages "${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
     build build/asan -DCMAKE_BUILD_TYPE=Debug -DQUILLAMOR_SANITIZE=ON
     sanitized tests/storm_run.sh build/asan "${2:-1}" "${3:-1000}"
     ;;
 memcheck)
-    ensure_packages
+    ensure_packages "${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
     build build/debug -DCMAKE_BUILD_TYPE=Debug
     tests/memcheck.sh build/debug
     ;;
 bench)
-    ensure_packages
+    ensure_packages "${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
     build build/bench -DCMAKE_BUILD_TYPE=Release -DQUILLAMOR_TESTS=OFF -DQUILLAMOR_BENCH=ON
     bench/run.sh build/bench
     ;;
 package)
-    ensure_packages
-    build build/release -DCMAKE_BUILD_TYPE=Release -DQUILLAMOR_TESTS=OFF
-    (cd build/release && cpack -G DEB)
-    ls build/release/*.deb
+    ensure_packages "${RUN_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}"
+    build_package
+    (cd build/package && cpack -G DEB)
+    ls "$PWD"/build/package/*.deb
+    ;;
+package-check)
+    # What CI asks of the package: lintian and hardening-check find nothing.
+    ensure_packages "${RUN_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}"
+    tests/package_check.sh build/package/quillamor_*.deb
     ;;
 *)
-    echo "usage: $0 run | test | asan | storm [FIRST [LAST]] | memcheck | bench | package" >&2
+    echo "usage: $0 run | test | asan | storm [FIRST [LAST]] | memcheck | bench | package | package-check" >&2
     exit 2
     ;;
 esac

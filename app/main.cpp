@@ -1,4 +1,5 @@
 #include "MainU.h"
+#include "commandline.h"
 
 #include <QApplication>
 
@@ -49,7 +50,10 @@ void ReleaseStartupMessages()
 
 int main(int argc, char *argv[])
 {
-    if (!DisplayNamed()) {
+    if (const std::optional<int> status = AnswerCommandLine(argc, argv)) {
+        return *status;
+    }
+    if (!DisplayNamed() && !CommandLineNamesDisplay(argc, argv)) {
         std::fputs(NoDisplayMessage, stderr);
         return 1;
     }

@@ -16,6 +16,10 @@ fail() {
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
 [ -x "$prefix/bin/quillamor" ] || fail "no executable bin/quillamor"
+"$prefix/bin/quillamor" --version >/dev/null || fail "the installed program does not answer --version"
+for gz in share/man/man6/quillamor.6.gz share/doc/quillamor/changelog.gz; do
+    gzip -t "$prefix/$gz" || fail "$gz is no gzip file"
+done
 
 desktop=$prefix/share/applications/$id.desktop
 [ -f "$desktop" ] || fail "no desktop entry $desktop"
@@ -41,6 +45,7 @@ grep -q "<svg" "$svg" || fail "$svg is not an SVG"
 
 # Nothing but these files, so a package holds no stray build output.
 expected=$(printf '%s\n' bin/quillamor "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml" \
+    share/man/man6/quillamor.6.gz share/doc/quillamor/copyright share/doc/quillamor/changelog.gz \
     "share/icons/hicolor/16x16/apps/$id.png" "share/icons/hicolor/32x32/apps/$id.png" \
     "share/icons/hicolor/48x48/apps/$id.png" "share/icons/hicolor/256x256/apps/$id.png" \
     "share/icons/hicolor/scalable/apps/$id.svg" | sort)

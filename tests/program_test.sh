@@ -3,6 +3,7 @@
 # and exits 1; on a display its window appears and closing it ends the
 # program cleanly.
 #   program_test.sh no-display BINARY
+#   program_test.sh command-line BINARY
 #   program_test.sh close-window BINARY
 #   program_test.sh shortcuts BINARY
 set -u
@@ -76,6 +77,37 @@ no-display)
         env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program"
     expect_one_line_and_status_1 "a display nobody serves" \
         env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:4711 "$program"
+    ;;
+command-line)
+    # Answered before any display is looked for.
+    no_display=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
+    out=$("${no_display[@]}" "$program" --help) || fail "--help: status $?"
+    [ "$(head -n 1 <<<"$out")" = "Usage: quillamor [--help | --version] [Qt-option...]" ] ||
+        fail "--help does not start with the usage: $out"
+    grep -q -- "--version" <<<"$out" || fail "--help does not name --version"
+    echo "ok: --help"
+    out=$("${no_display[@]}" "$program" --version) || fail "--version: status $?"
+    [[ "$(head -n 1 <<<"$out")" =~ ^quillamor\ [0-9]+\.[0-9]+$ ]] || fail "--version: $out"
+    grep -q "^Copyright (c) 2026 The Quillamor developers$" <<<"$out" || fail "--version names no copyright"
+    echo "ok: --version: $(head -n 1 <<<"$out")"
+    for args in "--frobnicate" "-x" "somefile" "--help=no" "-platform"; do
+        # shellcheck disable=SC2086 # one argument each, split on purpose
+        err=$("${no_display[@]}" "$program" $args 2>&1 >/dev/null)
+        status=$?
+        [ "$status" -eq 2 ] || fail "'$args': status $status, expected 2"
+        [ "$(head -n 1 <<<"$err")" = "quillamor: $([ "${args:0:1}" = - ] && echo "unknown option" || echo "unexpected argument") '$args'" ] ||
+            fail "'$args': $err"
+        [ "$(sed -n 2p <<<"$err")" = "Usage: quillamor [--help | --version] [Qt-option...]" ] || fail "'$args': no usage: $err"
+        [ "$(wc -l <<<"$err")" -eq 2 ] || fail "'$args': more than a line and the usage: $err"
+    done
+    echo "ok: unknown options and arguments refused with status 2"
+    # Qt's own options still reach Qt: the game runs on the platform named.
+    "${no_display[@]}" timeout 3 "$program" -platform offscreen -style=fusion -reverse
+    status=$?
+    [ "$status" -eq 124 ] || fail "-platform offscreen: the game did not run (status $status)"
+    expect_one_line_and_status_1 "a display named with -display that nobody serves" \
+        "${no_display[@]}" "$program" -display :4711
+    echo "ok: Qt's options pass on to Qt"
     ;;
 close-window)
     in_xvfb "$@"
