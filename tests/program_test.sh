@@ -61,6 +61,16 @@ wait_for_pixel() {
     return 1
 }
 
+# wait_for_active WINDOW SECONDS: until the window has the keyboard.
+wait_for_active() {
+    local deadline=$((SECONDS + $2))
+    while [ "$SECONDS" -lt "$deadline" ]; do
+        [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] && return 0
+        sleep 0.2
+    done
+    return 1
+}
+
 # wait_for_exit SECONDS: the game's exit status, or fails if it runs on.
 wait_for_exit() {
     for _ in $(seq $(($1 * 10))); do
@@ -125,30 +135,38 @@ close-window)
 shortcuts)
     # Real key presses from the X server. A point left of the 3 x 3 frame
     # lies inside the 4 x 4 one, and one left of that inside the 5 x 5 one.
+    # Every wait is for what a person would wait for, never a set time, so
+    # that a slow machine only makes it slower.
     in_xvfb "$@"
     background='srgb(181,197,225)'
     frame='srgb(173,191,222)'
     "$program" &
     app=$!
     find_window
-    sleep 1
-    [ "$(pixel 72 100)" = "$background" ] || fail "the first game is not 3 x 3"
+    wait_for_active "$window" 20 || fail "the window never got the keyboard"
+    wait_for_pixel 72 100 "$background" 20 || fail "the first game is not 3 x 3"
     xdotool key alt+4
-    wait_for_pixel 72 100 "$frame" 15 || fail "alt+4 started no 4 x 4 game"
+    wait_for_pixel 72 100 "$frame" 20 || fail "alt+4 started no 4 x 4 game"
     echo "ok: alt+4 started a 4 x 4 game"
-    sleep 4 # the set-up's reveal and tour
+    sleep 4 # the set-up's reveal and tour; should it still run, alt+5 is refused all the same
     xdotool key F1
-    [ "$(timeout 10 xdotool search --sync --onlyvisible --name '^Quillamor$' | wc -l)" -ge 2 ] ||
-        fail "F1 opened no box"
-    sleep 0.5
+    box=""
+    for _ in $(seq 100); do
+        box=$(xdotool search --onlyvisible --name '^Quillamor$' | grep -vx "$window" | head -n 1)
+        [ -n "$box" ] && break
+        sleep 0.2
+    done
+    [ -n "$box" ] || fail "F1 opened no box"
+    wait_for_active "$box" 20 || fail "the box never got the keyboard"
     xdotool key alt+5
-    sleep 1.5
     xdotool key Return
-    sleep 0.5
+    wait_for_active "$window" 20 || fail "the box did not close on Return"
+    # Keys come in order: had alt+5 reached the game, its frame would stand
+    # there by now.
     [ "$(pixel 56 100)" = "$background" ] || fail "alt+5 reached the game past the open box"
     echo "ok: F1 opened the box, which kept alt+5 from the game"
     xdotool key ctrl+q
-    wait_for_exit 10
+    wait_for_exit 20
     status=$?
     [ "$status" -eq 0 ] || fail "exit status $status after ctrl+q"
     echo "ok: ctrl+q ended the game"
