@@ -10,6 +10,7 @@ TEST_PACKAGES=(
     file libgtest-dev libbenchmark-dev
     xvfb xauth x11-utils xdotool wmctrl matchbox-window-manager imagemagick
     desktop-file-utils appstream man-db valgrind
+    dbus-daemon at-spi2-core python3-pyatspi
 )
 # What building and checking the Debian package need besides.
 PACKAGE_PACKAGES=(file dpkg-dev lintian devscripts)

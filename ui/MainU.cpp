@@ -1,5 +1,6 @@
 #include "MainU.h"
 
+#include "accessibility.h"
 #include "tile.h"
 
 #include <QApplication>
@@ -129,6 +130,7 @@ TfmMain::TfmMain(QWidget *parent)
     : QWidget(parent)
 {
     fmMain = this;
+    InstallAccessibility();
     QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
     setupUi(this);
 
@@ -324,11 +326,19 @@ void TfmMain::FormKeyUp(QObject *Sender, int Key, Qt::KeyboardModifiers)
         }
         Rotating = true;
         AnimateRotation(Key);
+        if (!internal && !IsSolved(Game)) {
+            Announce(this, RotationSentence(this, Key, Game));
+        }
         CheckSolved();
         RunDeferredRequests();
         break;
     default:
         break;
+    }
+    // The tour's moves go unsaid: the new game is told once it is set up.
+    const bool frameMove = Key == KeyLeft || Key == KeyUp || Key == KeyRight || Key == KeyDown;
+    if (frameMove && !internal) {
+        Announce(this, FrameSentence(this, Game));
     }
 }
 
@@ -375,6 +385,7 @@ void TfmMain::sbtnEasyClick(QObject *Sender)
     }
     StartingGame = false;
     tmrTime->start();
+    Announce(this, NewGameSentence(this, Game));
     RunDeferredRequests();
 }
 
@@ -530,6 +541,7 @@ void TfmMain::CheckSolved()
     if (!tmrSuccess->isActive()) {
         tmrSuccess->start();
     }
+    Announce(this, SolvedSentence(MoveCount));
     ShowMessage(CongratulationText());
 }
 

@@ -16,7 +16,14 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <vector>
+
+// Lets GoogleTest print Qt's strings as text.
+inline void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
 
 // What a modal message box showed before the test dismissed it.
 struct SeenBox {

@@ -1,0 +1,171 @@
+"""The running game read through the accessibility bus with pyatspi, the
+client library screen readers are built on: the tree's roles and names, the
+board as a table, and what the focused window says after real key presses.
+
+Run by a11y_test.sh inside its own X server, D-Bus session and AT-SPI bus;
+the game's process id is the one argument."""
+
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+PID = int(sys.argv[1])
+failures = []
+
+
+def check(condition, what):
+    print(("ok: " if condition else "FAIL: ") + what, flush=True)
+    if not condition:
+        failures.append(what)
+
+
+def pump(seconds):
+    """Lets events arrive for a while."""
+    context = GLib.MainContext.default()
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        while context.iteration(False):
+            pass
+        time.sleep(0.01)
+
+
+def wait_for(predicate, seconds=30):
+    context = GLib.MainContext.default()
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        while context.iteration(False):
+            pass
+        if predicate():
+            return True
+        time.sleep(0.02)
+    return False
+
+
+def find_application():
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.get_process_id() == PID:
+            return app
+    return None
+
+
+said = []  # (description, source role) of every description change
+names_changed = [0]
+
+
+def on_description(event):
+    said.append((event.source.description, event.source.getRole()))
+
+
+def on_name(event):
+    names_changed[0] += 1
+
+
+def key(name):
+    subprocess.run(["xdotool", "key", name], check=True)
+
+
+def last_said():
+    return said[-1][0] if said else ""
+
+
+def wait_to_say(prefix, seconds=30):
+    return wait_for(lambda: last_said().startswith(prefix), seconds)
+
+
+def frame_numbers(sentence):
+    """The four numbers of a sentence that ends 'column C: a, b, c, d.'"""
+    return sentence.rsplit(": ", 1)[1].rstrip(".").split(", ")
+
+
+def grid(table):
+    t = table.queryTable()
+    return [[t.getAccessibleAt(r, c).name for c in range(t.nColumns)] for r in range(t.nRows)]
+
+
+pyatspi.Registry.registerEventListener(on_description, "object:property-change:accessible-description")
+pyatspi.Registry.registerEventListener(on_name, "object:property-change:accessible-name")
+
+app = None
+wait_for(lambda: find_application() is not None and find_application().childCount > 0)
+app = find_application()
+check(app is not None, "the game is on the accessibility bus")
+if app is None:
+    sys.exit(1)
+
+window = app[0]
+check(window.getRole() == pyatspi.ROLE_FRAME, "the window is a frame (%s)" % window.getRoleName())
+check(window.name == "Quillamor", "the frame is named Quillamor (%r)" % window.name)
+check(window.getState().contains(pyatspi.STATE_FOCUSED), "the frame has the keyboard focus")
+
+children = {(child.getRole(), child.name): child for child in window}
+for name, description in [("3x3", "New 3 by 3 game (Alt+3)"), ("4x4", "New 4 by 4 game (Alt+4)"),
+                          ("5x5", "New 5 by 5 game (Alt+5)"), ("Information", "Show the rules (F1)")]:
+    button = children.get((pyatspi.ROLE_PUSH_BUTTON, name))
+    check(button is not None, "a push button named %s" % name)
+    if button is not None:
+        check(button.description == description, "%s is described as %r (%r)" % (name, description,
+                                                                                  button.description))
+for text in ["Moves :  0", "Time :  0 sec"]:
+    check((pyatspi.ROLE_LABEL, text) in children or any(
+        r == pyatspi.ROLE_LABEL and n.startswith(text.split(":")[0]) for r, n in children),
+        "a label reading %r" % text)
+unnamed = [child.getRoleName() for child in window if not child.name]
+check(not unnamed, "every child of the frame has a name (unnamed: %s)" % unnamed)
+
+table = children.get((pyatspi.ROLE_TABLE, "Board"))
+check(table is not None, "the board is a table named Board")
+if table is None:
+    sys.exit(1)
+t = table.queryTable()
+check((t.nRows, t.nColumns) == (3, 3), "the table has 3 rows and 3 columns")
+numbers = grid(table)
+check(sorted(int(n) for row in numbers for n in row) == list(range(1, 10)),
+      "its cells hold 1 to 9 once each: %s" % numbers)
+cell = t.getAccessibleAt(1, 2)
+check(cell.getRole() == pyatspi.ROLE_TABLE_CELL, "a cell is a table cell")
+index = t.getIndexAt(1, 2)
+check((t.getRowAtIndex(index), t.getColumnAtIndex(index)) == (1, 2), "a cell knows its row and column")
+check(table.childCount == 9 and table[index].name == numbers[1][2], "the table's children are its cells")
+selected = sorted((t.getRowAtIndex(i), t.getColumnAtIndex(i))
+                  for i in range(9) if table[i].getState().contains(pyatspi.STATE_SELECTED))
+check(selected == [(0, 0), (0, 1), (1, 0), (1, 1)], "the four cells under the frame are selected: %s" % selected)
+
+# A real Right-arrow press: the focused frame says where the frame stands
+# and the four numbers under it.
+said.clear()
+key("Right")
+check(wait_to_say("Frame at row 1, column 2: "), "after Right: %r" % last_said())
+check(said and said[-1][1] == pyatspi.ROLE_FRAME, "the frame, which has the focus, said it")
+check(frame_numbers(last_said()) == [numbers[0][1], numbers[0][2], numbers[1][1], numbers[1][2]],
+      "the four numbers in reading order match the table")
+
+# A real full-stop press: the same once the animation is over, turned.
+before = frame_numbers(last_said())
+key("period")
+check(wait_to_say("Turned clockwise. Frame at row 1, column 2: "), "after the full stop: %r" % last_said())
+a, b, c, d = before
+check(frame_numbers(last_said()) == [c, a, d, b], "the numbers turned clockwise: %r" % last_said())
+after = grid(table)
+check(frame_numbers(last_said()) == [after[0][1], after[0][2], after[1][1], after[1][2]],
+      "and the table shows them")
+
+# A new game: told once its set-up is over, with no word from its reveal
+# and tour in between.
+said.clear()
+names_changed[0] = 0
+key("alt+4")
+check(wait_to_say("New 4 by 4 game. Frame at row 1, column 1: "), "after Alt+4: %r" % last_said())
+pump(1.0)
+check(len(said) == 1, "one sentence for the whole set-up (%d)" % len(said))
+check((t.nRows, t.nColumns) == (4, 4), "the table now has 4 rows and 4 columns")
+print("info: %d name changes of cells during the 4 x 4 set-up" % names_changed[0], flush=True)
+
+# An edge: the move is refused, and the frame still answers.
+said.clear()
+key("Up")
+check(wait_to_say("Frame at row 1, column 1: "), "a refused move still answers: %r" % last_said())
+
+sys.exit(1 if failures else 0)

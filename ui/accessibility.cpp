@@ -1,0 +1,339 @@
+#include "accessibility.h"
+
+#include "MainU.h"
+#include "tile.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QPointer>
+#include <QStringList>
+
+#include <cmath>
+
+namespace {
+
+QList<Tile *> TilesOf(QWidget *window)
+{
+    return window ? window->findChildren<Tile *>(QString(), Qt::FindDirectChildrenOnly) : QList<Tile *>();
+}
+
+int SizeOf(QWidget *window)
+{
+    return int(std::lround(std::sqrt(double(TilesOf(window).size()))));
+}
+
+Tile *TileAt(QWidget *window, int row, int column)
+{
+    const int n = SizeOf(window);
+    for (Tile *tile : TilesOf(window)) {
+        if (Tag(tile) == row * n + column + 1) {
+            return tile;
+        }
+    }
+    return nullptr;
+}
+
+// The four numbers under the frame in reading order, as the tiles show
+// them: a board laid out in order shows blanks until its first turn.
+QString FrameNumbers(QWidget *window, const BoardState &state)
+{
+    const int r = FrameRow(state), c = FrameCol(state);
+    QStringList numbers;
+    for (const auto &[row, column] : {std::pair {r, c}, {r, c + 1}, {r + 1, c}, {r + 1, c + 1}}) {
+        const Tile *tile = TileAt(window, row, column);
+        numbers.append(tile && !tile->text().isEmpty() ? tile->text() : QStringLiteral("blank"));
+    }
+    return numbers.join(QStringLiteral(", "));
+}
+
+// A tile counts as selected while the frame covers it.
+bool UnderFrame(const Tile *tile)
+{
+    const QWidget *frame = tile->parentWidget()->findChild<QWidget *>("shpFrame");
+    return frame && frame->isVisible() && frame->geometry().contains(tile->geometry());
+}
+
+class BoardAccessible;
+
+// The window as a frame whose children are what a listener needs: the
+// buttons, the board and the two displays. The banner, the frame shape and
+// the bevel only paint, and are left out.
+class WindowAccessible : public QAccessibleWidget
+{
+public:
+    explicit WindowAccessible(QWidget *window);
+    ~WindowAccessible() override;
+
+    int childCount() const override { return int(children().size()); }
+    QAccessibleInterface *child(int index) const override { return children().value(index); }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return int(children().indexOf(const_cast<QAccessibleInterface *>(child)));
+    }
+    QAccessibleInterface *childAt(int x, int y) const override
+    {
+        for (QAccessibleInterface *child : children()) {
+            if (child->rect().contains(x, y)) {
+                return child;
+            }
+        }
+        return nullptr;
+    }
+
+    QAccessibleInterface *board() const;
+
+private:
+    QList<QAccessibleInterface *> children() const;
+
+    QAccessible::Id m_board = 0;
+};
+
+// The board as a table: row and column of every number, and the four
+// under the frame as its selection.
+class BoardAccessible : public QAccessibleInterface, public QAccessibleTableInterface
+{
+public:
+    explicit BoardAccessible(QWidget *window)
+        : m_window(window)
+    {
+    }
+
+    bool isValid() const override { return m_window; }
+    QObject *object() const override { return nullptr; }
+    QWindow *window() const override { return m_window ? m_window->windowHandle() : nullptr; }
+    QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(m_window); }
+    int childCount() const override { return int(TilesOf(m_window).size()); }
+    QAccessibleInterface *child(int index) const override
+    {
+        const int n = SizeOf(m_window);
+        return n ? cellAt(index / n, index % n) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        const auto *tile = qobject_cast<const Tile *>(child ? child->object() : nullptr);
+        return tile && tile->parentWidget() == m_window ? Tag(tile) - 1 : -1;
+    }
+    QAccessibleInterface *childAt(int x, int y) const override
+    {
+        for (Tile *tile : TilesOf(m_window)) {
+            if (QRect(tile->mapToGlobal(QPoint(0, 0)), tile->size()).contains(x, y)) {
+                return QAccessible::queryAccessibleInterface(tile);
+            }
+        }
+        return nullptr;
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        const int n = SizeOf(m_window);
+        if (t == QAccessible::Name) {
+            return QStringLiteral("Board");
+        }
+        if (t == QAccessible::Description) {
+            return QStringLiteral("%1 by %1 numbers; the frame covers the four selected").arg(n);
+        }
+        return {};
+    }
+    void setText(QAccessible::Text, const QString &) override { }
+    QRect rect() const override
+    {
+        QRect area;
+        for (Tile *tile : TilesOf(m_window)) {
+            area |= QRect(tile->mapToGlobal(QPoint(0, 0)), tile->size());
+        }
+        return area;
+    }
+    QAccessible::Role role() const override { return QAccessible::Table; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        s.readOnly = true;
+        s.multiSelectable = true;
+        s.invisible = !m_window || !m_window->isVisible();
+        return s;
+    }
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::TableInterface ? static_cast<QAccessibleTableInterface *>(this) : nullptr;
+    }
+
+    QAccessibleInterface *caption() const override { return nullptr; }
+    QAccessibleInterface *summary() const override { return nullptr; }
+    QAccessibleInterface *cellAt(int row, int column) const override
+    {
+        Tile *tile = TileAt(m_window, row, column);
+        return tile ? QAccessible::queryAccessibleInterface(tile) : nullptr;
+    }
+    int selectedCellCount() const override { return int(selectedCells().size()); }
+    QList<QAccessibleInterface *> selectedCells() const override
+    {
+        QList<QAccessibleInterface *> cells;
+        const int n = SizeOf(m_window);
+        for (int t = 0; t < n * n; ++t) {
+            Tile *tile = TileAt(m_window, t / n, t % n);
+            if (tile && UnderFrame(tile)) {
+                cells.append(QAccessible::queryAccessibleInterface(tile));
+            }
+        }
+        return cells;
+    }
+    QString columnDescription(int column) const override { return QStringLiteral("column %1").arg(column + 1); }
+    QString rowDescription(int row) const override { return QStringLiteral("row %1").arg(row + 1); }
+    int selectedColumnCount() const override { return 0; }
+    int selectedRowCount() const override { return 0; }
+    int columnCount() const override { return SizeOf(m_window); }
+    int rowCount() const override { return SizeOf(m_window); }
+    QList<int> selectedColumns() const override { return {}; }
+    QList<int> selectedRows() const override { return {}; }
+    bool isColumnSelected(int) const override { return false; }
+    bool isRowSelected(int) const override { return false; }
+    // The frame moves by the game's keys only.
+    bool selectRow(int) override { return false; }
+    bool selectColumn(int) override { return false; }
+    bool unselectRow(int) override { return false; }
+    bool unselectColumn(int) override { return false; }
+    void modelChange(QAccessibleTableModelChangeEvent *) override { }
+
+private:
+    QPointer<QWidget> m_window;
+};
+
+// A tile as a table cell named by its number.
+class TileAccessible : public QAccessibleWidget, public QAccessibleTableCellInterface
+{
+public:
+    explicit TileAccessible(Tile *tile)
+        : QAccessibleWidget(tile, QAccessible::Cell)
+    {
+    }
+
+    QAccessibleInterface *parent() const override { return table(); }
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? tile()->text() : QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.selectable = true;
+        s.selected = isSelected();
+        s.focusable = false;
+        return s;
+    }
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::TableCellInterface ? static_cast<QAccessibleTableCellInterface *>(this)
+                                                       : QAccessibleWidget::interface_cast(type);
+    }
+
+    bool isSelected() const override { return UnderFrame(tile()); }
+    QList<QAccessibleInterface *> columnHeaderCells() const override { return {}; }
+    QList<QAccessibleInterface *> rowHeaderCells() const override { return {}; }
+    int columnIndex() const override { return (Tag(tile()) - 1) % size(); }
+    int rowIndex() const override { return (Tag(tile()) - 1) / size(); }
+    int columnExtent() const override { return 1; }
+    int rowExtent() const override { return 1; }
+    QAccessibleInterface *table() const override
+    {
+        auto *window = static_cast<WindowAccessible *>(QAccessible::queryAccessibleInterface(tile()->parentWidget()));
+        return window ? window->board() : nullptr;
+    }
+
+private:
+    Tile *tile() const { return static_cast<Tile *>(widget()); }
+    int size() const { return std::max(1, SizeOf(tile()->parentWidget())); }
+};
+
+WindowAccessible::WindowAccessible(QWidget *window)
+    : QAccessibleWidget(window, QAccessible::Window)
+{
+}
+
+WindowAccessible::~WindowAccessible()
+{
+    if (m_board && QAccessible::accessibleInterface(m_board)) {
+        QAccessible::deleteAccessibleInterface(m_board);
+    }
+}
+
+QAccessibleInterface *WindowAccessible::board() const
+{
+    if (!m_board) {
+        const_cast<WindowAccessible *>(this)->m_board
+            = QAccessible::registerAccessibleInterface(new BoardAccessible(widget()));
+    }
+    return QAccessible::accessibleInterface(m_board);
+}
+
+QList<QAccessibleInterface *> WindowAccessible::children() const
+{
+    QList<QAccessibleInterface *> list;
+    const auto add = [&](const char *name) {
+        if (auto *control = widget()->findChild<QWidget *>(name, Qt::FindDirectChildrenOnly)) {
+            list.append(QAccessible::queryAccessibleInterface(control));
+        }
+    };
+    for (const char *name : {"sbtnEasy", "sbtnNormal", "sbtnHard", "sbtnInfo"}) {
+        add(name);
+    }
+    list.append(board());
+    for (const char *name : {"stMoves", "stTime"}) {
+        add(name);
+    }
+    return list;
+}
+
+QAccessibleInterface *Factory(const QString &, QObject *object)
+{
+    if (auto *window = qobject_cast<TfmMain *>(object)) {
+        return new WindowAccessible(window);
+    }
+    if (auto *tile = qobject_cast<Tile *>(object)) {
+        return new TileAccessible(tile);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void InstallAccessibility()
+{
+    static const bool installed = (QAccessible::installFactory(Factory), true);
+    (void)installed;
+}
+
+QString FrameSentence(QWidget *window, const BoardState &state)
+{
+    return QStringLiteral("Frame at row %1, column %2: %3.")
+        .arg(FrameRow(state) + 1)
+        .arg(FrameCol(state) + 1)
+        .arg(FrameNumbers(window, state));
+}
+
+QString RotationSentence(QWidget *window, int keyCode, const BoardState &state)
+{
+    return QStringLiteral("Turned %1. %2")
+        .arg(keyCode == KeyComma ? QStringLiteral("counter-clockwise") : QStringLiteral("clockwise"),
+             FrameSentence(window, state));
+}
+
+QString NewGameSentence(QWidget *window, const BoardState &state)
+{
+    return QStringLiteral("New %1 by %1 game. %2").arg(state.BoardSize).arg(FrameSentence(window, state));
+}
+
+QString SolvedSentence(int moves)
+{
+    return QStringLiteral("Solved in %1 %2.").arg(moves).arg(moves == 1 ? "move" : "moves");
+}
+
+void Announce(QWidget *window, const QString &sentence)
+{
+    if (window->accessibleDescription() != sentence) {
+        window->setAccessibleDescription(sentence);
+        return;
+    }
+    // The same words again still answer the command, a refused move at
+    // the edge of the board among them.
+    QAccessibleEvent event(window, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
+}

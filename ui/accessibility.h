@@ -1,0 +1,23 @@
+// What assistive technology reads of the window: the window as a frame
+// named after the game, its buttons and displays, the board as a table of
+// N x N cells, and one sentence after each command of the player's.
+#pragma once
+
+#include "board.h"
+
+#include <QString>
+
+class QWidget;
+
+// Registers the accessible interfaces of the window and its tiles.
+void InstallAccessibility();
+
+// The sentences the window says, with the numbers as its tiles show them.
+QString FrameSentence(QWidget *window, const BoardState &state);
+QString RotationSentence(QWidget *window, int keyCode, const BoardState &state);
+QString NewGameSentence(QWidget *window, const BoardState &state);
+QString SolvedSentence(int moves);
+
+// Says sentence as the window's accessible description, the text a screen
+// reader speaks when the focused object's description changes.
+void Announce(QWidget *window, const QString &sentence);
