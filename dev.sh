@@ -4,13 +4,13 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 # What building and running the game need, and no more.
-RUN_PACKAGES=(g++ cmake make qt6-base-dev fonts-liberation)
+RUN_PACKAGES=(g++ cmake make qt6-base-dev qt6-wayland fonts-liberation)
 # What the tests, the checks and the benchmarks need besides.
 TEST_PACKAGES=(
     file libgtest-dev libbenchmark-dev
     xvfb xauth x11-utils xdotool wmctrl matchbox-window-manager imagemagick
     desktop-file-utils appstream man-db valgrind
-    dbus-daemon at-spi2-core python3-pyatspi
+    dbus-daemon at-spi2-core python3-pyatspi weston
 )
 # What building and checking the Debian package need besides.
 PACKAGE_PACKAGES=(file dpkg-dev lintian devscripts)

@@ -57,6 +57,13 @@ int main(int argc, char *argv[])
         std::fputs(NoDisplayMessage, stderr);
         return 1;
     }
+    // On X11, Qt hands each repaint to the server through shared memory and
+    // then waits for the server's note that it is done: two more wake-ups
+    // for every tick of the clock. A window this small is copied over the
+    // socket at no cost worth saving, and the idle game wakes once a second.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) {
+        qputenv("QT_XCB_NO_MITSHM", "1");
+    }
     previousHandler = qInstallMessageHandler(HoldStartupMessages);
     QApplication application(argc, argv);
     ReleaseStartupMessages();

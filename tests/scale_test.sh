@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# The window at a HiDPI scale on a real X server (Xvfb): a 5 x 5 game
+# shown at QT_SCALE_FACTOR SCALE fits its window whole, every text inside
+# its control, and the frame's dots stay even.
+#   scale_test.sh SCALE BINARY
+set -u
+scale=$1
+program=$2
+here=$(cd "$(dirname "$0")" && pwd)
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+if [ -z "${QUILLAMOR_IN_XVFB:-}" ]; then
+    QUILLAMOR_IN_XVFB=1 exec xvfb-run -a -s '-screen 0 1280x1024x24' "$0" "$@"
+fi
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+work=$(mktemp -d)
+QT_SCALE_FACTOR=$scale "$program" 2>/dev/null &
+app=$!
+trap 'kill $app 2>/dev/null; rm -rf "$work"' EXIT
+
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quillamor$' | head -n 1)
+[ -n "$window" ] || fail "no window"
+eval "$(xdotool getwindowgeometry --shell "$window")"
+expected="$(awk -v s="$scale" 'BEGIN { printf "%dx%d", int(272 * s + 0.5), int(258 * s + 0.5) }')"
+[ "${WIDTH}x${HEIGHT}" = "$expected" ] || fail "the window is ${WIDTH}x${HEIGHT}, not $expected"
+echo "ok: a ${WIDTH}x${HEIGHT} window"
+
+xdotool windowfocus --sync "$window"
+xdotool key alt+5
+# At rest once two looks at the board a little apart see the same pixels;
+# the set-up's tour never stands still that long.
+previous=""
+for _ in $(seq 150); do
+    sleep 0.4
+    import -window root -depth 8 "$work/shot.ppm"
+    now=$(convert "$work/shot.ppm" -crop "$((WIDTH))x$((HEIGHT))+$X+$Y" +repage ppm:- | md5sum)
+    [ "$now" = "$previous" ] && break
+    previous=$now
+done
+[ "$now" = "$previous" ] || fail "the window never came to rest"
+/usr/bin/python3 "$here/display_test.py" scaled "$work/shot.ppm" "$X" "$Y" "$scale" || fail "the picture at scale $scale"
