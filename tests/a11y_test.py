@@ -10,16 +10,10 @@ import sys
 import time
 
 import pyatspi
+from checklist import check, failures
 from gi.repository import GLib
 
 PID = int(sys.argv[1])
-failures = []
-
-
-def check(condition, what):
-    print(("ok: " if condition else "FAIL: ") + what, flush=True)
-    if not condition:
-        failures.append(what)
 
 
 def pump(seconds):

@@ -6,19 +6,15 @@
 set -u
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=lib.sh
+source "$here/lib.sh"
 if [ -z "${QUILLAMOR_IN_SESSION:-}" ]; then
     QUILLAMOR_IN_SESSION=1 exec xvfb-run -a -s '-screen 0 800x600x24' dbus-run-session -- "$0" "$@"
 fi
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 XDG_RUNTIME_DIR=$(mktemp -d)
 export XDG_RUNTIME_DIR
-pids=()
-cleanup() {
-    kill "${pids[@]}" 2>/dev/null
-    wait "${pids[@]}" 2>/dev/null
-    rm -rf "$XDG_RUNTIME_DIR"
-}
-trap cleanup EXIT
+trap 'stop_started; rm -rf "$XDG_RUNTIME_DIR"' EXIT
 
 matchbox-window-manager >/dev/null 2>&1 &
 pids+=($!)
@@ -28,6 +24,6 @@ pids+=($!)
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" &
 app=$!
 pids+=("$app")
-timeout 20 xdotool search --sync --onlyvisible --name '^Quillamor$' >/dev/null || { echo "FAIL: no window"; exit 1; }
+timeout 20 xdotool search --sync --onlyvisible --name '^Quillamor$' >/dev/null || fail "no window"
 # Debian's pyatspi belongs to Debian's Python, whatever comes first on PATH.
 /usr/bin/python3 "$here/a11y_test.py" "$app"

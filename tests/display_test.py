@@ -11,18 +11,13 @@ looks at a 5 x 5 game: nothing clipped, the frame's dots even."""
 
 import sys
 
+from checklist import check, failures
+
 WINDOW = (0xB5, 0xC5, 0xE1)
 BANNER = (0xAD, 0xBF, 0xDE)
 OUTLINE = (0x06, 0x12, 0x42)
 BLACK = (0, 0, 0)
 
-failures = []
-
-
-def check(condition, what):
-    print(("ok: " if condition else "FAIL: ") + what, flush=True)
-    if not condition:
-        failures.append(what)
 
 
 def load_ppm(path):

@@ -10,10 +10,8 @@ set -u
 mode=$1
 program=$2
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
+# shellcheck source=lib.sh
+source "$(cd "$(dirname "$0")" && pwd)/lib.sh"
 
 expect_one_line_and_status_1() {
     local what=$1

@@ -7,10 +7,8 @@ set -u
 scale=$1
 program=$2
 here=$(cd "$(dirname "$0")" && pwd)
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
+# shellcheck source=lib.sh
+source "$here/lib.sh"
 if [ -z "${QUILLAMOR_IN_XVFB:-}" ]; then
     QUILLAMOR_IN_XVFB=1 exec xvfb-run -a -s '-screen 0 1280x1024x24' "$0" "$@"
 fi

@@ -7,21 +7,13 @@
 set -u
 mode=$1
 here=$(cd "$(dirname "$0")" && pwd)
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
+# shellcheck source=lib.sh
+source "$here/lib.sh"
 
 work=$(mktemp -d)
 runtime=$work/runtime
 mkdir -m 0700 "$runtime"
-pids=()
-cleanup() {
-    kill "${pids[@]}" 2>/dev/null
-    wait "${pids[@]}" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
+trap 'stop_started; rm -rf "$work"' EXIT
 socket=quillamor-test-$$
 
 case "$mode" in
