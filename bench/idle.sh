@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # What the game costs while it waits: the built program started on a real
-# display, left alone after its first game, and the context switches of
-# all its threads counted over an idle span (each one is a wake-up).
+# display, left alone once its first game is set up, and the context
+# switches of all its threads counted over an idle span (each one is a
+# wake-up), with the CPU time they took.
 #   bench/idle.sh PROGRAM x11|wayland [SECONDS [RUNS]]
 set -uo pipefail
 program=$1
@@ -9,39 +10,39 @@ platform=$2
 seconds=${3:-10}
 runs=${4:-3}
 
-# One line per thread: its name and its switches over the span.
+# Prints, per thread, its name and wake-ups over the span, then the total
+# and the CPU time of the whole process.
 measure() {
-    local pid=$1 t
+    local pid=$1 t total=0
     declare -A before
     for t in /proc/"$pid"/task/*; do
         before[$t]=$(awk '/ctxt_switches/ { s += $2 } END { print s }' "$t/status")
     done
+    local ticks0 ticks1
+    ticks0=$(awk '{ print $14 + $15 }' /proc/"$pid"/stat)
     sleep "$seconds"
-    local total=0
+    ticks1=$(awk '{ print $14 + $15 }' /proc/"$pid"/stat)
     for t in /proc/"$pid"/task/*; do
-        local now name
+        local now
         now=$(awk '/ctxt_switches/ { s += $2 } END { print s }' "$t/status")
-        name=$(cat "$t/comm")
-        echo "  thread $name: $((now - ${before[$t]:-0}))"
+        echo "    thread $(cat "$t/comm"): $((now - ${before[$t]:-0}))"
         total=$((total + now - ${before[$t]:-0}))
     done
-    echo "  all threads: $total wake-ups in $seconds s"
+    echo "  $platform: $total wake-ups, $(((ticks1 - ticks0) * 1000 / $(getconf CLK_TCK))) ms CPU in $seconds idle seconds"
 }
 
-case "$platform" in
-x11)
-    for ((i = 0; i < runs; ++i)); do
-        xvfb-run -a -s '-screen 0 1024x768x24' env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM bash -c "
+for ((i = 0; i < runs; ++i)); do
+    case "$platform" in
+    x11)
+        xvfb-run -a -s '-screen 0 1024x768x24' env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
+            platform="$platform" seconds="$seconds" bash -c "
             $(declare -f measure)
-            seconds=$seconds
             \"$program\" 2>/dev/null & app=\$!
             sleep 4
             measure \$app
             kill \$app"
-    done
-    ;;
-wayland)
-    for ((i = 0; i < runs; ++i)); do
+        ;;
+    wayland)
         runtime=$(mktemp -d)
         chmod 700 "$runtime"
         socket=quillamor-idle-$$-$i
@@ -57,6 +58,6 @@ wayland)
         kill "$app" "$weston"
         wait "$app" "$weston" 2>/dev/null
         rm -rf "$runtime"
-    done
-    ;;
-esac
+        ;;
+    esac
+done

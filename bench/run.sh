@@ -12,3 +12,8 @@ echo
 echo "== window: shown on an X server (Xvfb), medians =="
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 xvfb-run -a -s '-screen 0 1024x768x24' "$build/bench/window_bench" 2> >(grep -v XDG_RUNTIME_DIR >&2)
+
+echo
+echo "== the program idle, wake-ups of all its threads (bench/idle.sh) =="
+"$(dirname "$0")/idle.sh" "$build/app/quillamor" x11 10 3
+"$(dirname "$0")/idle.sh" "$build/app/quillamor" wayland 10 3

@@ -5,7 +5,6 @@
 #include "tile.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -15,7 +14,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -127,44 +125,18 @@ int Child(int argc, char **argv)
     return application.exec();
 }
 
-struct ProcessSample {
-    double cpuSeconds = 0;
-    long switches = 0;
-    double peakMiB = 0;
-};
-
-ProcessSample Sample(qint64 pid)
+// The peak resident memory of a process, from /proc.
+double PeakMiB(qint64 pid)
 {
-    ProcessSample sample;
-    const QString base = QStringLiteral("/proc/%1").arg(pid);
-    QFile stat(base + "/stat");
-    if (stat.open(QIODevice::ReadOnly)) {
-        // Fields after the command's closing parenthesis; utime and stime are the 12th and 13th.
-        const QString text = QString::fromLatin1(stat.readAll());
-        const QStringList fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
-        sample.cpuSeconds = (fields.value(11).toDouble() + fields.value(12).toDouble()) / sysconf(_SC_CLK_TCK);
-    }
-    // Every thread's context switches: each is a wake-up of the process.
-    for (const QString &task : QDir(base + "/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile status(base + "/task/" + task + "/status");
-        if (!status.open(QIODevice::ReadOnly)) {
-            continue;
-        }
-        for (const QByteArray &line : status.readAll().split('\n')) {
-            if (line.startsWith("voluntary_ctxt_switches:") || line.startsWith("nonvoluntary_ctxt_switches:")) {
-                sample.switches += line.split(':').value(1).trimmed().toLong();
-            }
-        }
-    }
-    QFile status(base + "/status");
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
     if (status.open(QIODevice::ReadOnly)) {
         for (const QByteArray &line : status.readAll().split('\n')) {
             if (line.startsWith("VmHWM:")) {
-                sample.peakMiB = line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
+                return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
             }
         }
     }
-    return sample;
+    return 0;
 }
 
 bool WaitForLine(QProcess &child, const QByteArray &line)
@@ -179,9 +151,11 @@ bool WaitForLine(QProcess &child, const QByteArray &line)
     return false;
 }
 
-void BenchProcess(int idleSeconds)
+// Start-up and memory of a fresh process; what it costs while idle is
+// measured on the real program by bench/idle.sh.
+void BenchProcess()
 {
-    std::vector<double> startup, peak, cpu, wakeups;
+    std::vector<double> startup, peak;
     for (int run = 0; run < 5; ++run) {
         QProcess child;
         QElapsedTimer clock;
@@ -197,24 +171,13 @@ void BenchProcess(int idleSeconds)
             return;
         }
         if (run < 3) {
-            QThread::msleep(500);
-            const ProcessSample before = Sample(child.processId());
-            QThread::sleep(idleSeconds);
-            const ProcessSample after = Sample(child.processId());
-            cpu.push_back((after.cpuSeconds - before.cpuSeconds) * 1000);
-            wakeups.push_back(double(after.switches - before.switches));
-            peak.push_back(after.peakMiB);
+            peak.push_back(PeakMiB(child.processId()));
         }
         child.kill();
         child.waitForFinished();
     }
     Report("start to window shown with first game", startup, "ms");
     Report("peak resident memory after a game of each size", peak, "MiB");
-    char label[64];
-    std::snprintf(label, sizeof label, "CPU time over %d idle seconds", idleSeconds);
-    Report(label, cpu, "ms");
-    std::snprintf(label, sizeof label, "wake-ups over %d idle seconds", idleSeconds);
-    Report(label, wakeups, "");
 }
 
 } // namespace
@@ -235,6 +198,6 @@ int main(int argc, char **argv)
     BenchRotation(window);
     BenchNewGames(window);
     window.close();
-    BenchProcess(10);
+    BenchProcess();
     return 0;
 }
