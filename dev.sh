@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# One entry for everything a developer does: ./dev.sh run | test | asan | storm | memcheck | bench | package | package-check
+# One entry for everything a developer does:
+#   ./dev.sh run | test | asan | storm | memcheck | bench | package | package-check | windows | windows-test
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -12,6 +13,11 @@ TEST_PACKAGES=(
     desktop-file-utils appstream man-db valgrind
     dbus-daemon at-spi2-core python3-pyatspi weston
 )
+# What cross-building for Windows and testing that under Wine need.
+WINDOWS_PACKAGES=(
+    cmake ninja-build dpkg-dev g++-mingw-w64-x86-64-posix mingw-w64-tools qt6-base-dev-tools googletest zip
+)
+WINE_PACKAGES=(wine wine64 xvfb xauth x11-utils xdotool openbox imagemagick unzip icoutils file fonts-liberation)
 # What building and checking the Debian package need besides.
 PACKAGE_PACKAGES=(file dpkg-dev lintian devscripts)
 
@@ -100,13 +106,23 @@ package)
     (cd build/package && cpack -G DEB)
     ls "$PWD"/build/package/*.deb
     ;;
+windows)
+    # The zip for 64-bit Windows; the first run builds Qt for it (see windows/README.md).
+    ensure_packages "${WINDOWS_PACKAGES[@]}"
+    windows/package.sh
+    ;;
+windows-test)
+    ensure_packages "${WINDOWS_PACKAGES[@]}" "${WINE_PACKAGES[@]}"
+    zip=$(windows/package.sh | tail -n 1)
+    windows/test-wine.sh "$zip" build/windows/tests/core_tests.exe
+    ;;
 package-check)
     # What CI asks of the package: lintian and hardening-check find nothing.
     ensure_packages "${RUN_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}"
     tests/package_check.sh build/package/quillamor_*.deb
     ;;
 *)
-    echo "usage: $0 run | test | asan | storm [FIRST [LAST]] | memcheck | bench | package | package-check" >&2
+    echo "usage: $0 run | test | asan | storm [FIRST [LAST]] | memcheck | bench | package | package-check | windows | windows-test" >&2
     exit 2
     ;;
 esac

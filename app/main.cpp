@@ -11,6 +11,14 @@ namespace {
 const char *const NoDisplayMessage = "quillamor: cannot open a display; start it from a graphical session "
                                      "(X11 or Wayland)\n";
 
+// Windows always has its desktop; elsewhere the display is named in the
+// environment or on the command line.
+#ifdef Q_OS_WIN
+constexpr bool DisplayFromEnvironment = false;
+#else
+constexpr bool DisplayFromEnvironment = true;
+#endif
+
 bool DisplayNamed()
 {
     for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
@@ -53,7 +61,7 @@ int main(int argc, char *argv[])
     if (const std::optional<int> status = AnswerCommandLine(argc, argv)) {
         return *status;
     }
-    if (!DisplayNamed() && !CommandLineNamesDisplay(argc, argv)) {
+    if (DisplayFromEnvironment && !DisplayNamed() && !CommandLineNamesDisplay(argc, argv)) {
         std::fputs(NoDisplayMessage, stderr);
         return 1;
     }

@@ -2,12 +2,16 @@
 
   display_test.py wayland SHOT.ppm LEFT TOP SCALE
   display_test.py scaled SHOT.ppm LEFT TOP SCALE
+  display_test.py wine SHOT.ppm LEFT TOP 1
+  display_test.py one SHOT.ppm LEFT TOP 1 REFERENCE.ppm
 
 LEFT and TOP are where the window's client area starts in the picture, in
 its pixels; SCALE is how many of them make one pixel of the game's design.
 'wayland' looks at a fresh 3 x 3 game: its colours, flat areas that are
 whole blocks of SCALE x SCALE pixels, and digits drawn sharp. 'scaled'
-looks at a 5 x 5 game: nothing clipped, the frame's dots even."""
+looks at a 5 x 5 game: nothing clipped, the frame's dots even. 'wine'
+looks at a fresh 3 x 3 game drawn by Windows' font engine. 'one' looks
+at the ordered board turned once, 4 1 3 over 5 2 6, for the face of its 1."""
 
 import sys
 
@@ -118,6 +122,29 @@ def wayland(p):
                                                                                                    len(text)))
 
 
+def wine(p):
+    check(p.at(5, 150) == WINDOW, "the window colour #B5C5E1 (%s)" % (p.at(5, 150),))
+    check(p.at(20, 20) == BANNER, "the banner colour #ADBFDE (%s)" % (p.at(20, 20),))
+    black = sum(1 for _, _, c in p.region(90, 90, 89, 89) if c == BLACK)
+    check(black >= 40, "the tiles' digits are black (%d pure black pixels)" % black)
+
+
+def glyph(p, x, y):
+    """The dark pixels of a tile, relative to the tile."""
+    x0, y0 = p.device(x, y)
+    return {(px - x0, py - y0) for px, py, c in p.region(x, y, 25, 25) if dark(c)}
+
+
+def one(p, reference):
+    """The 1 of the turned ordered board against the 1 of the window as
+    Linux draws it in bold Liberation Sans (the reference picture holds
+    one at its bottom right): another face would not cover the same pixels."""
+    drawn, wanted = glyph(p, 122, 90), glyph(Picture(reference, 0, 0, 1), 154, 154)
+    overlap = len(drawn & wanted) / max(1, len(drawn | wanted))
+    check(overlap >= 0.8, "the tiles' 1 is drawn in their bold sans face (%.0f %% of its pixels as on Linux)" % (
+        100 * overlap))
+
+
 def scaled(p):
     n, left = 5, 58
     for t in range(n * n):
@@ -148,7 +175,10 @@ def main():
     mode, path = sys.argv[1], sys.argv[2]
     left, top, scale = int(sys.argv[3]), int(sys.argv[4]), float(sys.argv[5])
     picture = Picture(path, left, top, scale)
-    {"wayland": wayland, "scaled": scaled}[mode](picture)
+    if mode == "one":
+        one(picture, sys.argv[6])
+    else:
+        {"wayland": wayland, "scaled": scaled, "wine": wine}[mode](picture)
     sys.exit(1 if failures else 0)
 
 

@@ -27,10 +27,7 @@ expect_one_line_and_status_1() {
 
 # Runs the rest of this script inside a fresh X server with a window manager.
 in_xvfb() {
-    if [ -z "${QUILLAMOR_IN_XVFB:-}" ]; then
-        QUILLAMOR_IN_XVFB=1 exec xvfb-run -a -s '-screen 0 800x600x24' "$0" "$@"
-    fi
-    unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+    in_fresh_xvfb 800x600 "$@"
     matchbox-window-manager >/dev/null 2>&1 &
     wm=$!
     trap 'kill $wm 2>/dev/null' EXIT

@@ -9,10 +9,7 @@ program=$2
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=lib.sh
 source "$here/lib.sh"
-if [ -z "${QUILLAMOR_IN_XVFB:-}" ]; then
-    QUILLAMOR_IN_XVFB=1 exec xvfb-run -a -s '-screen 0 1280x1024x24' "$0" "$@"
-fi
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+in_fresh_xvfb 1280x1024 "$@"
 work=$(mktemp -d)
 QT_SCALE_FACTOR=$scale "$program" 2>/dev/null &
 app=$!

@@ -131,7 +131,10 @@ TfmMain::TfmMain(QWidget *parent)
 {
     fmMain = this;
     InstallAccessibility();
-    QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
+#ifdef QUILLAMOR_SANS_SUBSTITUTE
+    // No MS Sans Serif here: its metric twin stands in.
+    QFont::insertSubstitution("MS Sans Serif", QUILLAMOR_SANS_SUBSTITUTE);
+#endif
     setupUi(this);
 
     QFont windowFont("MS Sans Serif");
