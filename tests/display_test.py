@@ -4,6 +4,7 @@
   display_test.py scaled SHOT.ppm LEFT TOP SCALE
   display_test.py wine SHOT.ppm LEFT TOP 1
   display_test.py one SHOT.ppm LEFT TOP 1 REFERENCE.ppm
+  display_test.py blank SHOT.ppm LEFT TOP 1
 
 LEFT and TOP are where the window's client area starts in the picture, in
 its pixels; SCALE is how many of them make one pixel of the game's design.
@@ -129,6 +130,11 @@ def wine(p):
     check(black >= 40, "the tiles' digits are black (%d pure black pixels)" % black)
 
 
+def blank(p):
+    black = sum(1 for _, _, c in p.region(90, 90, 89, 89) if c == BLACK)
+    check(black == 0, "the ordered board shows no numbers yet (%d black pixels)" % black)
+
+
 def glyph(p, x, y):
     """The dark pixels of a tile, relative to the tile."""
     x0, y0 = p.device(x, y)
@@ -178,7 +184,7 @@ def main():
     if mode == "one":
         one(picture, sys.argv[6])
     else:
-        {"wayland": wayland, "scaled": scaled, "wine": wine}[mode](picture)
+        {"wayland": wayland, "scaled": scaled, "wine": wine, "blank": blank}[mode](picture)
     sys.exit(1 if failures else 0)
 
 

@@ -24,6 +24,16 @@ echo "ok: a ${WIDTH}x${HEIGHT} window"
 
 xdotool windowfocus --sync "$window"
 xdotool key alt+5
+# The 5 x 5 game has begun once its frame stands left of the 3 x 3 one's.
+read -r fx fy < <(awk -v s="$scale" 'BEGIN { printf "%d %d\n", 56.5 * s, 100.5 * s }')
+began=""
+for _ in $(seq 100); do
+    import -window root -depth 8 "$work/shot.ppm"
+    pixel=$(convert "$work/shot.ppm" -format "%[pixel:p{$((X + fx)),$((Y + fy))}]" info:-)
+    [ "$pixel" = 'srgb(173,191,222)' ] && began=1 && break
+    sleep 0.2
+done
+[ -n "$began" ] || fail "Alt+5 started no 5 x 5 game"
 # At rest once two looks at the board a little apart see the same pixels;
 # the set-up's tour never stands still that long.
 previous=""

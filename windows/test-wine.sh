@@ -65,33 +65,42 @@ shot() {
 board() {
     convert "$work/$1.ppm" -crop 89x89+$((X + 90))+$((Y + 90)) +repage ppm:- | md5sum
 }
-sleep 2
-shot before
-/usr/bin/python3 "$here/../tests/display_test.py" wine "$work/before.ppm" "$X" "$Y" 1 ||
-    fail "the window does not look as designed"
+look() {
+    /usr/bin/python3 "$here/../tests/display_test.py" "$1" "$work/$2.ppm" "$X" "$Y" 1 "$work/reference.ppm"
+}
+# within SECONDS COMMAND...: until the command succeeds, or fails.
+within() {
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.3
+    done
+}
+convert "$here/../tests/gui/data/window-3x3.png" -depth 8 "$work/reference.ppm"
+
+painted() { shot before && look wine before >/dev/null; }
+within 30 painted
+look wine before || fail "the window does not look as designed"
 
 xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
 xdotool key period
-turned=""
-for _ in $(seq 50); do
-    sleep 0.2
-    shot after
-    [ "$(board after)" != "$(board before)" ] && turned=1 && break
-done
-[ -n "$turned" ] || fail "the full stop turned no numbers"
+turned() { shot after && [ "$(board after)" != "$(board before)" ]; }
+within 30 turned || fail "the full stop turned no numbers"
 echo "ok: the full stop turned the numbers"
 
 # The ordered board, turned once, puts a 1 where the face can be told.
-xdotool mousemove $((X + 200)) $((Y + 240)) click --repeat 2 --delay 60 1
-sleep 1
+ordered() {
+    xdotool mousemove $((X + 200)) $((Y + 240)) click --repeat 2 --delay 60 1
+    within 5 blank
+}
+blank() { shot ordered && look blank ordered >/dev/null; }
+within 60 ordered || fail "the double-click on the time laid out no ordered board"
 xdotool key period
-sleep 1.5
-shot one
-convert "$here/../tests/gui/data/window-3x3.png" -depth 8 "$work/reference.ppm"
-/usr/bin/python3 "$here/../tests/display_test.py" one "$work/one.ppm" "$X" "$Y" 1 "$work/reference.ppm" ||
-    fail "the tiles are not in their bold sans face"
+one() { shot one && look one one >/dev/null; }
+within 30 one
+look one one || fail "the tiles are not in their bold sans face"
 
-sleep 1
 xdotool key Escape
 for _ in $(seq 50); do
     xdotool search --onlyvisible --name '^Quillamor$' >/dev/null 2>&1 || break
