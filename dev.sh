@@ -17,7 +17,7 @@ TEST_PACKAGES=(
 WINDOWS_PACKAGES=(
     cmake ninja-build dpkg-dev g++-mingw-w64-x86-64-posix mingw-w64-tools qt6-base-dev-tools googletest zip
 )
-WINE_PACKAGES=(wine wine64 xvfb xauth x11-utils xdotool openbox imagemagick unzip icoutils file fonts-liberation)
+WINE_PACKAGES=(wine wine64 xvfb xauth x11-utils xdotool openbox imagemagick unzip icoutils file python3 fonts-liberation)
 # What building and checking the Debian package need besides.
 PACKAGE_PACKAGES=(file dpkg-dev lintian devscripts)
 
@@ -108,11 +108,11 @@ package)
     ;;
 windows)
     # The zip for 64-bit Windows; the first run builds Qt for it (see windows/README.md).
-    ensure_packages "${WINDOWS_PACKAGES[@]}"
+    ensure_packages "${RUN_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}"
     windows/package.sh
     ;;
 windows-test)
-    ensure_packages "${WINDOWS_PACKAGES[@]}" "${WINE_PACKAGES[@]}"
+    ensure_packages "${RUN_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}" "${WINE_PACKAGES[@]}"
     zip=$(windows/package.sh | tail -n 1)
     windows/test-wine.sh "$zip" build/windows/tests/core_tests.exe
     ;;

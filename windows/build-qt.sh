@@ -61,8 +61,10 @@ cmake -S "$source" -B "$work/build" -G Ninja \
     -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_harfbuzz=OFF \
     -DFEATURE_system_freetype=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF \
     -DFEATURE_system_doubleconversion=OFF -DFEATURE_system_libb2=OFF \
-    >"$work/configure.log"
-cmake --build "$work/build" --parallel "$(nproc)"
+    >"$work/configure.log" || { tail -n 40 "$work/configure.log" >&2; exit 1; }
+# Its progress goes to standard error: standard output says only where
+# the result is.
+cmake --build "$work/build" --parallel "$(nproc)" >&2
 cmake --install "$work/build" >/dev/null
 touch "$prefix/.complete"
 rm -rf "$work"
