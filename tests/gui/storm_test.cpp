@@ -377,15 +377,15 @@ private:
 // as "7" or "1-1000" or "3,9-12"; without it, a short fixed set.
 std::vector<std::uint32_t> StormSeeds()
 {
-    const char *spec = std::getenv("QUILLAMOR_STORM_SEEDS");
+    const char *chosen = std::getenv("QUILLAMOR_STORM_SEEDS");
     std::vector<std::uint32_t> seeds;
-    if (!spec || !*spec) {
+    if (!chosen || !*chosen) {
         for (std::uint32_t seed = 1; seed <= 12; ++seed) {
             seeds.push_back(seed);
         }
         return seeds;
     }
-    const std::string text(spec);
+    const std::string text(chosen);
     std::size_t at = 0;
     while (at < text.size()) {
         std::size_t end = text.find(',', at);
