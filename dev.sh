@@ -44,6 +44,10 @@ build() {
     cmake --build "$dir" -j "$(nproc)"
 }
 
+build_asan() {
+    build build/asan -DCMAKE_BUILD_TYPE=Debug -DQUILLAMOR_SANITIZE=ON
+}
+
 # Runs a command with the sanitizer settings every sanitizer run shares.
 sanitized() {
     ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" \
@@ -81,13 +85,13 @@ test)
     ;;
 asan)
     ensure_packages "${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
-    build build/asan -DCMAKE_BUILD_TYPE=Debug -DQUILLAMOR_SANITIZE=ON
+    build_asan
     sanitized run_tests build/asan
     ;;
 storm)
     # A long storm run on the sanitizer build: ./dev.sh storm [FIRST [LAST]]
     ensure_packages "${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
-    build build/asan -DCMAKE_BUILD_TYPE=Debug -DQUILLAMOR_SANITIZE=ON
+    build_asan
     sanitized tests/storm_run.sh build/asan "${2:-1}" "${3:-1000}"
     ;;
 memcheck)

@@ -1,7 +1,8 @@
 #include "commandline.h"
 
+#include <algorithm>
 #include <cstdio>
-#include <cstring>
+#include <iterator>
 #include <string_view>
 
 namespace {
@@ -61,12 +62,7 @@ std::string_view OptionName(std::string_view arg)
 
 template <std::size_t N> bool Contains(const std::string_view (&names)[N], std::string_view name)
 {
-    for (std::string_view n : names) {
-        if (n == name) {
-            return true;
-        }
-    }
-    return false;
+    return std::find(std::begin(names), std::end(names), name) != std::end(names);
 }
 
 // How many arguments a Qt option at argv[i] takes up, or 0 if it is none.

@@ -16,17 +16,8 @@ from gi.repository import GLib
 PID = int(sys.argv[1])
 
 
-def pump(seconds):
-    """Lets events arrive for a while."""
-    context = GLib.MainContext.default()
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        while context.iteration(False):
-            pass
-        time.sleep(0.01)
-
-
 def wait_for(predicate, seconds=30):
+    """Lets events arrive until predicate holds, or seconds have passed."""
     context = GLib.MainContext.default()
     end = time.monotonic() + seconds
     while time.monotonic() < end:
@@ -152,7 +143,7 @@ said.clear()
 names_changed[0] = 0
 key("alt+4")
 check(wait_to_say("New 4 by 4 game. Frame at row 1, column 1: "), "after Alt+4: %r" % last_said())
-pump(1.0)
+wait_for(lambda: False, 1.0)  # time for any further word to arrive
 check(len(said) == 1, "one sentence for the whole set-up (%d)" % len(said))
 check((t.nRows, t.nColumns) == (4, 4), "the table now has 4 rows and 4 columns")
 print("info: %d name changes of cells during the 4 x 4 set-up" % names_changed[0], flush=True)

@@ -2,7 +2,7 @@
 
   display_test.py wayland SHOT.ppm LEFT TOP SCALE
   display_test.py scaled SHOT.ppm LEFT TOP SCALE
-  display_test.py wine SHOT.ppm LEFT TOP 1
+  display_test.py colours SHOT.ppm LEFT TOP SCALE
   display_test.py one SHOT.ppm LEFT TOP 1 REFERENCE.ppm
   display_test.py blank SHOT.ppm LEFT TOP 1
 
@@ -10,8 +10,8 @@ LEFT and TOP are where the window's client area starts in the picture, in
 its pixels; SCALE is how many of them make one pixel of the game's design.
 'wayland' looks at a fresh 3 x 3 game: its colours, flat areas that are
 whole blocks of SCALE x SCALE pixels, and digits drawn sharp. 'scaled'
-looks at a 5 x 5 game: nothing clipped, the frame's dots even. 'wine'
-looks at a fresh 3 x 3 game drawn by Windows' font engine. 'one' looks
+looks at a 5 x 5 game: nothing clipped, the frame's dots even. 'colours'
+looks at the colours alone, as any platform draws them. 'one' looks
 at the ordered board turned once, 4 1 3 over 5 2 6, for the face of its 1."""
 
 import sys
@@ -104,15 +104,20 @@ def runs(values):
     return out
 
 
-def wayland(p):
+def colours(p):
+    """The design's colours: the window, the banner, the digits."""
     check(p.at(5, 150) == WINDOW, "the window colour #B5C5E1 (%s)" % (p.at(5, 150),))
     check(p.at(20, 20) == BANNER, "the banner colour #ADBFDE (%s)" % (p.at(20, 20),))
+    black = sum(1 for _, _, c in p.region(90, 90, 89, 89) if c == BLACK)
+    check(black >= 40 * p.scale * p.scale, "the tiles' digits are black (%d pure black pixels)" % black)
+
+
+def wayland(p):
+    colours(p)
     flat = sum(1 for _, _, c in p.region(4, 100, 50, 100) if c == WINDOW)
     check(flat == int(50 * 100 * p.scale * p.scale),
           "a flat area holds %g x %g pixels per design pixel (%d of %d)" % (
               p.scale, p.scale, flat, int(50 * 100 * p.scale * p.scale)))
-    black = sum(1 for _, _, c in p.region(90, 90, 89, 89) if c == BLACK)
-    check(black >= 40 * p.scale * p.scale, "the tiles' digits are black (%d pure black pixels)" % black)
     # "Moves :  0" never changes: its dark pixels tell sharp text from a
     # stretched picture, whose edges would all be grey.
     text = [c for _, _, c in p.region(8, 232, 127, 17) if dark(c)]
@@ -121,13 +126,6 @@ def wayland(p):
         check(pure >= 60 and pure >= 0.15 * len(text),
               "the displays' text is drawn sharp at this scale (%d of %d dark pixels pure black)" % (pure,
                                                                                                    len(text)))
-
-
-def wine(p):
-    check(p.at(5, 150) == WINDOW, "the window colour #B5C5E1 (%s)" % (p.at(5, 150),))
-    check(p.at(20, 20) == BANNER, "the banner colour #ADBFDE (%s)" % (p.at(20, 20),))
-    black = sum(1 for _, _, c in p.region(90, 90, 89, 89) if c == BLACK)
-    check(black >= 40, "the tiles' digits are black (%d pure black pixels)" % black)
 
 
 def blank(p):
@@ -184,7 +182,7 @@ def main():
     if mode == "one":
         one(picture, sys.argv[6])
     else:
-        {"wayland": wayland, "scaled": scaled, "wine": wine, "blank": blank}[mode](picture)
+        {"wayland": wayland, "scaled": scaled, "colours": colours, "blank": blank}[mode](picture)
     sys.exit(1 if failures else 0)
 
 

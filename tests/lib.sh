@@ -5,6 +5,29 @@ fail() {
     exit 1
 }
 
+# within SECONDS COMMAND...: runs the command every fifth of a second
+# until it succeeds; fails once SECONDS have passed. Tests wait for what
+# they look at, never for a set time, so a slow machine is only slower.
+within() {
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.2
+    done
+}
+
+stopped() {
+    ! kill -0 "$1" 2>/dev/null
+}
+
+# wait_for_exit PID SECONDS: the process's exit status once it ends; the
+# test fails if it runs on.
+wait_for_exit() {
+    within "$2" stopped "$1" || { kill "$1"; fail "the program did not end"; }
+    wait "$1"
+}
+
 pids=()
 stop_started() {
     kill "${pids[@]}" 2>/dev/null

@@ -46,34 +46,14 @@ pixel() {
     import -window root png:- | convert png:- -format "%[pixel:p{$((X + $1)),$((Y + $2))}]" info:-
 }
 
-# wait_for_pixel X Y COLOUR SECONDS
-wait_for_pixel() {
-    local deadline=$((SECONDS + $4))
-    while [ "$SECONDS" -lt "$deadline" ]; do
-        [ "$(pixel "$1" "$2")" = "$3" ] && return 0
-        sleep 0.2
-    done
-    return 1
+# pixel_is X Y COLOUR
+pixel_is() {
+    [ "$(pixel "$1" "$2")" = "$3" ]
 }
 
-# wait_for_active WINDOW SECONDS: until the window has the keyboard.
-wait_for_active() {
-    local deadline=$((SECONDS + $2))
-    while [ "$SECONDS" -lt "$deadline" ]; do
-        [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] && return 0
-        sleep 0.2
-    done
-    return 1
-}
-
-# wait_for_exit SECONDS: the game's exit status, or fails if it runs on.
-wait_for_exit() {
-    for _ in $(seq $(($1 * 10))); do
-        kill -0 "$app" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -0 "$app" 2>/dev/null && { kill "$app"; fail "the program did not end"; }
-    wait "$app"
+# active WINDOW: whether the window has the keyboard.
+active() {
+    [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]
 }
 
 case "$mode" in
@@ -122,7 +102,7 @@ close-window)
     echo "ok: window $window titled $(xdotool getwindowname "$window")"
     sleep 1
     wmctrl -c Quillamor || fail "could not ask the window to close"
-    wait_for_exit 10
+    wait_for_exit "$app" 10
     status=$?
     [ "$status" -eq 0 ] || fail "exit status $status after closing the window"
     echo "ok: closed cleanly"
@@ -138,30 +118,28 @@ shortcuts)
     "$program" &
     app=$!
     find_window
-    wait_for_active "$window" 20 || fail "the window never got the keyboard"
-    wait_for_pixel 72 100 "$background" 20 || fail "the first game is not 3 x 3"
+    within 20 active "$window" || fail "the window never got the keyboard"
+    within 20 pixel_is 72 100 "$background" || fail "the first game is not 3 x 3"
     xdotool key alt+4
-    wait_for_pixel 72 100 "$frame" 20 || fail "alt+4 started no 4 x 4 game"
+    within 20 pixel_is 72 100 "$frame" || fail "alt+4 started no 4 x 4 game"
     echo "ok: alt+4 started a 4 x 4 game"
     sleep 4 # the set-up's reveal and tour; should it still run, alt+5 is refused all the same
     xdotool key F1
-    box=""
-    for _ in $(seq 100); do
+    box_shown() {
         box=$(xdotool search --onlyvisible --name '^Quillamor$' | grep -vx "$window" | head -n 1)
-        [ -n "$box" ] && break
-        sleep 0.2
-    done
-    [ -n "$box" ] || fail "F1 opened no box"
-    wait_for_active "$box" 20 || fail "the box never got the keyboard"
+        [ -n "$box" ]
+    }
+    within 20 box_shown || fail "F1 opened no box"
+    within 20 active "$box" || fail "the box never got the keyboard"
     xdotool key alt+5
     xdotool key Return
-    wait_for_active "$window" 20 || fail "the box did not close on Return"
+    within 20 active "$window" || fail "the box did not close on Return"
     # Keys come in order: had alt+5 reached the game, its frame would stand
     # there by now.
     [ "$(pixel 56 100)" = "$background" ] || fail "alt+5 reached the game past the open box"
     echo "ok: F1 opened the box, which kept alt+5 from the game"
     xdotool key ctrl+q
-    wait_for_exit 20
+    wait_for_exit "$app" 20
     status=$?
     [ "$status" -eq 0 ] || fail "exit status $status after ctrl+q"
     echo "ok: ctrl+q ended the game"

@@ -26,23 +26,22 @@ xdotool windowfocus --sync "$window"
 xdotool key alt+5
 # The 5 x 5 game has begun once its frame stands left of the 3 x 3 one's.
 read -r fx fy < <(awk -v s="$scale" 'BEGIN { printf "%d %d\n", 56.5 * s, 100.5 * s }')
-began=""
-for _ in $(seq 100); do
+began() {
     import -window root -depth 8 "$work/shot.ppm"
-    pixel=$(convert "$work/shot.ppm" -format "%[pixel:p{$((X + fx)),$((Y + fy))}]" info:-)
-    [ "$pixel" = 'srgb(173,191,222)' ] && began=1 && break
-    sleep 0.2
-done
-[ -n "$began" ] || fail "Alt+5 started no 5 x 5 game"
+    [ "$(convert "$work/shot.ppm" -format "%[pixel:p{$((X + fx)),$((Y + fy))}]" info:-)" = 'srgb(173,191,222)' ]
+}
+within 20 began || fail "Alt+5 started no 5 x 5 game"
 # At rest once two looks at the board a little apart see the same pixels;
 # the set-up's tour never stands still that long.
 previous=""
-for _ in $(seq 150); do
+at_rest() {
     sleep 0.4
     import -window root -depth 8 "$work/shot.ppm"
+    local now
     now=$(convert "$work/shot.ppm" -crop "$((WIDTH))x$((HEIGHT))+$X+$Y" +repage ppm:- | md5sum)
-    [ "$now" = "$previous" ] && break
+    [ "$now" = "$previous" ] && return 0
     previous=$now
-done
-[ "$now" = "$previous" ] || fail "the window never came to rest"
+    return 1
+}
+within 60 at_rest || fail "the window never came to rest"
 /usr/bin/python3 "$here/display_test.py" scaled "$work/shot.ppm" "$X" "$Y" "$scale" || fail "the picture at scale $scale"

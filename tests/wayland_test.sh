@@ -26,20 +26,18 @@ native)
     XDG_RUNTIME_DIR=$runtime weston --config="$work/weston.ini" --backend=headless-backend.so --use-pixman \
         --debug --socket="$socket" --scale="$scale" --width=800 --height=600 >"$work/weston.log" 2>&1 &
     pids+=($!)
-    for _ in $(seq 100); do [ -S "$runtime/$socket" ] && break; sleep 0.1; done
-    [ -S "$runtime/$socket" ] || fail "weston did not start: $(cat "$work/weston.log")"
+    within 10 test -S "$runtime/$socket" || fail "weston did not start: $(cat "$work/weston.log")"
     env -u DISPLAY XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland \
         "$program" 2>"$work/game.log" &
     pids+=($!)
 
     # The compositor's own view: one xdg toplevel, its title and app id.
-    toplevel=""
-    for _ in $(seq 100); do
+    mapped() {
         XDG_RUNTIME_DIR=$runtime WAYLAND_DISPLAY=$socket timeout 5 weston-debug scene-graph >"$work/scene" 2>/dev/null
         toplevel=$(grep "role xdg_toplevel" "$work/scene")
-        [ -n "$toplevel" ] && grep -A3 "role xdg_toplevel" "$work/scene" | grep -q "opaque:" && break
-        sleep 0.1
-    done
+        [ -n "$toplevel" ] && grep -A3 "role xdg_toplevel" "$work/scene" | grep -q "opaque:"
+    }
+    within 10 mapped
     [ "$(grep -c "role xdg_toplevel" "$work/scene")" -eq 1 ] || fail "not one xdg toplevel: $(cat "$work/scene")"
     grep -q "top-level window 'Quillamor' of io.github.quillamor.Quillamor," <<<"$toplevel" ||
         fail "the toplevel is not 'Quillamor' of io.github.quillamor.Quillamor: $toplevel"

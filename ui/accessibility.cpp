@@ -8,8 +8,6 @@
 #include <QPointer>
 #include <QStringList>
 
-#include <cmath>
-
 namespace {
 
 QList<Tile *> TilesOf(QWidget *window)
@@ -17,14 +15,9 @@ QList<Tile *> TilesOf(QWidget *window)
     return window ? window->findChildren<Tile *>(QString(), Qt::FindDirectChildrenOnly) : QList<Tile *>();
 }
 
-int SizeOf(QWidget *window)
-{
-    return int(std::lround(std::sqrt(double(TilesOf(window).size()))));
-}
-
 Tile *TileAt(QWidget *window, int row, int column)
 {
-    const int n = SizeOf(window);
+    const int n = Game.BoardSize;
     for (Tile *tile : TilesOf(window)) {
         if (Tag(tile) == row * n + column + 1) {
             return tile;
@@ -105,8 +98,7 @@ public:
     int childCount() const override { return int(TilesOf(m_window).size()); }
     QAccessibleInterface *child(int index) const override
     {
-        const int n = SizeOf(m_window);
-        return n ? cellAt(index / n, index % n) : nullptr;
+        return cellAt(index / Game.BoardSize, index % Game.BoardSize);
     }
     int indexOfChild(const QAccessibleInterface *child) const override
     {
@@ -124,7 +116,7 @@ public:
     }
     QString text(QAccessible::Text t) const override
     {
-        const int n = SizeOf(m_window);
+        const int n = Game.BoardSize;
         if (t == QAccessible::Name) {
             return QStringLiteral("Board");
         }
@@ -167,7 +159,7 @@ public:
     QList<QAccessibleInterface *> selectedCells() const override
     {
         QList<QAccessibleInterface *> cells;
-        const int n = SizeOf(m_window);
+        const int n = Game.BoardSize;
         for (int t = 0; t < n * n; ++t) {
             Tile *tile = TileAt(m_window, t / n, t % n);
             if (tile && UnderFrame(tile)) {
@@ -180,8 +172,8 @@ public:
     QString rowDescription(int row) const override { return QStringLiteral("row %1").arg(row + 1); }
     int selectedColumnCount() const override { return 0; }
     int selectedRowCount() const override { return 0; }
-    int columnCount() const override { return SizeOf(m_window); }
-    int rowCount() const override { return SizeOf(m_window); }
+    int columnCount() const override { return Game.BoardSize; }
+    int rowCount() const override { return Game.BoardSize; }
     QList<int> selectedColumns() const override { return {}; }
     QList<int> selectedRows() const override { return {}; }
     bool isColumnSelected(int) const override { return false; }
@@ -228,8 +220,8 @@ public:
     bool isSelected() const override { return UnderFrame(tile()); }
     QList<QAccessibleInterface *> columnHeaderCells() const override { return {}; }
     QList<QAccessibleInterface *> rowHeaderCells() const override { return {}; }
-    int columnIndex() const override { return (Tag(tile()) - 1) % size(); }
-    int rowIndex() const override { return (Tag(tile()) - 1) / size(); }
+    int columnIndex() const override { return (Tag(tile()) - 1) % Game.BoardSize; }
+    int rowIndex() const override { return (Tag(tile()) - 1) / Game.BoardSize; }
     int columnExtent() const override { return 1; }
     int rowExtent() const override { return 1; }
     QAccessibleInterface *table() const override
@@ -240,7 +232,6 @@ public:
 
 private:
     Tile *tile() const { return static_cast<Tile *>(widget()); }
-    int size() const { return std::max(1, SizeOf(tile()->parentWidget())); }
 };
 
 WindowAccessible::WindowAccessible(QWidget *window)

@@ -43,7 +43,6 @@ void Shape::paintEvent(QPaintEvent *)
     // dash, or the square caps that lengthen every dash, would not be.
     const qreal ratio = devicePixelRatioF();
     const int unit = std::max(1, qRound(ratio));
-    painter.resetTransform();
     painter.scale(1 / ratio, 1 / ratio);
     QPen pen(m_penColor, unit, m_penStyle, Qt::FlatCap, Qt::MiterJoin);
     if (m_penStyle == Qt::DotLine) {

@@ -68,20 +68,11 @@ board() {
 look() {
     /usr/bin/python3 "$here/../tests/display_test.py" "$1" "$work/$2.ppm" "$X" "$Y" 1 "$work/reference.ppm"
 }
-# within SECONDS COMMAND...: until the command succeeds, or fails.
-within() {
-    local deadline=$((SECONDS + $1))
-    shift
-    until "$@"; do
-        [ "$SECONDS" -lt "$deadline" ] || return 1
-        sleep 0.3
-    done
-}
 convert "$here/../tests/gui/data/window-3x3.png" -depth 8 "$work/reference.ppm"
 
-painted() { shot before && look wine before >/dev/null; }
+painted() { shot before && look colours before >/dev/null; }
 within 30 painted
-look wine before || fail "the window does not look as designed"
+look colours before || fail "the window does not look as designed"
 
 xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
 xdotool key period
@@ -102,23 +93,15 @@ within 30 one
 look one one || fail "the tiles are not in their bold sans face"
 
 xdotool key Escape
-for _ in $(seq 50); do
-    xdotool search --onlyvisible --name '^Quillamor$' >/dev/null 2>&1 || break
-    sleep 0.2
-done
-xdotool search --onlyvisible --name '^Quillamor$' >/dev/null 2>&1 && fail "Escape did not minimise the window"
+hidden() { ! xdotool search --onlyvisible --name '^Quillamor$' >/dev/null 2>&1; }
+within 10 hidden || fail "Escape did not minimise the window"
 echo "ok: Escape minimised the window"
 
 xdotool windowactivate --sync "$window" >/dev/null 2>&1 || xdotool windowmap --sync "$window"
 timeout 20 xdotool search --sync --onlyvisible --name '^Quillamor$' >/dev/null || fail "the window did not come back"
 sleep 1
 xdotool key alt+F4
-for _ in $(seq 100); do
-    kill -0 "$app" 2>/dev/null || break
-    sleep 0.2
-done
-kill -0 "$app" 2>/dev/null && fail "Alt+F4 did not end the game"
-wait "$app"
+wait_for_exit "$app" 20
 status=$?
 [ "$status" -eq 0 ] || fail "status $status after Alt+F4"
 echo "ok: Alt+F4 ended the game with status 0"
