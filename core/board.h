@@ -12,7 +12,7 @@ constexpr int KeyEscape = 27, KeyLeft = 37, KeyUp = 38, KeyRight = 39, KeyDown =
 constexpr int KeyComma = 188, KeyPeriod = 190; // counter-clockwise, clockwise
 
 struct BoardState {
-    int BoardSize = 3;                            // N: 3, 4 or 5
+    int BoardSize = 3;                            // N: 3, 4 or 5 in the window, up to 9 for the solver
     std::vector<std::vector<std::int32_t>> Board; // Board[r][c], row 0 at the top
     int FramePos = 1;                             // CellIndex of the frame's top-left cell
 };

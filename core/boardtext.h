@@ -1,0 +1,32 @@
+// A board as one line of text, the form a game's ID, the command line's
+// solver and a saved game share: the size, a colon, and the N x N numbers
+// in reading order separated by commas, for example 3:9,8,7,6,5,4,3,2,1.
+#pragma once
+
+#include "board.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+constexpr int MinBoardSize = 3;
+constexpr int MaxBoardSize = 9;
+
+struct BoardText {
+    int Size = 0;
+    std::vector<std::int32_t> Numbers; // Size * Size numbers in reading order
+};
+
+// A board, or the reason the text is none, a short phrase that names what is
+// wrong: "3:1,2" gives "expected 9 numbers, found 2".
+struct BoardParse {
+    std::optional<BoardText> Board;
+    std::string Error;
+};
+
+BoardParse ParseBoardText(std::string_view text);
+std::string FormatBoardText(const BoardState &s);
+// The state the text describes, the frame at the top left.
+BoardState BoardFromText(const BoardText &board);

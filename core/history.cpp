@@ -1,0 +1,42 @@
+#include "history.h"
+
+#include <utility>
+
+void TurnHistory::Clear()
+{
+    m_turns.clear();
+    m_played = 0;
+}
+
+void TurnHistory::Record(const Turn &t)
+{
+    m_turns.resize(m_played);
+    m_turns.push_back(t);
+    m_played = m_turns.size();
+}
+
+std::optional<Turn> TurnHistory::Undo()
+{
+    if (!CanUndo()) {
+        return std::nullopt;
+    }
+    return m_turns[--m_played];
+}
+
+std::optional<Turn> TurnHistory::Redo()
+{
+    if (!CanRedo()) {
+        return std::nullopt;
+    }
+    return m_turns[m_played++];
+}
+
+bool TurnHistory::Restore(std::vector<Turn> turns, std::size_t played)
+{
+    if (played > turns.size()) {
+        return false;
+    }
+    m_turns = std::move(turns);
+    m_played = played;
+    return true;
+}
