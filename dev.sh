@@ -9,7 +9,7 @@ RUN_PACKAGES=(g++ cmake make qt6-base-dev qt6-wayland fonts-liberation)
 # What the tests, the checks and the benchmarks need besides.
 TEST_PACKAGES=(
     file libgtest-dev libbenchmark-dev
-    xvfb xauth x11-utils xdotool wmctrl matchbox-window-manager imagemagick
+    xvfb xauth x11-utils xdotool wmctrl matchbox-window-manager openbox imagemagick
     desktop-file-utils appstream man-db valgrind
     dbus-daemon at-spi2-core python3-pyatspi weston
 )

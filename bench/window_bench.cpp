@@ -70,7 +70,7 @@ void BenchRotation(TfmMain &window)
     std::vector<double> whole, firstPaint;
     for (int i = 0; i < 21; ++i) {
         paint.arm();
-        QTest::keyRelease(&window, i % 2 ? Qt::Key_Comma : Qt::Key_Period);
+        QTest::keyClick(&window, i % 2 ? Qt::Key_Comma : Qt::Key_Period);
         whole.push_back(double(paint.clock.nsecsElapsed()) / 1e6);
         firstPaint.push_back(paint.firstPaintMs);
         QTest::qWait(50);

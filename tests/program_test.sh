@@ -6,6 +6,7 @@
 #   program_test.sh command-line BINARY
 #   program_test.sh close-window BINARY
 #   program_test.sh shortcuts BINARY
+#   program_test.sh held-escape BINARY
 set -u
 mode=$1
 program=$2
@@ -38,11 +39,19 @@ find_window() {
     [ -n "$window" ] || fail "no window titled Quillamor appeared"
 }
 
+# Where the game's window shows its top-left pixel on the screen, as X
+# and Y. xwininfo, not xdotool: under a window manager that frames the
+# window, xdotool adds the frame's size once more.
+origin() {
+    X=$(xwininfo -id "$window" | sed -n 's/^ *Absolute upper-left X: *//p')
+    Y=$(xwininfo -id "$window" | sed -n 's/^ *Absolute upper-left Y: *//p')
+}
+
 # The colour at X,Y of the game's window, as srgb(r,g,b), read off the
 # whole screen as a person sees it.
 pixel() {
-    local X Y WIDTH HEIGHT SCREEN WINDOW
-    eval "$(xdotool getwindowgeometry --shell "$window")"
+    local X Y
+    origin
     import -window root png:- | convert png:- -format "%[pixel:p{$((X + $1)),$((Y + $2))}]" info:-
 }
 
@@ -143,6 +152,71 @@ shortcuts)
     status=$?
     [ "$status" -eq 0 ] || fail "exit status $status after ctrl+q"
     echo "ok: ctrl+q ended the game"
+    ;;
+held-escape)
+    # Escape held as a person holds it: the box closes on the press, the
+    # release comes once the game's window has the keyboard back. Under
+    # openbox, which minimises when asked.
+    in_fresh_xvfb 800x600 "$@"
+    openbox >/dev/null 2>&1 &
+    pids+=($!)
+    trap stop_started EXIT
+    wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
+    within 20 wm_running || fail "openbox did not start"
+    background='srgb(181,197,225)'
+    frame='srgb(173,191,222)'
+    "$program" &
+    app=$!
+    pids+=("$app")
+    find_window
+    within 20 active "$window" || fail "the window never got the keyboard"
+    state() { xprop -id "$window" WM_STATE | sed -n 's/^\s*window state: //p'; }
+    hold_escape() { xdotool keydown Escape; sleep 0.15; xdotool keyup Escape; }
+    box_shown() {
+        box=$(xdotool search --onlyvisible --name '^Quillamor$' | grep -vx "$window" | head -n 1)
+        [ -n "$box" ]
+    }
+    # close_box_with_held_escape WHAT: the box is open; afterwards the game
+    # must still be on screen and take the next key.
+    close_box_with_held_escape() {
+        within 20 box_shown || fail "$1: no box"
+        within 20 active "$box" || fail "$1: the box never got the keyboard"
+        hold_escape
+        within 20 active "$window" || fail "$1: the game never got the keyboard back (window state: $(state))"
+        [ "$(state)" = Normal ] || fail "$1: the game is $(state) after the box closed"
+    }
+    # A point that the frame covers after one step right, and not before.
+    xdotool key F1
+    close_box_with_held_escape "the rules box"
+    xdotool key Right
+    within 20 pixel_is 152 100 "$frame" || fail "the rules box: the game took no key after it closed"
+    [ "$(state)" = Normal ] || fail "the rules box: the game is $(state)"
+    echo "ok: held Escape closed the rules box and left the game on screen"
+
+    # An ordered board from the double-click on the time, turned once and
+    # back: the congratulation.
+    origin
+    xdotool mousemove $((X + 200)) $((Y + 240)) click --repeat 2 --delay 50 1
+    within 20 pixel_is 152 100 "$background" || fail "the double-click laid out no new game"
+    # The numbers show once the first turn is over; the second is refused
+    # while the first still turns.
+    numbers_shown() {
+        local X Y
+        origin
+        [ "$(import -window root png:- | convert png:- -crop 25x25+$((X + 90))+$((Y + 90)) -format '%[fx:minima.intensity < 0.1]' info:-)" = 1 ]
+    }
+    xdotool key period
+    within 20 numbers_shown || fail "the first turn showed no numbers"
+    xdotool key comma
+    close_box_with_held_escape "the congratulation"
+    xdotool key Right
+    within 20 pixel_is 152 100 "$frame" || fail "the congratulation: the game took no key after it closed"
+    [ "$(state)" = Normal ] || fail "the congratulation: the game is $(state)"
+    echo "ok: held Escape closed the congratulation and left the game on screen"
+
+    hold_escape
+    within 20 eval '[ "$(state)" = Iconic ]' || fail "held Escape with no box open did not minimise (window state: $(state))"
+    echo "ok: held Escape with no box open minimised the game"
     ;;
 *)
     fail "unknown mode $mode"

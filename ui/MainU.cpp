@@ -246,14 +246,34 @@ void TfmMain::showEvent(QShowEvent *event)
     }
 }
 
+void TfmMain::keyPressEvent(QKeyEvent *event)
+{
+    // Kept by the command's code: Shift let go first turns "<" into ",".
+    // A key held down elsewhere and repeating here never went down here.
+    if (!event->isAutoRepeat()) {
+        m_keysDown.insert(WindowsKeyCode(event->key()));
+    }
+    QWidget::keyPressEvent(event);
+}
+
+// A held key acts once, when it is let go, and only if it went down here:
+// the Escape that closes a message box on its press must not reach the
+// game with its release and minimise it.
 void TfmMain::keyReleaseEvent(QKeyEvent *event)
 {
     event->accept();
-    // A held key acts once, when it is let go.
-    if (event->isAutoRepeat()) {
+    const int key = WindowsKeyCode(event->key());
+    if (event->isAutoRepeat() || !m_keysDown.remove(key)) {
         return;
     }
-    FormKeyUp(this, WindowsKeyCode(event->key()), event->modifiers());
+    FormKeyUp(this, key, event->modifiers());
+}
+
+// Keys pressed before a box took the keyboard are let go elsewhere.
+void TfmMain::focusOutEvent(QFocusEvent *event)
+{
+    m_keysDown.clear();
+    QWidget::focusOutEvent(event);
 }
 
 // Closing in the middle of a reveal, a tour or an animation would pull the

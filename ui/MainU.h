@@ -4,6 +4,7 @@
 #include "ui_MainU.h"
 
 #include <QPointer>
+#include <QSet>
 #include <QWidget>
 
 #include <cstdint>
@@ -45,7 +46,9 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -64,6 +67,7 @@ private:
     bool m_shownOnce = false;
     bool m_closeRequested = false;
     QPointer<QObject> m_deferredNewGame;
+    QSet<int> m_keysDown;
 };
 
 // The game's state, kept for the whole run beside the window.

@@ -62,7 +62,7 @@ TEST_F(WindowTest, WindowReadsAsAFrameWithItsBoardAsATable)
     }
 
     // The frame's four cells are the table's selection, and follow it.
-    release(Qt::Key_Down);
+    pressKey(Qt::Key_Down);
     QList<std::pair<int, int>> selected;
     for (QAccessibleInterface *cell : table->selectedCells()) {
         selected.append({cell->tableCellInterface()->rowIndex(), cell->tableCellInterface()->columnIndex()});
@@ -80,11 +80,11 @@ TEST_F(WindowTest, EachCommandIsToldInOneSentence)
 {
     show();
     const QString frameSentence = "Frame at row 1, column 2: " + Numbers({{0, 1}, {0, 2}, {1, 1}, {1, 2}}) + ".";
-    release(Qt::Key_Right);
+    pressKey(Qt::Key_Right);
     EXPECT_EQ(Said(), frameSentence);
-    release(Qt::Key_A);
+    pressKey(Qt::Key_A);
     EXPECT_EQ(Said(), frameSentence) << "no command, nothing new to say";
-    release(Qt::Key_Comma);
+    pressKey(Qt::Key_Comma);
     EXPECT_EQ(Said(),
               "Turned counter-clockwise. Frame at row 1, column 2: " + Numbers({{0, 1}, {0, 2}, {1, 1}, {1, 2}}) + ".");
 
@@ -93,10 +93,10 @@ TEST_F(WindowTest, EachCommandIsToldInOneSentence)
 
     // The ordered board shows blanks until its first turn; so do its words.
     QTest::mouseDClick(control("stTime"), Qt::LeftButton);
-    release(Qt::Key_Down);
+    pressKey(Qt::Key_Down);
     EXPECT_EQ(Said(), "Frame at row 2, column 1: blank, blank, blank, blank.");
-    release(Qt::Key_Period);
+    pressKey(Qt::Key_Period);
     EXPECT_EQ(Said(), "Turned clockwise. Frame at row 2, column 1: 7, 4, 8, 5.");
-    release(Qt::Key_Comma);
+    pressKey(Qt::Key_Comma);
     EXPECT_EQ(Said(), "Solved in 2 moves.");
 }

@@ -24,7 +24,7 @@ TEST_P(DeferredNewGame, StartsAfterTheRotation)
         EXPECT_TRUE(Rotating) << "the new game must not start inside the animation";
         return true;
     });
-    release(Qt::Key_Period);
+    pressKey(Qt::Key_Period);
     ASSERT_TRUE(asked);
     EXPECT_EQ(Game.BoardSize, byDoubleClick ? 3 : 4);
     EXPECT_EQ(MoveCount, 0);
@@ -62,7 +62,7 @@ TEST_P(DeferredClose, WaitsForTheRunningOperation)
         return true;
     });
     if (during == Animation) {
-        release(Qt::Key_Comma);
+        pressKey(Qt::Key_Comma);
     } else {
         click("sbtnHard");
     }
@@ -91,7 +91,7 @@ TEST_F(WindowTest, NewerNewGameReplacesTheDeferredOne)
 {
     show();
     QTest::mouseDClick(control("stTime"), Qt::LeftButton);
-    release(Qt::Key_Period);
+    pressKey(Qt::Key_Period);
     WhenIdleUntil(window.get(), [&] {
         if (Rotating) {
             click("sbtnHard");
@@ -103,7 +103,7 @@ TEST_F(WindowTest, NewerNewGameReplacesTheDeferredOne)
         box->button(QMessageBox::Ok)->click();
         click("sbtnNormal");
     };
-    release(Qt::Key_Comma);
+    pressKey(Qt::Key_Comma);
     ASSERT_EQ(boxes.seen.size(), 1u);
     expectFreshGame(4);
 }

@@ -25,12 +25,12 @@ TEST_F(WindowTest, RotationKeysTurnBoardAndCountMoves)
         {Qt::Key_Period, Qt::AltModifier, RotateClockwise},
     };
     int moves = 0;
-    release(Qt::Key_Right);
-    release(Qt::Key_Down);
+    pressKey(Qt::Key_Right);
+    pressKey(Qt::Key_Down);
     for (const Key &k : keys) {
         BoardState expected = Game;
         k.rotate(expected);
-        release(k.key, k.modifiers);
+        pressKey(k.key, k.modifiers);
         EXPECT_EQ(Game.Board, expected.Board) << "key " << k.key;
         EXPECT_EQ(MoveCount, ++moves);
         EXPECT_EQ(control<QLabel>("stMoves")->text(), QString("Moves :  %1").arg(moves));
@@ -43,7 +43,7 @@ TEST_F(WindowTest, OtherAndRepeatedKeysDoNothing)
 {
     const auto before = Game.Board;
     for (Qt::Key key : {Qt::Key_A, Qt::Key_Return, Qt::Key_Space, Qt::Key_Tab, Qt::Key_F1, Qt::Key_Minus}) {
-        release(key);
+        pressKey(key);
     }
     for (Qt::Key key : {Qt::Key_Right, Qt::Key_Period, Qt::Key_Escape}) {
         QKeyEvent repeat(QEvent::KeyRelease, key, Qt::NoModifier, QString(), true);
@@ -72,7 +72,7 @@ TEST_P(FrameOnEverySize, ArrowKeysMoveFrameWithinBounds)
         // One press more than the board allows: the last one is refused.
         for (int i = 0; i < n - 1; ++i) {
             const int row = FrameRow(Game), col = FrameCol(Game);
-            release(leg.key);
+            pressKey(leg.key);
             const bool moves = i < n - 2;
             EXPECT_EQ(FrameRow(Game), moves ? row + leg.dRow : row);
             EXPECT_EQ(FrameCol(Game), moves ? col + leg.dCol : col);
@@ -93,8 +93,8 @@ class SizeButton : public WindowTest, public ::testing::WithParamInterface<std::
 TEST_P(SizeButton, StartsFreshGameOfItsSize)
 {
     show();
-    release(Qt::Key_Right);
-    release(Qt::Key_Period);
+    pressKey(Qt::Key_Right);
+    pressKey(Qt::Key_Period);
     window->tmrTimeTimer();
     ASSERT_EQ(MoveCount, 1);
 
@@ -104,12 +104,12 @@ TEST_P(SizeButton, StartsFreshGameOfItsSize)
 
     // The last block of the board: a rotation there rewrites every caption.
     for (int i = 0; i < n - 2; ++i) {
-        release(Qt::Key_Right);
-        release(Qt::Key_Down);
+        pressKey(Qt::Key_Right);
+        pressKey(Qt::Key_Down);
     }
     BoardState expected = Game;
     RotateCounterClockwise(expected);
-    release(Qt::Key_Comma);
+    pressKey(Qt::Key_Comma);
     EXPECT_EQ(Game.Board, expected.Board);
     expectTilesAtRest();
 }
@@ -130,7 +130,7 @@ TEST_F(WindowTest, DoubleClickOnTimeLaysOutBlankOrderedBoard)
     expectTilesAtRest(true);
 
     // The first rotation shows every number.
-    release(Qt::Key_Period);
+    pressKey(Qt::Key_Period);
     expectTilesAtRest();
     EXPECT_TRUE(boxes.seen.empty());
 }
@@ -146,7 +146,7 @@ TEST_F(WindowTest, KeysDuringSetUpAndAnimationAreDropped)
             if (busy()) {
                 ++*passes;
                 for (Qt::Key key : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Comma, Qt::Key_Period, Qt::Key_Escape}) {
-                    release(key);
+                    pressKey(key);
                 }
             }
             return !busy() && *passes > 0;
@@ -165,7 +165,7 @@ TEST_F(WindowTest, KeysDuringSetUpAndAnimationAreDropped)
     BoardState expected = Game;
     RotateClockwise(expected);
     const auto seenDuringAnimation = pressEverythingWhile([] { return Rotating; });
-    release(Qt::Key_Period);
+    pressKey(Qt::Key_Period);
     EXPECT_EQ(*seenDuringAnimation, 3);
     EXPECT_EQ(Game.Board, expected.Board);
     EXPECT_EQ(Game.FramePos, 1);
@@ -218,7 +218,7 @@ TEST_F(WindowTest, AnimationStepsTintAndSlideTheFrameTiles)
             }
             return !Rotating && !colors.empty();
         });
-        release(c.key);
+        pressKey(c.key);
         EXPECT_EQ(colors,
                   (std::vector<QColor> {QColor(0x92, 0x9C, 0xC2), QColor(0x4E, 0x5E, 0x8B), QColor(0x92, 0x9C, 0xC2)}));
         EXPECT_EQ(path, (std::vector<QPoint>(std::begin(c.topLeftPath), std::end(c.topLeftPath))));
@@ -229,8 +229,49 @@ TEST_F(WindowTest, AnimationStepsTintAndSlideTheFrameTiles)
 TEST_F(WindowTest, EscapeMinimises)
 {
     show();
-    release(Qt::Key_Escape);
+    pressKey(Qt::Key_Escape);
     EXPECT_TRUE(window->isMinimized());
+}
+
+// A person holds Escape for a moment: the box closes on the press, and the
+// release arrives at the game once the box is gone.
+TEST_F(WindowTest, EscapeThatClosesABoxLeavesTheGameOnScreen)
+{
+    show();
+    boxes.onBox = [&](QMessageBox *box) {
+        QTest::keyPress(box, Qt::Key_Escape);
+        QCoreApplication::postEvent(window.get(), new QKeyEvent(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier));
+    };
+    click("sbtnInfo");
+    QTest::mouseDClick(control("stTime"), Qt::LeftButton);
+    pressKey(Qt::Key_Period);
+    pressKey(Qt::Key_Comma);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(boxes.seen.size(), 2u);
+    EXPECT_TRUE(boxes.seen[1].text.startsWith("Bravo"));
+    EXPECT_FALSE(window->isMinimized());
+
+    // Keys whose press went elsewhere do nothing, whatever they are.
+    for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Right, Qt::Key_Period}) {
+        QTest::keyRelease(window.get(), key);
+    }
+    EXPECT_FALSE(window->isMinimized());
+    EXPECT_EQ(Game.FramePos, 1);
+    EXPECT_EQ(MoveCount, 2);
+
+    // With no box open, Escape still minimises, on its release.
+    QTest::keyPress(window.get(), Qt::Key_Escape);
+    EXPECT_FALSE(window->isMinimized());
+    QTest::keyRelease(window.get(), Qt::Key_Escape);
+    EXPECT_TRUE(window->isMinimized());
+}
+
+// Shift let go before the comma: "<" goes down, "," comes up.
+TEST_F(WindowTest, TurnKeyActsWhenShiftIsLetGoFirst)
+{
+    QTest::keyPress(window.get(), Qt::Key_Less, Qt::ShiftModifier);
+    QTest::keyRelease(window.get(), Qt::Key_Comma);
+    EXPECT_EQ(MoveCount, 1);
 }
 
 TEST_F(WindowTest, SizeButtonKeepsKeyboardFocus)
@@ -249,6 +290,6 @@ TEST_F(WindowTest, SizeButtonKeepsKeyboardFocus)
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     EXPECT_EQ(QApplication::focusWidget(), window.get());
     // Through the platform window, as a real key press would come.
-    QTest::keyRelease(window->windowHandle(), Qt::Key_Right);
+    QTest::keyClick(window->windowHandle(), Qt::Key_Right);
     EXPECT_EQ(Game.FramePos, 2);
 }

@@ -43,7 +43,7 @@ TEST_F(Shortcuts, AltDigitStartsAGameOfThatSize)
         int size;
     } cases[] = {{Qt::Key_4, 4}, {Qt::Key_5, 5}, {Qt::Key_3, 3}, {Qt::Key_3, 3}};
     for (const auto &c : cases) {
-        release(Qt::Key_Period);
+        pressKey(Qt::Key_Period);
         ASSERT_EQ(MoveCount, 1);
         press(window.get(), c.key, Qt::AltModifier);
         expectFreshGame(c.size);
@@ -95,7 +95,7 @@ TEST_F(Shortcuts, SizeShortcutMeetsTheButtonsGuards)
         }
         return false;
     });
-    release(Qt::Key_Period);
+    pressKey(Qt::Key_Period);
     EXPECT_TRUE(putOff);
     expectFreshGame(4);
 }
@@ -117,7 +117,7 @@ TEST_F(Shortcuts, CtrlQDuringAnAnimationWaitsForIt)
         }
         return false;
     });
-    release(Qt::Key_Comma);
+    pressKey(Qt::Key_Comma);
     EXPECT_FALSE(closedEarly);
     EXPECT_FALSE(window->isVisible());
     EXPECT_FALSE(Rotating);

@@ -147,7 +147,9 @@ private:
     // program closed is brought back only here, once the close is confirmed.
     void settle()
     {
-        if (m_deferredSize && StartingGame) {
+        // A new game begins by taking the old game's tiles away; an ordered
+        // board is set up without a pause, so StartingGame is never seen.
+        if (m_deferredSize && !m_tilesBeforeDeferral) {
             startedDeferredGame();
         }
         if (!busy()) {
@@ -203,10 +205,26 @@ private:
         case 1:
             timerTick();
             break;
-        default:
+        case 2:
             sendKey(box, pick({Qt::Key_Left, Qt::Key_Period, Qt::Key_A, Qt::Key_Escape}), false, false);
             break;
+        default:
+            heldKeyInBox(box, pick({Qt::Key_Escape, Qt::Key_Escape, Qt::Key_Period, Qt::Key_Right}));
+            break;
         }
+    }
+
+    // Held for a moment: a key that closes the box on its press comes up in
+    // the game's window, which must not act on a key it never saw go down.
+    void heldKeyInBox(QMessageBox *box, Qt::Key key)
+    {
+        mix(std::uint64_t(key) * 8 + 5);
+        const bool minimised = m_window->isMinimized();
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(box, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+        QApplication::sendEvent(box->isVisible() ? static_cast<QWidget *>(box) : m_window, &release);
+        EXPECT_TRUE(minimised || !m_window->isMinimized()) << "a key that closed a box minimised the game";
     }
 
     void anyEvent()
@@ -273,6 +291,7 @@ private:
             if (!m_closeRequested) {
                 counts.deferredGames += m_deferredSize == 0;
                 m_deferredSize = size;
+                m_tilesBeforeDeferral = m_window->findChild<Tile *>();
             }
         } else if (!StartingGame) {
             m_moves = 0;
@@ -367,6 +386,7 @@ private:
     bool m_draining = false;
     int m_moves = 0;
     int m_deferredSize = 0;
+    QPointer<Tile> m_tilesBeforeDeferral;
     int m_startedSize = 0;
     Qt::Key m_lastTurn = Qt::Key_Comma;
     bool m_closeRequested = false;

@@ -10,9 +10,9 @@ TEST_F(WindowTest, SolvingStopsClockBlinksAndCongratulates)
     show();
     QTest::mouseDClick(control("stTime"), Qt::LeftButton);
     window->tmrTimeTimer();
-    release(Qt::Key_Period);
+    pressKey(Qt::Key_Period);
     EXPECT_TRUE(boxes.seen.empty());
-    release(Qt::Key_Comma);
+    pressKey(Qt::Key_Comma);
 
     ASSERT_EQ(boxes.seen.size(), 1u);
     const SeenBox &box = boxes.seen[0];
@@ -35,8 +35,8 @@ TEST_F(WindowTest, SolvingStopsClockBlinksAndCongratulates)
     window->tmrSuccessTimer();
 
     // Away from the solution and back: congratulated again, still blinking.
-    release(Qt::Key_Comma);
-    release(Qt::Key_Period);
+    pressKey(Qt::Key_Comma);
+    pressKey(Qt::Key_Period);
     EXPECT_EQ(boxes.seen.size(), 2u);
     EXPECT_TRUE(window->tmrSuccess->isActive());
     EXPECT_FALSE(window->tmrTime->isActive());
@@ -54,10 +54,10 @@ TEST_F(WindowTest, BlinkingBannerSeenWhileCongratulationIsOpen)
 {
     show();
     QTest::mouseDClick(control("stTime"), Qt::LeftButton);
-    release(Qt::Key_Period);
+    pressKey(Qt::Key_Period);
     bool blinking = false;
     boxes.onBox = [&](QMessageBox *) { blinking = window->tmrSuccess->isActive(); };
-    release(Qt::Key_Comma);
+    pressKey(Qt::Key_Comma);
     EXPECT_TRUE(blinking);
 }
 

@@ -138,9 +138,10 @@ protected:
     QPoint framePosition() const { return {BoardLeft - 4 + 32 * FrameCol(Game), BoardTop - 4 + 32 * FrameRow(Game)}; }
 
     void click(const char *name) { QTest::mouseClick(control(name), Qt::LeftButton); }
-    void release(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    // A key pressed and let go, as a player types it; the game acts on the release.
+    void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        QTest::keyRelease(window.get(), key, modifiers);
+        QTest::keyClick(window.get(), key, modifiers);
     }
 
     // Every tile on its own cell, black, showing its number from Board.
