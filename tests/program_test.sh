@@ -7,6 +7,7 @@
 #   program_test.sh close-window BINARY
 #   program_test.sh shortcuts BINARY
 #   program_test.sh held-escape BINARY
+#   program_test.sh mouse BINARY
 set -u
 mode=$1
 program=$2
@@ -217,6 +218,83 @@ held-escape)
     hold_escape
     within 20 eval '[ "$(state)" = Iconic ]' || fail "held Escape with no box open did not minimise (window state: $(state))"
     echo "ok: held Escape with no box open minimised the game"
+    ;;
+mouse)
+    # Real clicks from the X server on the corner between the first four
+    # tiles of the ordered board, and a real Ctrl+Z. What the tiles show is
+    # read off the screen: each cell's picture is compared with the picture
+    # of the digit it must show, taken from the ordered board.
+    in_xvfb "$@"
+    "$program" &
+    app=$!
+    find_window
+    within 20 active "$window" || fail "the window never got the keyboard"
+    shot=$(mktemp -d)
+    trap 'kill $app $wm 2>/dev/null; rm -rf "$shot"' EXIT
+    screen() { import -window root "$shot/$1.png"; }
+    # cell NAME N: the picture of cell N (1 to 9, reading order) in shot NAME.
+    cell() {
+        local X Y
+        origin
+        convert "$shot/$1.png" -crop "25x25+$((X + 90 + ($2 - 1) % 3 * 32))+$((Y + 90 + ($2 - 1) / 3 * 32))" +repage "$shot/$1-$2.png"
+        echo "$shot/$1-$2.png"
+    }
+    same() { [ "$(compare -metric AE "$1" "$2" null: 2>&1)" = 0 ]; }
+    # shows NAME N1 N2 N4 N5: the four cells under the frame show those numbers.
+    shows() {
+        local name=$1 k=0 cells=(1 2 4 5)
+        shift
+        for n in "$@"; do
+            same "$(cell "$name" "${cells[$k]}")" "$ordered/$n.png" || return 1
+            k=$((k + 1))
+        done
+    }
+    box_shown() {
+        box=$(xdotool search --onlyvisible --name '^Quillamor$' | grep -vx "$window" | head -n 1)
+        [ -n "$box" ]
+    }
+    numbers_shown() {
+        screen now
+        [ "$(convert "$(cell now 1)" -format '%[fx:minima.intensity < 0.1]' info:-)" = 1 ]
+    }
+    corner() {
+        local X Y
+        origin
+        xdotool mousemove $((X + 118)) $((Y + 118))
+    }
+    origin
+    xdotool mousemove $((X + 200)) $((Y + 240)) click --repeat 2 --delay 50 1
+    corner
+    xdotool click 3
+    within 20 numbers_shown || fail "the right click turned nothing"
+    screen right
+    xdotool key ctrl+z
+    within 20 box_shown || fail "ctrl+z did not take the turn back into order"
+    xdotool key Return
+    within 20 active "$window" || fail "the congratulation did not close"
+    screen order
+    ordered=$shot/digits
+    mkdir "$ordered"
+    for n in 1 2 4 5; do
+        cp "$(cell order "$n")" "$ordered/$n.png"
+    done
+    shows right 4 1 5 2 || fail "the right click did not turn clockwise"
+    echo "ok: a right click on the corner turned the block clockwise: 4 1 / 5 2"
+    left_turned() {
+        screen left
+        shows left 2 5 1 4
+    }
+    corner
+    xdotool click 1
+    within 20 left_turned || fail "the left click did not turn counter-clockwise"
+    echo "ok: a left click on the corner turned the block counter-clockwise: 2 5 / 1 4"
+    xdotool key ctrl+z
+    within 20 box_shown || fail "ctrl+z did not take the left click's turn back"
+    xdotool key Return
+    within 20 active "$window" || fail "the congratulation did not close"
+    screen back
+    shows back 1 2 4 5 || fail "ctrl+z left the board out of order"
+    echo "ok: ctrl+z took each turn back into order"
     ;;
 *)
     fail "unknown mode $mode"

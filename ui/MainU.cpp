@@ -1,6 +1,7 @@
 #include "MainU.h"
 
 #include "accessibility.h"
+#include "boardmouse.h"
 #include "tile.h"
 
 #include <QApplication>
@@ -8,6 +9,7 @@
 #include <QFont>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QShortcut>
 #include <QStringList>
@@ -19,6 +21,7 @@
 
 TfmMain *fmMain = nullptr;
 BoardState Game;
+TurnHistory History;
 int BoardLeft = 90;
 int BoardTop = 90;
 std::int32_t ElapsedSeconds = 0;
@@ -207,6 +210,22 @@ void TfmMain::CreateShortcuts()
     auto *quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
     quit->setAutoRepeat(false);
     connect(quit, &QShortcut::activated, this, &QWidget::close);
+
+    // Redo answers to the keys of every desktop and to Ctrl+R, as in other
+    // rotation puzzles.
+    const std::pair<QKeySequence, void (TfmMain::*)()> actionKeys[] = {
+        {QKeySequence(Qt::CTRL | Qt::Key_Z), &TfmMain::actUndoExecute},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), &TfmMain::actRedoExecute},
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), &TfmMain::actRedoExecute},
+        {QKeySequence(Qt::CTRL | Qt::Key_R), &TfmMain::actRedoExecute},
+        {QKeySequence(Qt::CTRL | Qt::Key_Home), &TfmMain::actStartOverExecute},
+        {QKeySequence(Qt::CTRL | Qt::Key_End), &TfmMain::actForwardToEndExecute},
+    };
+    for (const auto &[keys, handler] : actionKeys) {
+        auto *shortcut = new QShortcut(keys, this);
+        shortcut->setAutoRepeat(false);
+        connect(shortcut, &QShortcut::activated, this, handler);
+    }
 }
 
 // Centred on all screens together; a desktop that reaches into negative
@@ -338,22 +357,7 @@ void TfmMain::FormKeyUp(QObject *Sender, int Key, Qt::KeyboardModifiers)
         break;
     case KeyComma:
     case KeyPeriod:
-        if (Key == KeyComma) {
-            RotateCounterClockwise(Game);
-        } else {
-            RotateClockwise(Game);
-        }
-        if (!internal) {
-            ++MoveCount;
-            ShowMoves();
-        }
-        Rotating = true;
-        AnimateRotation(Key);
-        if (!internal && !IsSolved(Game)) {
-            Announce(this, RotationSentence(this, Key, Game));
-        }
-        CheckSolved();
-        RunDeferredRequests();
+        PlayTurn(Key, internal ? TurnKind::Internal : TurnKind::Player);
         break;
     default:
         break;
@@ -363,6 +367,128 @@ void TfmMain::FormKeyUp(QObject *Sender, int Key, Qt::KeyboardModifiers)
     if (frameMove && !internal) {
         Announce(this, FrameSentence(this, Game));
     }
+}
+
+// Every turn takes this road, whoever makes it: the rotation, the count,
+// the animation and the solved check.
+void TfmMain::PlayTurn(int key, TurnKind kind)
+{
+    if (key == KeyComma) {
+        RotateCounterClockwise(Game);
+    } else {
+        RotateClockwise(Game);
+    }
+    if (kind != TurnKind::Internal) {
+        MoveCount += kind == TurnKind::Undo ? -1 : 1;
+        ShowMoves();
+    }
+    if (kind == TurnKind::Player) {
+        History.Record({FrameRow(Game), FrameCol(Game), DirectionOfKey(key)});
+    }
+    Rotating = true;
+    AnimateRotation(key);
+    if (kind != TurnKind::Internal && !IsSolved(Game)) {
+        switch (kind) {
+        case TurnKind::Undo:
+            Announce(this, UndoSentence(this, key, Game));
+            break;
+        case TurnKind::Redo:
+            Announce(this, RedoSentence(this, key, Game));
+            break;
+        default:
+            Announce(this, RotationSentence(this, key, Game));
+            break;
+        }
+    }
+    CheckSolved();
+    RunDeferredRequests();
+}
+
+void TfmMain::ShowFrame()
+{
+    shpFrame->move(BoardLeft - 4 + TilePitch * FrameCol(Game), BoardTop - 4 + TilePitch * FrameRow(Game));
+}
+
+void TfmMain::PlaceFrameOn(const Turn &turn)
+{
+    PlaceFrame(Game, turn.Row, turn.Col);
+    ShowFrame();
+}
+
+void TfmMain::mousePressEvent(QMouseEvent *event)
+{
+    const QPoint at = event->position().toPoint();
+    FormMouseDown(this, event->button(), event->modifiers(), at.x(), at.y());
+}
+
+// A click moves the frame to the nearest block and turns it there, as the
+// arrow keys and the turn keys would.
+void TfmMain::FormMouseDown(QObject *, Qt::MouseButton Button, Qt::KeyboardModifiers, int X, int Y)
+{
+    const std::optional<Turn> turn = TurnAtClick({BoardLeft, BoardTop, Game.BoardSize}, QPoint(X, Y), Button);
+    if (!turn || StartingGame || Rotating) {
+        return;
+    }
+    PlaceFrameOn(*turn);
+    PlayTurn(KeyCodeOf(turn->Dir), TurnKind::Player);
+}
+
+void TfmMain::actUndoExecute()
+{
+    if (StartingGame || Rotating || !History.CanUndo()) {
+        return;
+    }
+    const Turn turn = *History.Undo();
+    PlaceFrameOn(turn);
+    PlayTurn(KeyCodeOf(Reversed(turn).Dir), TurnKind::Undo);
+}
+
+void TfmMain::actRedoExecute()
+{
+    if (StartingGame || Rotating || !History.CanRedo()) {
+        return;
+    }
+    const Turn turn = *History.Redo();
+    PlaceFrameOn(turn);
+    PlayTurn(KeyCodeOf(turn.Dir), TurnKind::Redo);
+}
+
+// Back to where play began at once; the clock keeps counting the game.
+void TfmMain::actStartOverExecute()
+{
+    if (StartingGame || Rotating || !History.CanUndo()) {
+        return;
+    }
+    while (const std::optional<Turn> turn = History.Undo()) {
+        ApplyTurn(Game, Reversed(*turn));
+    }
+    PlaceFrame(Game, 0, 0);
+    ShowFrame();
+    MoveCount = 0;
+    ShowMoves();
+    RewriteTiles();
+    Announce(this, StartOverSentence(this, Game));
+}
+
+// Every taken-back turn made again at once, and one solved check for all.
+void TfmMain::actForwardToEndExecute()
+{
+    if (StartingGame || Rotating || !History.CanRedo()) {
+        return;
+    }
+    Turn last;
+    while (const std::optional<Turn> turn = History.Redo()) {
+        ApplyTurn(Game, *turn);
+        last = *turn;
+    }
+    PlaceFrameOn(last);
+    MoveCount = std::int32_t(History.Played());
+    ShowMoves();
+    RewriteTiles();
+    if (!IsSolved(Game)) {
+        Announce(this, ForwardToEndSentence(this, MoveCount, Game));
+    }
+    CheckSolved();
 }
 
 void TfmMain::sbtnEasyClick(QObject *Sender)
@@ -385,6 +511,7 @@ void TfmMain::sbtnEasyClick(QObject *Sender)
     shpTop->setBrushColor(BannerColor);
     shpFrame->hide();
     MoveCount = 0;
+    History.Clear();
     ShowMoves();
     ElapsedSeconds = 0;
     ShowTime();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board.h"
+#include "history.h"
 #include "ui_MainU.h"
 
 #include <QPointer>
@@ -26,6 +27,11 @@ public:
     void FormKeyUp(QObject *Sender, int Key, Qt::KeyboardModifiers Shift);
     void sbtnEasyClick(QObject *Sender);
     void sbtnInfoClick();
+    void FormMouseDown(QObject *Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void actUndoExecute();
+    void actRedoExecute();
+    void actStartOverExecute();
+    void actForwardToEndExecute();
     void tmrTimeTimer();
     void tmrSuccessTimer();
 
@@ -47,11 +53,19 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // Who makes a turn: the tour's internal commands are no turns of the
+    // player's and go unrecorded, uncounted and unsaid.
+    enum class TurnKind { Internal, Player, Undo, Redo };
+
+    void PlayTurn(int key, TurnKind kind);
+    void PlaceFrameOn(const Turn &turn);
+    void ShowFrame();
     Tile *TileAt(int cellIndex) const;
     void CreateTile(int cellIndex);
     void RemoveAllTiles();
@@ -73,6 +87,8 @@ private:
 // The game's state, kept for the whole run beside the window.
 extern TfmMain *fmMain;
 extern BoardState Game;
+// The player's turns of the current game, for undo and redo.
+extern TurnHistory History;
 extern int BoardLeft;
 extern int BoardTop;
 extern std::int32_t ElapsedSeconds;

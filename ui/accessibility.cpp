@@ -307,6 +307,43 @@ QString RotationSentence(QWidget *window, int keyCode, const BoardState &state)
              FrameSentence(window, state));
 }
 
+namespace {
+
+QString DirectionWord(int keyCode)
+{
+    return keyCode == KeyComma ? QStringLiteral("counter-clockwise") : QStringLiteral("clockwise");
+}
+
+QString MovesPhrase(int moves)
+{
+    return QStringLiteral("%1 %2").arg(moves).arg(moves == 1 ? "move" : "moves");
+}
+
+} // namespace
+
+// Said after the turn back, whose key turned the other way: what is told
+// is the turn that was taken back.
+QString UndoSentence(QWidget *window, int keyCode, const BoardState &state)
+{
+    return QStringLiteral("Took back a %1 turn. %2")
+        .arg(DirectionWord(keyCode == KeyComma ? KeyPeriod : KeyComma), FrameSentence(window, state));
+}
+
+QString RedoSentence(QWidget *window, int keyCode, const BoardState &state)
+{
+    return QStringLiteral("Turned %1 again. %2").arg(DirectionWord(keyCode), FrameSentence(window, state));
+}
+
+QString StartOverSentence(QWidget *window, const BoardState &state)
+{
+    return QStringLiteral("Back to the start, 0 moves. %1").arg(FrameSentence(window, state));
+}
+
+QString ForwardToEndSentence(QWidget *window, int moves, const BoardState &state)
+{
+    return QStringLiteral("Forward to the last turn, %1. %2").arg(MovesPhrase(moves), FrameSentence(window, state));
+}
+
 QString NewGameSentence(QWidget *window, const BoardState &state)
 {
     return QStringLiteral("New %1 by %1 game. %2").arg(state.BoardSize).arg(FrameSentence(window, state));

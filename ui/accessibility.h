@@ -15,6 +15,10 @@ void InstallAccessibility();
 // The sentences the window says, with the numbers as its tiles show them.
 QString FrameSentence(QWidget *window, const BoardState &state);
 QString RotationSentence(QWidget *window, int keyCode, const BoardState &state);
+QString UndoSentence(QWidget *window, int keyCode, const BoardState &state);
+QString RedoSentence(QWidget *window, int keyCode, const BoardState &state);
+QString StartOverSentence(QWidget *window, const BoardState &state);
+QString ForwardToEndSentence(QWidget *window, int moves, const BoardState &state);
 QString NewGameSentence(QWidget *window, const BoardState &state);
 QString SolvedSentence(int moves);
 

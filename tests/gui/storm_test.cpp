@@ -54,8 +54,10 @@ public:
     struct Counts {
         int duringSetUp = 0, duringAnimation = 0, duringBox = 0;
         int congratulations = 0, deferredGames = 0, deferredCloses = 0, closes = 0;
+        int clickTurns = 0, historyCommands = 0;
     } counts;
     int expectedMoves() const { return m_moves; }
+    int expectedRedoable() const { return m_redoable; }
 
 protected:
     // One tick at every pass of whichever event loop runs, at any depth of
@@ -155,6 +157,10 @@ private:
         if (!busy()) {
             checkStartedGame();
         }
+        // A desktop gives the window the keyboard back once a box is gone.
+        if (!openBox() && m_window->isVisible() && QApplication::activeWindow() != m_window) {
+            m_window->activateWindow();
+        }
         if (atRest()) {
             resolveDeferred();
             if (!m_window->isVisible() && m_sent < EventsPerBurst) {
@@ -230,14 +236,18 @@ private:
     void anyEvent()
     {
         const int kind = std::uniform_int_distribution<int>(0, 99)(m_rng);
-        if (kind < 58) {
+        if (kind < 50) {
             playerKey(pick({Qt::Key_Left,  Qt::Key_Right,   Qt::Key_Up,    Qt::Key_Down,   Qt::Key_Left,
                             Qt::Key_Right, Qt::Key_Up,      Qt::Key_Down,  Qt::Key_Comma,  Qt::Key_Period,
                             Qt::Key_Less,  Qt::Key_Greater, Qt::Key_Comma, Qt::Key_Period, Qt::Key_Escape,
                             Qt::Key_A,     Qt::Key_Return,  Qt::Key_Space, Qt::Key_Tab,    Qt::Key_F4}));
-        } else if (kind < 66) {
+        } else if (kind < 56) {
             // Take back the last turn, as a player closing in on the solution does.
             playerKey(m_lastTurn == Qt::Key_Comma ? Qt::Key_Period : Qt::Key_Comma);
+        } else if (kind < 64) {
+            boardClick();
+        } else if (kind < 69) {
+            historyKey();
         } else if (kind < 72) {
             newGame(pick<const char *>({"sbtnEasy", "sbtnNormal", "sbtnHard"}));
         } else if (kind < 75) {
@@ -270,7 +280,7 @@ private:
         const bool rotation
             = key == Qt::Key_Comma || key == Qt::Key_Period || key == Qt::Key_Less || key == Qt::Key_Greater;
         if (rotation && !autoRepeat && !busy()) {
-            ++m_moves;
+            playerTurn();
             m_lastTurn = key == Qt::Key_Comma || key == Qt::Key_Less ? Qt::Key_Comma : Qt::Key_Period;
         }
         sendKey(m_window, key, shift, autoRepeat);
@@ -294,7 +304,7 @@ private:
                 m_tilesBeforeDeferral = m_window->findChild<Tile *>();
             }
         } else if (!StartingGame) {
-            m_moves = 0;
+            newHistory();
             m_deferredSize = 0;
         }
         const bool accepted = !busy();
@@ -307,6 +317,71 @@ private:
         if (accepted && !m_closeRequested && m_window->isVisible()) {
             EXPECT_EQ(Game.BoardSize, size) << "a new game of size " << size << " did not start";
         }
+    }
+
+    void playerTurn()
+    {
+        ++m_moves;
+        m_redoable = 0;
+    }
+
+    void newHistory()
+    {
+        m_moves = 0;
+        m_redoable = 0;
+    }
+
+    // Anywhere on the board and a little beside it, with either button;
+    // a click on the tiles turns a block unless an operation runs.
+    void boardClick()
+    {
+        const int extent = (Game.BoardSize - 1) * 32 + 25;
+        const QPoint at(BoardLeft - 6 + std::uniform_int_distribution<int>(0, extent + 11)(m_rng),
+                        BoardTop - 6 + std::uniform_int_distribution<int>(0, extent + 11)(m_rng));
+        const Qt::MouseButton button = pick({Qt::LeftButton, Qt::RightButton, Qt::MiddleButton});
+        mix(std::uint64_t(at.x()) << 16 | std::uint64_t(at.y()) << 4 | button);
+        const QRect tiles(BoardLeft, BoardTop, extent, extent);
+        if (tiles.contains(at) && button != Qt::MiddleButton && !busy()) {
+            playerTurn();
+            ++counts.clickTurns;
+        }
+        QTest::mouseClick(m_window, button, Qt::NoModifier, at);
+    }
+
+    // The history's shortcuts, which the active window alone receives.
+    void historyKey()
+    {
+        const struct {
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+        } keys[] = {
+            {Qt::Key_Z, Qt::ControlModifier},   {Qt::Key_Z, Qt::ControlModifier},
+            {Qt::Key_Y, Qt::ControlModifier},   {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier},
+            {Qt::Key_R, Qt::ControlModifier},   {Qt::Key_Home, Qt::ControlModifier},
+            {Qt::Key_End, Qt::ControlModifier},
+        };
+        const auto &k = keys[std::uniform_int_distribution<std::size_t>(0, std::size(keys) - 1)(m_rng)];
+        mix(std::uint64_t(k.key) * 8 + 6);
+        if (!busy() && QApplication::activeWindow() == m_window) {
+            const int before = m_moves * 1000 + m_redoable;
+            const bool undo = k.key == Qt::Key_Z && k.modifiers == Qt::ControlModifier;
+            const bool redo = !undo && (k.key == Qt::Key_Y || k.key == Qt::Key_Z || k.key == Qt::Key_R);
+            if (undo && m_moves > 0) {
+                --m_moves;
+                ++m_redoable;
+            } else if (redo && m_redoable > 0) {
+                ++m_moves;
+                --m_redoable;
+            } else if (k.key == Qt::Key_Home) {
+                m_redoable += m_moves;
+                m_moves = 0;
+            } else if (k.key == Qt::Key_End) {
+                m_moves += m_redoable;
+                m_redoable = 0;
+            }
+            counts.historyCommands += before != m_moves * 1000 + m_redoable;
+        }
+        QTest::keyClick(m_window, k.key, k.modifiers);
     }
 
     void timerTick()
@@ -346,7 +421,7 @@ private:
     // A deferred game can only be what starts right after the rotation.
     void startedDeferredGame()
     {
-        m_moves = 0;
+        newHistory();
         m_startedSize = m_deferredSize;
         m_deferredSize = 0;
     }
@@ -385,6 +460,7 @@ private:
     int m_sent = 0;
     bool m_draining = false;
     int m_moves = 0;
+    int m_redoable = 0;
     int m_deferredSize = 0;
     QPointer<Tile> m_tilesBeforeDeferral;
     int m_startedSize = 0;
@@ -450,6 +526,9 @@ void PrintReplayLine()
 class WindowStorm : public WindowTest, public ::testing::WithParamInterface<std::uint32_t>
 {
 protected:
+    QPointer<Tile> m_gameTiles;
+    std::vector<std::vector<std::int32_t>> m_startBoard;
+
     // A seed decides the storm's events and the boards it plays alike.
     std::function<std::uint32_t()> shuffleSeeds() const override
     {
@@ -478,6 +557,21 @@ protected:
         WindowTest::TearDown();
     }
 
+    // Every played turn taken back must lead to the board this game began
+    // with, whatever undo, redo and start over did in between.
+    void expectHistoryLeadsBackToTheStart()
+    {
+        BoardState start = Game;
+        for (std::size_t k = History.Played(); k-- > 0;) {
+            ApplyTurn(start, Reversed(History.Turns()[k]));
+        }
+        if (m_gameTiles != window->findChild<Tile *>()) {
+            m_gameTiles = window->findChild<Tile *>();
+            m_startBoard = start.Board;
+        }
+        EXPECT_EQ(start.Board, m_startBoard) << "the history does not lead back to where the game began";
+    }
+
     void expectAtRest(const Storm &storm)
     {
         EXPECT_FALSE(StartingGame);
@@ -485,6 +579,9 @@ protected:
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
         EXPECT_TRUE(boardIsPermutation());
         EXPECT_EQ(MoveCount, storm.expectedMoves());
+        EXPECT_EQ(int(History.Played()), storm.expectedMoves());
+        EXPECT_EQ(int(History.Turns().size()), storm.expectedMoves() + storm.expectedRedoable());
+        expectHistoryLeadsBackToTheStart();
         const int n = Game.BoardSize;
         // Blank captions only on an ordered board nobody has turned yet.
         const bool blank = tileAt(1) && tileAt(1)->text().isEmpty();
@@ -519,9 +616,11 @@ TEST_P(WindowStorm, WindowSurvivesRandomEvents)
     EXPECT_EQ(total, EventsPerBurst * BurstsPerSeed);
     const Storm::Counts &c = storm.counts;
     std::printf("seed %u: %d events in %ld passes, %d during set-ups, %d during animations, %d with a box open; "
-                "%d congratulations, %d deferred new games, %d deferred and %d direct closes; fingerprint %016llx\n",
+                "%d congratulations, %d deferred new games, %d deferred and %d direct closes; %d turns by click, "
+                "%d undone or redone; fingerprint %016llx\n",
                 GetParam(), total, storm.passes(), c.duringSetUp, c.duringAnimation, c.duringBox, c.congratulations,
-                c.deferredGames, c.deferredCloses, c.closes, static_cast<unsigned long long>(storm.fingerprint()));
+                c.deferredGames, c.deferredCloses, c.closes, c.clickTurns, c.historyCommands,
+                static_cast<unsigned long long>(storm.fingerprint()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, WindowStorm, ::testing::ValuesIn(StormSeeds()),
