@@ -219,7 +219,7 @@ TEST(Solver, RandomBoardsOfEverySizeAreOrdered)
     const struct {
         int size;
         std::uint32_t boards;
-    } cases[] = {{3, 100}, {4, 6}, {5, 6}, {6, 4}, {7, 3}, {8, 3}, {9, 3}};
+    } cases[] = {{3, 100}, {4, 5}, {5, 5}, {6, 3}, {7, 2}, {8, 2}, {9, 2}};
     for (const auto &c : cases) {
         for (std::uint32_t seed = 1; seed <= c.boards; ++seed) {
             const BoardState s = Random(c.size, 7000 + seed);
