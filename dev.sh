@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # One entry for everything a developer does:
-#   ./dev.sh run | test | asan | storm | memcheck | bench | package | package-check | windows | windows-test
+#   ./dev.sh run | test | asan | storm | memcheck | fuzz | bench | package | package-check | windows | windows-test
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -18,6 +18,9 @@ WINDOWS_PACKAGES=(
     cmake ninja-build dpkg-dev g++-mingw-w64-x86-64-posix mingw-w64-tools qt6-base-dev-tools googletest zip
 )
 WINE_PACKAGES=(wine wine64 xvfb xauth x11-utils xdotool openbox imagemagick unzip icoutils file python3 fonts-liberation)
+# What the fuzz targets need: Debian's clang with its libFuzzer and
+# sanitizer runtimes, over the C++ library g++ brings.
+FUZZ_PACKAGES=(cmake make g++ clang libclang-rt-14-dev)
 # What building and checking the Debian package need besides.
 PACKAGE_PACKAGES=(file dpkg-dev lintian devscripts)
 
@@ -99,6 +102,15 @@ memcheck)
     build build/debug -DCMAKE_BUILD_TYPE=Debug
     tests/memcheck.sh build/debug
     ;;
+fuzz)
+    # Every fuzz target on its corpus: ./dev.sh fuzz [RUNS], a long run by default.
+    ensure_packages "${FUZZ_PACKAGES[@]}"
+    if [ ! -f build/fuzz/CMakeCache.txt ]; then
+        CXX=clang++ cmake -S fuzz -B build/fuzz
+    fi
+    cmake --build build/fuzz -j "$(nproc)"
+    fuzz/run.sh build/fuzz "${2:-50000000}"
+    ;;
 bench)
     ensure_packages "${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
     build build/bench -DCMAKE_BUILD_TYPE=Release -DQUILLAMOR_TESTS=OFF -DQUILLAMOR_BENCH=ON
@@ -126,7 +138,7 @@ package-check)
     tests/package_check.sh build/package/quillamor_*.deb
     ;;
 *)
-    echo "usage: $0 run | test | asan | storm [FIRST [LAST]] | memcheck | bench | package | package-check | windows | windows-test" >&2
+    echo "usage: $0 run | test | asan | storm [FIRST [LAST]] | memcheck | fuzz [RUNS] | bench | package | package-check | windows | windows-test" >&2
     exit 2
     ;;
 esac

@@ -1,19 +1,29 @@
 #include "commandline.h"
 
+#include "boardtext.h"
+#include "solver.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <iterator>
+#include <string>
 #include <string_view>
 
 namespace {
 
-const char *const Usage = "Usage: quillamor [--help | --version] [Qt-option...]\n";
+const char *const Usage = "Usage: quillamor [--help | --version | --solve BOARD] [Qt-option...]\n";
 
 const char *const Help = "Quillamor, a number-rotation puzzle: turn the four numbers under a 2 x 2\n"
                          "frame until the board reads 1, 2, 3, ... row by row.\n"
                          "\n"
-                         "      --help     display this help and exit\n"
-                         "      --version  output version information and exit\n"
+                         "      --help         display this help and exit\n"
+                         "      --version      output version information and exit\n"
+                         "      --solve BOARD  print the turns that order BOARD and exit; no display needed.\n"
+                         "                     BOARD is N:a,b,c,... with the N x N numbers row by row,\n"
+                         "                     N from 3 to 9, as in 3:9,8,7,6,5,4,3,2,1. One line a turn,\n"
+                         "                     ROW COL cw or ROW COL ccw: the frame's top-left cell,\n"
+                         "                     counted from 1 1, and the way the numbers go round.\n"
+                         "                     A bad board is named on standard error, status 2.\n"
                          "\n"
                          "The options of every Qt program, such as -platform NAME and -display DISPLAY,\n"
                          "are accepted too. The game takes no other arguments.\n"
@@ -89,6 +99,36 @@ int Refuse(const char *what, const char *arg)
     return 2;
 }
 
+// An argument as it may be shown on a terminal: what prints, and no more
+// than a glance takes in.
+std::string Shown(std::string_view arg)
+{
+    constexpr std::size_t Longest = 40;
+    std::string shown;
+    for (char ch : arg.substr(0, Longest)) {
+        shown += (ch >= ' ' && ch <= '~') ? ch : '?';
+    }
+    return arg.size() > Longest ? shown + "..." : shown;
+}
+
+// Prints the turns that order the board, one a line, counted from 1.
+int AnswerSolve(std::string_view text)
+{
+    const BoardParse parsed = ParseBoardText(text);
+    if (!parsed.Board) {
+        std::fprintf(stderr, "quillamor: bad board '%s': %s\n", Shown(text).c_str(), parsed.Error.c_str());
+        return 2;
+    }
+    for (const Turn &t : Solve(BoardFromText(*parsed.Board))) {
+        std::printf("%d %d %s\n", t.Row + 1, t.Col + 1, t.Dir == Direction::Clockwise ? "cw" : "ccw");
+    }
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::fputs("quillamor: cannot write the turns to standard output\n", stderr);
+        return 1;
+    }
+    return 0;
+}
+
 } // namespace
 
 std::optional<int> AnswerCommandLine(int argc, char **argv)
@@ -103,6 +143,17 @@ std::optional<int> AnswerCommandLine(int argc, char **argv)
         if (arg == "--version") {
             std::fputs(VersionText, stdout);
             return 0;
+        }
+        if (arg == "--solve") {
+            if (i + 1 == argc) {
+                std::fputs("quillamor: option '--solve' needs a board, as in --solve 3:9,8,7,6,5,4,3,2,1\n", stderr);
+                std::fputs(Usage, stderr);
+                return 2;
+            }
+            return AnswerSolve(argv[i + 1]);
+        }
+        if (arg.substr(0, 8) == "--solve=") {
+            return AnswerSolve(arg.substr(8));
         }
         if (const int length = QtOptionLength(argc, argv, i)) {
             i += length - 1;

@@ -1,5 +1,5 @@
-// The program's own command line: --help and --version, answered without
-// a display; Qt's options pass on to Qt; anything else is refused.
+// The program's own command line: --help, --version and --solve, answered
+// without a display; Qt's options pass on to Qt; anything else is refused.
 #pragma once
 
 #include <optional>

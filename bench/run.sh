@@ -9,6 +9,10 @@ echo "== core: Google Benchmark, median of 5 repetitions =="
     --benchmark_filter='.*' 2>/dev/null | grep -E '^(BM_|Benchmark|-)' | grep -v -E '_(mean|stddev|cv) '
 
 echo
+echo "== solver: 1,000 seeded random boards a size, on one core =="
+taskset -c 0 "$build/bench/solver_bench" 1000
+
+echo
 echo "== window: shown on an X server (Xvfb), medians =="
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 xvfb-run -a -s '-screen 0 1024x768x24' "$build/bench/window_bench" 2> >(grep -v XDG_RUNTIME_DIR >&2)

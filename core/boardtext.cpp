@@ -99,7 +99,8 @@ std::string FormatBoardText(const BoardState &s)
     const char *separator = "";
     for (const auto &row : s.Board) {
         for (std::int32_t value : row) {
-            text += separator + std::to_string(value);
+            text += separator;
+            text += std::to_string(value);
             separator = ",";
         }
     }

@@ -1,0 +1,891 @@
+#include "solver.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <mutex>
+#include <vector>
+
+namespace {
+
+constexpr int MaxCells = 81;
+using Cells = std::array<std::uint8_t, MaxCells>;
+
+// A turn inside a square of side m, counted from its own top-left corner.
+struct Step {
+    std::uint8_t Row;
+    std::uint8_t Col;
+    bool Clockwise;
+};
+using Steps = std::vector<Step>;
+
+// The turns of a square of side m: move index 2 * block + (clockwise), so
+// that a move's inverse is its index with the last bit flipped. Each move
+// carries its four cells in the order the numbers travel round.
+struct Geometry {
+    int Side = 0;
+    int CellCount = 0;
+    int Moves = 0;
+    std::vector<std::array<std::uint8_t, 4>> Cycle;
+    std::vector<std::uint8_t> Dest;     // Dest[move * CellCount + cell]: where that cell's number goes
+    std::vector<std::uint64_t> Touches; // the cells of a move's block; the pattern tables' sides only
+
+    explicit Geometry(int m)
+        : Side(m)
+        , CellCount(m * m)
+        , Moves(2 * (m - 1) * (m - 1))
+        , Cycle(Moves)
+        , Dest(std::size_t(Moves) * CellCount)
+        , Touches(Moves, 0)
+    {
+        for (int move = 0; move < Moves; ++move) {
+            const int block = move / 2, r = block / (m - 1), c = block % (m - 1);
+            const std::uint8_t tl = r * m + c, tr = tl + 1, bl = tl + m, br = bl + 1;
+            // Clockwise the top-left number goes right; counter-clockwise it goes down.
+            Cycle[move] = move % 2 ? std::array<std::uint8_t, 4> {tl, tr, br, bl}
+                                   : std::array<std::uint8_t, 4> {tl, bl, br, tr};
+            for (int cell = 0; cell < CellCount; ++cell) {
+                Dest[std::size_t(move) * CellCount + cell] = cell;
+            }
+            for (int i = 0; i < 4; ++i) {
+                Dest[std::size_t(move) * CellCount + Cycle[move][i]] = Cycle[move][(i + 1) % 4];
+                if (Cycle[move][i] < 64) {
+                    Touches[move] |= std::uint64_t(1) << Cycle[move][i];
+                }
+            }
+        }
+    }
+
+    int Row(int move) const { return move / 2 / (Side - 1); }
+    int Col(int move) const { return move / 2 % (Side - 1); }
+    Step ToStep(int move) const { return {std::uint8_t(Row(move)), std::uint8_t(Col(move)), move % 2 == 1}; }
+    // Whether two moves touch no common cell, so that their order does not matter.
+    bool Disjoint(int a, int b) const { return std::abs(Row(a) - Row(b)) >= 2 || std::abs(Col(a) - Col(b)) >= 2; }
+    void Apply(std::uint8_t *at, int move) const
+    {
+        const auto &q = Cycle[move];
+        const std::uint8_t last = at[q[3]];
+        at[q[3]] = at[q[2]];
+        at[q[2]] = at[q[1]];
+        at[q[1]] = at[q[0]];
+        at[q[0]] = last;
+    }
+};
+
+const Geometry &GeometryOf(int m)
+{
+    static const std::array<Geometry, 10> all = {Geometry(2), Geometry(2), Geometry(2), Geometry(3), Geometry(4),
+                                                 Geometry(5), Geometry(6), Geometry(7), Geometry(8), Geometry(9)};
+    return all[m];
+}
+
+// ---- 3 x 3: the distance of every board, four bits each ----------------
+
+constexpr int Factorial9 = 362880;
+constexpr std::uint8_t Unvisited = 15;
+
+constexpr std::array<std::uint8_t, 512> BitCounts()
+{
+    std::array<std::uint8_t, 512> counts {};
+    for (int i = 1; i < 512; ++i) {
+        counts[i] = std::uint8_t(counts[i / 2] + i % 2);
+    }
+    return counts;
+}
+constexpr std::array<std::uint8_t, 512> BitCount = BitCounts();
+
+// The board's place in the lexicographic order of the 9! boards.
+int RankOf(const std::uint8_t *at)
+{
+    static constexpr int Factorials[9] = {40320, 5040, 720, 120, 24, 6, 2, 1, 1};
+    int rank = 0;
+    unsigned used = 0;
+    for (int i = 0; i < 9; ++i) {
+        const unsigned below = (1u << at[i]) - 1;
+        const int smallerUnused = at[i] - BitCount[used & below];
+        rank += smallerUnused * Factorials[i];
+        used |= 1u << at[i];
+    }
+    return rank;
+}
+
+int Nibble(const std::vector<std::uint8_t> &table, int rank)
+{
+    return (table[rank / 2] >> (rank % 2 * 4)) & 15;
+}
+
+void SetNibble(std::vector<std::uint8_t> &table, int rank, int value)
+{
+    std::uint8_t &byte = table[rank / 2];
+    byte = std::uint8_t((byte & ~(15 << (rank % 2 * 4))) | (value << (rank % 2 * 4)));
+}
+
+std::vector<std::uint8_t> BuildTable()
+{
+    const Geometry &g = GeometryOf(3);
+    std::vector<std::uint8_t> table(Factorial9 / 2, 0xff);
+    // Boards travel through the queue packed four bits a cell.
+    std::vector<std::uint64_t> queue;
+    queue.reserve(Factorial9);
+    std::uint64_t ordered = 0;
+    for (int i = 0; i < 9; ++i) {
+        ordered |= std::uint64_t(i) << (4 * i);
+    }
+    queue.push_back(ordered);
+    SetNibble(table, 0, 0);
+    std::uint8_t at[9];
+    for (std::size_t head = 0; head < queue.size(); ++head) {
+        const std::uint64_t packed = queue[head];
+        for (int i = 0; i < 9; ++i) {
+            at[i] = (packed >> (4 * i)) & 15;
+        }
+        const int next = Nibble(table, RankOf(at)) + 1;
+        for (int move = 0; move < g.Moves; ++move) {
+            g.Apply(at, move);
+            const int rank = RankOf(at);
+            if (Nibble(table, rank) == Unvisited) {
+                SetNibble(table, rank, next);
+                std::uint64_t moved = 0;
+                for (int i = 0; i < 9; ++i) {
+                    moved |= std::uint64_t(at[i]) << (4 * i);
+                }
+                queue.push_back(moved);
+            }
+            g.Apply(at, move ^ 1);
+        }
+    }
+    return table;
+}
+
+const std::vector<std::uint8_t> &Table()
+{
+    static std::once_flag once;
+    static std::vector<std::uint8_t> table;
+    std::call_once(once, [] { table = BuildTable(); });
+    return table;
+}
+
+int Distance3(const std::uint8_t *at)
+{
+    return Nibble(Table(), RankOf(at));
+}
+
+Steps Solve3(Cells at)
+{
+    const Geometry &g = GeometryOf(3);
+    Steps steps;
+    for (int d = Distance3(at.data()); d > 0; --d) {
+        for (int move = 0; move < g.Moves; ++move) {
+            g.Apply(at.data(), move);
+            if (Distance3(at.data()) == d - 1) {
+                steps.push_back(g.ToStep(move));
+                break;
+            }
+            g.Apply(at.data(), move ^ 1);
+        }
+    }
+    return steps;
+}
+
+// ---- symmetries of the square ---------------------------------------------
+
+// One of the square's eight symmetries, as a map of cells. A board seen
+// through it is relabelled too, so that the ordered board stays ordered.
+struct Symmetry {
+    int Side = 0;
+    bool Mirror = false; // a reflection turns clockwise into counter-clockwise
+    Cells Map {};
+    Cells Back {};
+
+    Symmetry(int m, int which)
+        : Side(m)
+    {
+        const bool transpose = which & 4, flipRows = which & 1, flipCols = which & 2;
+        Mirror = transpose != (flipRows != flipCols);
+        for (int r = 0; r < m; ++r) {
+            for (int c = 0; c < m; ++c) {
+                int r2 = flipRows ? m - 1 - r : r, c2 = flipCols ? m - 1 - c : c;
+                if (transpose) {
+                    std::swap(r2, c2);
+                }
+                Map[r * m + c] = r2 * m + c2;
+                Back[r2 * m + c2] = r * m + c;
+            }
+        }
+    }
+
+    Cells Board(const Cells &at) const
+    {
+        Cells seen {};
+        for (int cell = 0; cell < Side * Side; ++cell) {
+            seen[Map[cell]] = Map[at[cell]];
+        }
+        return seen;
+    }
+
+    // A step on the board seen through the symmetry, as a step on the original.
+    Step Original(const Step &s) const
+    {
+        int row = Side, col = Side;
+        for (int dr = 0; dr < 2; ++dr) {
+            for (int dc = 0; dc < 2; ++dc) {
+                const int cell = Back[(s.Row + dr) * Side + s.Col + dc];
+                row = std::min(row, cell / Side);
+                col = std::min(col, cell % Side);
+            }
+        }
+        return {std::uint8_t(row), std::uint8_t(col), s.Clockwise != Mirror};
+    }
+};
+
+// The square of side m - 1 at the bottom right, relabelled as a board of its own.
+Cells Inner(const Cells &at, int m)
+{
+    Cells inner {};
+    const int k = m - 1;
+    for (int r = 1; r < m; ++r) {
+        for (int c = 1; c < m; ++c) {
+            const int label = at[r * m + c];
+            inner[(r - 1) * k + c - 1] = std::uint8_t((label / m - 1) * k + label % m - 1);
+        }
+    }
+    return inner;
+}
+
+// ---- pattern tables -------------------------------------------------------
+
+// The least number of turns that brings a few numbers home, wherever the
+// others are: a lower bound for any board with those numbers where they are.
+struct Pattern {
+    int Side = 0;
+    std::vector<std::uint8_t> Tiles;   // the numbers followed, each labelled by its home cell
+    std::vector<std::uint32_t> Weight; // of each number's cell in a table index
+    std::vector<std::uint8_t> Distance;
+
+    Pattern(int m, std::vector<std::uint8_t> tiles)
+        : Side(m)
+        , Tiles(std::move(tiles))
+    {
+        const Geometry &g = GeometryOf(m);
+        const int k = int(Tiles.size());
+        std::uint32_t size = 1;
+        for (int i = 0; i < k; ++i) {
+            Weight.push_back(size);
+            size *= g.CellCount;
+        }
+        Distance.assign(size, 255);
+        std::vector<std::uint32_t> queue;
+        queue.reserve(size);
+        std::uint8_t home[8];
+        std::copy(Tiles.begin(), Tiles.end(), home);
+        queue.push_back(Index(home));
+        Distance[queue[0]] = 0;
+        std::uint8_t pos[8];
+        for (std::size_t head = 0; head < queue.size(); ++head) {
+            const std::uint32_t index = queue[head];
+            const std::uint8_t next = Distance[index] + 1;
+            std::uint64_t occupied = 0;
+            for (int i = 0; i < k; ++i) {
+                pos[i] = index / Weight[i] % g.CellCount;
+                occupied |= std::uint64_t(1) << pos[i];
+            }
+            for (int move = 0; move < g.Moves; ++move) {
+                if (!(g.Touches[move] & occupied)) {
+                    continue; // none of the followed numbers moves
+                }
+                const std::uint8_t *dest = &g.Dest[std::size_t(move) * g.CellCount];
+                std::uint32_t to = index;
+                for (int i = 0; i < k; ++i) {
+                    to += (dest[pos[i]] - pos[i]) * Weight[i];
+                }
+                if (Distance[to] == 255) {
+                    Distance[to] = next;
+                    queue.push_back(to);
+                }
+            }
+        }
+    }
+
+    std::uint32_t Index(const std::uint8_t *pos) const
+    {
+        std::uint32_t index = 0;
+        for (std::size_t i = 0; i < Tiles.size(); ++i) {
+            index += pos[i] * Weight[i];
+        }
+        return index;
+    }
+};
+
+// A pattern table as it is read: straight, or across the diagonal for the
+// numbers of the mirrored cells, since the turns look the same both ways.
+struct PatternView {
+    const Pattern *Table = nullptr;
+    bool Transposed = false;
+
+    int Lookup(const Cells &where) const
+    {
+        const Pattern &p = *Table;
+        const int m = p.Side;
+        std::uint32_t index = 0;
+        for (std::size_t i = 0; i < p.Tiles.size(); ++i) {
+            const int tile = p.Tiles[i];
+            const int cell = Transposed ? Transpose(where[Transpose(tile, m)], m) : where[tile];
+            index += cell * p.Weight[i];
+        }
+        return p.Distance[index];
+    }
+
+    static int Transpose(int cell, int m) { return cell % m * m + cell / m; }
+};
+
+// ---- a few numbers at a time, the placed ones left alone ------------------
+
+// Brings the numbers of group home with the fewest turns of blocks that
+// touch no fixed cell: a breadth-first search over where those numbers
+// stand, which always ends, as the free cells leave room to pass. Plays
+// the turns on at and appends them to moves.
+void PlaceGroup(int m, Cells &at, const std::vector<bool> &fixed, const std::vector<std::uint8_t> &group,
+                std::vector<int> &moves)
+{
+    const Geometry &g = GeometryOf(m);
+    std::vector<int> allowed;
+    for (int move = 0; move < g.Moves; ++move) {
+        const auto &q = g.Cycle[move];
+        if (!fixed[q[0]] && !fixed[q[1]] && !fixed[q[2]] && !fixed[q[3]]) {
+            allowed.push_back(move);
+        }
+    }
+    const int k = int(group.size());
+    std::size_t size = 1;
+    for (int i = 0; i < k; ++i) {
+        size *= g.CellCount;
+    }
+    const auto index = [&](const std::uint8_t *pos) {
+        std::uint32_t value = 0;
+        for (int i = k - 1; i >= 0; --i) {
+            value = value * g.CellCount + pos[i];
+        }
+        return value;
+    };
+    const auto decode = [&](std::uint32_t value, std::uint8_t *pos) {
+        for (int i = 0; i < k; ++i) {
+            pos[i] = value % g.CellCount;
+            value /= g.CellCount;
+        }
+    };
+    constexpr std::uint8_t NotReached = 255, Start = 254;
+    std::uint8_t pos[4], next[4];
+    for (int i = 0; i < k; ++i) {
+        pos[i] = std::uint8_t(std::find(at.begin(), at.begin() + g.CellCount, group[i]) - at.begin());
+    }
+    const std::uint32_t from = index(pos), goal = index(group.data());
+    std::vector<std::uint8_t> via(size, NotReached); // the move that first reached each state
+    std::vector<std::uint32_t> queue {from};
+    via[from] = Start;
+    for (std::size_t head = 0; head < queue.size() && via[goal] == NotReached; ++head) {
+        decode(queue[head], pos);
+        for (int move : allowed) {
+            const std::uint8_t *dest = &g.Dest[std::size_t(move) * g.CellCount];
+            for (int i = 0; i < k; ++i) {
+                next[i] = dest[pos[i]];
+            }
+            const std::uint32_t to = index(next);
+            if (via[to] == NotReached) {
+                via[to] = std::uint8_t(move);
+                queue.push_back(to);
+            }
+        }
+    }
+    std::vector<int> way;
+    for (std::uint32_t state = goal; via[state] != Start && via[state] != NotReached;) {
+        const int move = via[state];
+        way.push_back(move);
+        decode(state, pos);
+        const std::uint8_t *back = &g.Dest[std::size_t(move ^ 1) * g.CellCount];
+        for (int i = 0; i < k; ++i) {
+            next[i] = back[pos[i]];
+        }
+        state = index(next);
+    }
+    for (auto move = way.rbegin(); move != way.rend(); ++move) {
+        g.Apply(at.data(), *move);
+        moves.push_back(*move);
+    }
+}
+
+// The numbers of a row or column in groups of at most size, the last two
+// together: the last cell of a line can only be reached through its
+// neighbour's block.
+std::vector<std::vector<std::uint8_t>> Groups(const std::vector<std::uint8_t> &line, int size)
+{
+    std::vector<std::vector<std::uint8_t>> groups;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        const std::size_t left = line.size() - i;
+        std::size_t take = std::min<std::size_t>(size, left);
+        if (left - take == 1) {
+            take = take > 2 ? take - 1 : take + 1;
+        }
+        groups.emplace_back(line.begin() + i, line.begin() + i + take);
+        i += take;
+    }
+    return groups;
+}
+
+// Orders any board: the top row and left column group by group, then the
+// square inside in the same way, down to the 3 x 3 the table finishes.
+Steps SolveByGroups(int m, Cells board)
+{
+    Steps steps;
+    for (int side = m, offset = 0; side >= 3; --side, ++offset) {
+        if (side == 3) {
+            for (Step step : Solve3(board)) {
+                steps.push_back({std::uint8_t(step.Row + offset), std::uint8_t(step.Col + offset), step.Clockwise});
+            }
+            break;
+        }
+        const Geometry &g = GeometryOf(side);
+        const int groupSize = side <= 6 ? 3 : 2;
+        std::vector<std::uint8_t> row, col;
+        for (int i = 0; i < side; ++i) {
+            row.push_back(std::uint8_t(i));
+        }
+        for (int i = 1; i < side; ++i) {
+            col.push_back(std::uint8_t(i * side));
+        }
+        std::vector<bool> fixed(g.CellCount, false);
+        std::vector<int> moves;
+        for (const auto *line : {&row, &col}) {
+            for (const auto &group : Groups(*line, groupSize)) {
+                PlaceGroup(side, board, fixed, group, moves);
+                for (std::uint8_t cell : group) {
+                    fixed[cell] = true;
+                }
+            }
+        }
+        for (int move : moves) {
+            const Step step = g.ToStep(move);
+            steps.push_back({std::uint8_t(step.Row + offset), std::uint8_t(step.Col + offset), step.Clockwise});
+        }
+        board = Inner(board, side);
+    }
+    return steps;
+}
+
+// ---- the shortest ways found within a fixed amount of work ---------------
+
+// Each square is ordered in stages: its top row, then its left column too,
+// then the square inside. A stage's goal is a set of cells whose numbers
+// must be home, and its estimates are pattern tables of some of them.
+struct Stage {
+    std::vector<std::uint8_t> Goal;
+    std::vector<PatternView> Estimates;
+};
+
+struct Plan4 {
+    Pattern Row {4, {0, 1, 2, 3}};
+    Pattern RowAndOne {4, {0, 1, 2, 3, 4}};
+    std::vector<Stage> Stages {{{0, 1, 2, 3}, {{&Row}}}, {{0, 1, 2, 3, 4, 8, 12}, {{&RowAndOne}, {&RowAndOne, true}}}};
+};
+
+struct Plan5 {
+    Pattern Corner {5, {0, 1, 2}};
+    Pattern RowLeft {5, {0, 1, 2, 3}};
+    Pattern RowRight {5, {1, 2, 3, 4}};
+    Pattern Bend {5, {0, 1, 5, 10}};
+    std::vector<Stage> Stages {
+        {{0, 1, 2}, {{&Corner}}},
+        {{0, 1, 2, 3, 4}, {{&RowLeft}, {&RowRight}}},
+        {{0, 1, 2, 3, 4, 5, 10}, {{&RowLeft}, {&RowRight}, {&Bend}}},
+        {{0, 1, 2, 3, 4, 5, 10, 15, 20}, {{&RowLeft}, {&RowRight}, {&RowLeft, true}, {&RowRight, true}}}};
+};
+
+const std::vector<Stage> &StagesOf(int m)
+{
+    static std::once_flag once4, once5;
+    static const Plan4 *plan4 = nullptr;
+    static const Plan5 *plan5 = nullptr;
+    if (m == 4) {
+        std::call_once(once4, [] { plan4 = new Plan4; });
+        return plan4->Stages;
+    }
+    std::call_once(once5, [] { plan5 = new Plan5; });
+    return plan5->Stages;
+}
+
+class Planner
+{
+public:
+    explicit Planner(long budget)
+        : m_budget(budget)
+    {
+    }
+
+    // Tries every way of the plan from the board, each stage taking its
+    // shortest ways and those up to slack turns longer.
+    void Run(int m, const Cells &board, int slack)
+    {
+        m_slack = slack;
+        Level(m, board, 0);
+    }
+    bool OutOfWork() const { return m_nodes > m_budget; }
+    const Steps &Best() const { return m_steps; }
+    bool Found() const { return m_best < NoneYet; }
+
+private:
+    static constexpr int NoneYet = 1 << 30;
+
+    struct Frame {
+        int Side;
+        const Symmetry *Sym;
+        std::vector<int> Moves;
+    };
+
+    // Searches one stage to every bound from its estimate; the board is in
+    // the frame's own view.
+    class StageSearch
+    {
+    public:
+        StageSearch(Planner &planner, const Geometry &g, const Stage &stage, const Cells &board, int depth)
+            : m_planner(planner)
+            , m_g(g)
+            , m_stage(stage)
+            , m_depth(depth)
+        {
+            m_at = board;
+            for (int cell = 0; cell < g.CellCount; ++cell) {
+                m_pos[m_at[cell]] = cell;
+            }
+        }
+
+        int Estimate() const
+        {
+            int h = 0;
+            for (const PatternView &p : m_stage.Estimates) {
+                h = std::max(h, p.Lookup(m_pos));
+            }
+            return h;
+        }
+
+        // Every way to the goal of exactly bound turns; whether there was one.
+        template <typename F> bool Run(int bound, F &&found)
+        {
+            m_bound = bound;
+            m_any = false;
+            m_path.clear();
+            Dive(found);
+            return m_any;
+        }
+        const std::vector<int> &Path() const { return m_path; }
+        const Cells &Board() const { return m_at; }
+
+    private:
+        bool AtGoal() const
+        {
+            return std::all_of(m_stage.Goal.begin(), m_stage.Goal.end(),
+                               [this](std::uint8_t cell) { return m_at[cell] == cell; });
+        }
+
+        void Play(int move)
+        {
+            m_g.Apply(m_at.data(), move);
+            for (std::uint8_t cell : m_g.Cycle[move]) {
+                m_pos[m_at[cell]] = cell;
+            }
+        }
+
+        template <typename F> void Dive(F &found)
+        {
+            if (++m_planner.m_nodes > m_planner.m_budget) {
+                return;
+            }
+            const int g = int(m_path.size());
+            const int h = Estimate();
+            if (g + h > m_bound || m_depth + g + h >= m_planner.m_best) {
+                return;
+            }
+            if (h == 0 && AtGoal()) {
+                if (g == m_bound) {
+                    m_any = true;
+                    found();
+                }
+                return;
+            }
+            if (g == m_bound) {
+                return;
+            }
+            const int last = g ? m_path.back() : -1;
+            const int before = g > 1 ? m_path[g - 2] : -1;
+            for (int move = 0; move < m_g.Moves && !m_planner.OutOfWork(); ++move) {
+                if (last >= 0) {
+                    if (move == (last ^ 1)) {
+                        continue; // takes the last turn back
+                    }
+                    if (move == last && (move % 2 == 0 || move == before)) {
+                        continue; // twice counter-clockwise is twice clockwise; three times is once back
+                    }
+                    if (move / 2 < last / 2 && m_g.Disjoint(move, last)) {
+                        continue; // the same two turns the other way round
+                    }
+                }
+                m_path.push_back(move);
+                Play(move);
+                Dive(found);
+                Play(move ^ 1);
+                m_path.pop_back();
+            }
+        }
+
+        Planner &m_planner;
+        const Geometry &m_g;
+        const Stage &m_stage;
+        const int m_depth;
+        Cells m_at {};
+        Cells m_pos {};
+        std::vector<int> m_path;
+        int m_bound = 0;
+        bool m_any = false;
+    };
+
+    void Level(int m, const Cells &board, int depth)
+    {
+        if (m == 3) {
+            Finish(board, depth);
+            return;
+        }
+        const Geometry &g = GeometryOf(m);
+        const std::vector<Stage> &stages = StagesOf(m);
+        // The views most promising for the first stage first.
+        std::vector<std::pair<int, int>> order;
+        for (int which = 0; which < 8; ++which) {
+            const StageSearch probe(*this, g, stages[0], Symmetries(m)[which].Board(board), depth);
+            order.push_back({probe.Estimate(), which});
+        }
+        std::sort(order.begin(), order.end());
+        for (const auto &[estimate, which] : order) {
+            const Symmetry &sym = Symmetries(m)[which];
+            m_frames.push_back({m, &sym, {}});
+            RunStage(0, sym.Board(board), depth);
+            m_frames.pop_back();
+            if (OutOfWork()) {
+                break;
+            }
+        }
+    }
+
+    void RunStage(std::size_t index, const Cells &board, int depth)
+    {
+        const int m = m_frames.back().Side;
+        const std::vector<Stage> &stages = StagesOf(m);
+        if (index == stages.size()) {
+            Level(m - 1, Inner(board, m), depth);
+            return;
+        }
+        StageSearch search(*this, GeometryOf(m), stages[index], board, depth);
+        int first = -1;
+        for (int bound = search.Estimate(); !OutOfWork(); ++bound) {
+            if ((first >= 0 && bound > first + m_slack) || depth + bound >= m_best) {
+                break;
+            }
+            // By its place, not by reference: the levels inside push frames of their own.
+            const std::size_t frame = m_frames.size() - 1;
+            const bool any = search.Run(bound, [&] {
+                const std::size_t before = m_frames[frame].Moves.size();
+                m_frames[frame].Moves.insert(m_frames[frame].Moves.end(), search.Path().begin(), search.Path().end());
+                RunStage(index + 1, search.Board(), depth + bound);
+                m_frames[frame].Moves.resize(before);
+            });
+            if (any && first < 0) {
+                first = bound;
+            }
+        }
+    }
+
+    // The step of frame index's view as a step on the whole board.
+    Step Outside(Step step, int index) const
+    {
+        for (int j = index; j >= 0; --j) {
+            step = m_frames[j].Sym->Original(step);
+            if (j > 0) {
+                ++step.Row;
+                ++step.Col;
+            }
+        }
+        return step;
+    }
+
+    void Finish(const Cells &board, int depth)
+    {
+        const int total = depth + Distance3(board.data());
+        if (total >= m_best) {
+            return;
+        }
+        m_best = total;
+        m_steps.clear();
+        for (int i = 0; i < int(m_frames.size()); ++i) {
+            const Geometry &g = GeometryOf(m_frames[i].Side);
+            for (int move : m_frames[i].Moves) {
+                m_steps.push_back(Outside(g.ToStep(move), i));
+            }
+        }
+        for (Step step : Solve3(board)) {
+            m_steps.push_back(Outside({std::uint8_t(step.Row + 1), std::uint8_t(step.Col + 1), step.Clockwise},
+                                      int(m_frames.size()) - 1));
+        }
+    }
+
+    static const std::vector<Symmetry> &Symmetries(int m)
+    {
+        static const std::vector<Symmetry> four = AllOf(4), five = AllOf(5);
+        return m == 4 ? four : five;
+    }
+    static std::vector<Symmetry> AllOf(int m)
+    {
+        std::vector<Symmetry> all;
+        for (int which = 0; which < 8; ++which) {
+            all.emplace_back(m, which);
+        }
+        return all;
+    }
+
+    long m_budget;
+    long m_nodes = 0;
+    int m_slack = 0;
+    int m_best = NoneYet;
+    Steps m_steps;
+    std::vector<Frame> m_frames;
+};
+
+// The work a plan may do, counted in boards looked at: a few tenths of a
+// second on a desktop, the same answer on any machine.
+long WorkOf(int m)
+{
+    return m == 4 ? 3000000 : 4000000;
+}
+// Passes over the plan, each allowing every stage one more turn than its shortest.
+constexpr int MostSlack = 3;
+
+Steps SolveWithPlan(int m, const Cells &board, long budget, int slacks)
+{
+    Planner planner(budget);
+    for (int slack = 0; slack <= slacks && !planner.OutOfWork(); ++slack) {
+        planner.Run(m, board, slack);
+    }
+    return planner.Found() ? planner.Best() : SolveByGroups(m, board);
+}
+
+// ---- shortening a solution --------------------------------------------------
+
+// Where a run of turns keeps to one 3 x 3 window, the table knows the
+// shortest way to the same rearrangement of its nine cells. Turns that
+// touch no cell of the window may come in between: they change nothing
+// inside it, so the run can be played before them.
+bool ShortenOnce(int n, Steps &steps)
+{
+    const Geometry &g3 = GeometryOf(3);
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        for (int wr = std::max(0, steps[i].Row - 1); wr <= std::min(n - 3, int(steps[i].Row)); ++wr) {
+            for (int wc = std::max(0, steps[i].Col - 1); wc <= std::min(n - 3, int(steps[i].Col)); ++wc) {
+                Cells window {};
+                for (int cell = 0; cell < 9; ++cell) {
+                    window[cell] = std::uint8_t(cell);
+                }
+                std::vector<std::size_t> inside;
+                std::size_t keep = 0;
+                int saving = 0;
+                Cells best {};
+                for (std::size_t j = i; j < steps.size(); ++j) {
+                    const int r = steps[j].Row - wr, c = steps[j].Col - wc;
+                    if (r >= 0 && r <= 1 && c >= 0 && c <= 1) {
+                        g3.Apply(window.data(), 2 * (r * 2 + c) + (steps[j].Clockwise ? 1 : 0));
+                        inside.push_back(j);
+                        const int shorter = int(inside.size()) - Distance3(window.data());
+                        if (shorter > saving) {
+                            saving = shorter;
+                            keep = inside.size();
+                            best = window;
+                        }
+                    } else if (r >= -1 && r <= 2 && c >= -1 && c <= 2) {
+                        break; // shares cells with the window
+                    }
+                }
+                if (saving == 0) {
+                    continue;
+                }
+                // The table's way back from the rearrangement, turned round.
+                Steps way = Solve3(best);
+                std::reverse(way.begin(), way.end());
+                Steps replaced;
+                for (Step step : way) {
+                    replaced.push_back({std::uint8_t(step.Row + wr), std::uint8_t(step.Col + wc), !step.Clockwise});
+                }
+                inside.resize(keep);
+                for (std::size_t j = i, k = 0; j <= inside.back(); ++j) {
+                    if (k < inside.size() && inside[k] == j) {
+                        ++k;
+                    } else {
+                        replaced.push_back(steps[j]);
+                    }
+                }
+                steps.erase(steps.begin() + i, steps.begin() + inside.back() + 1);
+                steps.insert(steps.begin() + i, replaced.begin(), replaced.end());
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+void Shorten(int n, Steps &steps)
+{
+    while (ShortenOnce(n, steps)) {
+    }
+}
+
+} // namespace
+
+std::vector<std::uint8_t> BuildThreeByThreeTable()
+{
+    return BuildTable();
+}
+
+std::vector<Turn> Solve(const BoardState &s)
+{
+    const int n = s.BoardSize;
+    if (n < 3 || n > 9 || int(s.Board.size()) != n) {
+        return {};
+    }
+    Cells at {};
+    std::vector<bool> seen(n * n, false);
+    for (int r = 0; r < n; ++r) {
+        if (int(s.Board[r].size()) != n) {
+            return {};
+        }
+        for (int c = 0; c < n; ++c) {
+            const std::int32_t value = s.Board[r][c];
+            if (value < 1 || value > n * n || seen[value - 1]) {
+                return {};
+            }
+            seen[value - 1] = true;
+            at[r * n + c] = std::uint8_t(value - 1);
+        }
+    }
+    if (IsSolved(s)) {
+        return {};
+    }
+    Steps steps;
+    if (n == 3) {
+        steps = Solve3(at);
+    } else if (n <= 5) {
+        steps = SolveWithPlan(n, at, WorkOf(n), MostSlack);
+    } else {
+        steps = SolveByGroups(n, at);
+    }
+    Shorten(n, steps);
+    std::vector<Turn> turns;
+    for (const Step &step : steps) {
+        turns.push_back({step.Row, step.Col, step.Clockwise ? Direction::Clockwise : Direction::CounterClockwise});
+    }
+    return turns;
+}
