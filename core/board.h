@@ -10,6 +10,7 @@
 // and the window translates its toolkit's keys into them.
 constexpr int KeyEscape = 27, KeyLeft = 37, KeyUp = 38, KeyRight = 39, KeyDown = 40;
 constexpr int KeyComma = 188, KeyPeriod = 190; // counter-clockwise, clockwise
+constexpr int KeyH = 'H';                      // a hint
 
 struct BoardState {
     int BoardSize = 3;                            // N: 3, 4 or 5 in the window, up to 9 for the solver

@@ -2,6 +2,7 @@
 
 #include "accessibility.h"
 #include "boardmouse.h"
+#include "hintplanner.h"
 #include "tile.h"
 
 #include <QApplication>
@@ -170,6 +171,9 @@ TfmMain::TfmMain(QWidget *parent)
     connect(tmrSuccess, &QTimer::timeout, this, &TfmMain::tmrSuccessTimer);
 
     CreateShortcuts();
+    m_hints = new HintPlanner(this);
+    m_hints->setObjectName("hints");
+    connect(m_hints, &HintPlanner::planReady, this, &TfmMain::HintPlanned);
 
     connect(sbtnInfo, &QToolButton::clicked, this, &TfmMain::sbtnInfoClick);
     for (QToolButton *button : {sbtnEasy, sbtnNormal, sbtnHard}) {
@@ -249,6 +253,9 @@ void TfmMain::FormCreate()
     StartingGame = false;
     WindowShown = false;
     sbtnEasyClick(this);
+    // The first game is set up before the window shows; what the solver
+    // builds on first use waits for a game the player has asked for.
+    m_planAhead = true;
 }
 
 void TfmMain::FormShow()
@@ -359,6 +366,11 @@ void TfmMain::FormKeyUp(QObject *Sender, int Key, Qt::KeyboardModifiers)
     case KeyPeriod:
         PlayTurn(Key, internal ? TurnKind::Internal : TurnKind::Player);
         break;
+    case KeyH:
+        if (!internal) {
+            GiveHint();
+        }
+        break;
     default:
         break;
     }
@@ -382,9 +394,10 @@ void TfmMain::PlayTurn(int key, TurnKind kind)
         MoveCount += kind == TurnKind::Undo ? -1 : 1;
         ShowMoves();
     }
-    if (kind == TurnKind::Player) {
+    if (kind == TurnKind::Player || kind == TurnKind::Hint) {
         History.Record({FrameRow(Game), FrameCol(Game), DirectionOfKey(key)});
     }
+    m_hintAsked = false;
     Rotating = true;
     AnimateRotation(key);
     if (kind != TurnKind::Internal && !IsSolved(Game)) {
@@ -395,13 +408,55 @@ void TfmMain::PlayTurn(int key, TurnKind kind)
         case TurnKind::Redo:
             Announce(this, RedoSentence(this, key, Game));
             break;
+        case TurnKind::Hint:
+            Announce(this, HintSentence(this, key, Game));
+            break;
         default:
             Announce(this, RotationSentence(this, key, Game));
             break;
         }
     }
+    if (kind != TurnKind::Internal) {
+        PlanAhead();
+    }
     CheckSolved();
     RunDeferredRequests();
+}
+
+// The next hint is worked out while the player thinks.
+void TfmMain::PlanAhead()
+{
+    if (m_planAhead && !IsSolved(Game)) {
+        m_hints->PlanFrom(Game);
+    }
+}
+
+// The next turn of a solution from the board as it stands, played as the
+// player's own. Should its plan still be on the way, it plays on arrival,
+// unless the board has changed or the window is busy by then.
+void TfmMain::GiveHint()
+{
+    if (StartingGame || Rotating || IsSolved(Game)) {
+        return;
+    }
+    const std::optional<Turn> turn = m_hints->NextTurn(Game);
+    if (!turn) {
+        m_hintAsked = true;
+        m_hints->PlanFrom(Game);
+        return;
+    }
+    PlaceFrameOn(*turn);
+    PlayTurn(KeyCodeOf(turn->Dir), TurnKind::Hint);
+}
+
+void TfmMain::HintPlanned()
+{
+    if (!m_hintAsked || QApplication::activeModalWidget()) {
+        return;
+    }
+    if (m_hints->NextTurn(Game)) {
+        GiveHint();
+    }
 }
 
 void TfmMain::ShowFrame()
@@ -468,6 +523,8 @@ void TfmMain::actStartOverExecute()
     ShowMoves();
     RewriteTiles();
     Announce(this, StartOverSentence(this, Game));
+    m_hintAsked = false;
+    PlanAhead();
 }
 
 // Every taken-back turn made again at once, and one solved check for all.
@@ -488,6 +545,8 @@ void TfmMain::actForwardToEndExecute()
     if (!IsSolved(Game)) {
         Announce(this, ForwardToEndSentence(this, MoveCount, Game));
     }
+    m_hintAsked = false;
+    PlanAhead();
     CheckSolved();
 }
 
@@ -534,8 +593,10 @@ void TfmMain::sbtnEasyClick(QObject *Sender)
         ShuffleBoard();
     }
     StartingGame = false;
+    m_hintAsked = false;
     tmrTime->start();
     Announce(this, NewGameSentence(this, Game));
+    PlanAhead();
     RunDeferredRequests();
 }
 

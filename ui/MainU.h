@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 
+class HintPlanner;
 class QTimer;
 class Tile;
 
@@ -32,6 +33,7 @@ public:
     void actRedoExecute();
     void actStartOverExecute();
     void actForwardToEndExecute();
+    void GiveHint();
     void tmrTimeTimer();
     void tmrSuccessTimer();
 
@@ -61,11 +63,13 @@ protected:
 private:
     // Who makes a turn: the tour's internal commands are no turns of the
     // player's and go unrecorded, uncounted and unsaid.
-    enum class TurnKind { Internal, Player, Undo, Redo };
+    enum class TurnKind { Internal, Player, Undo, Redo, Hint };
 
     void PlayTurn(int key, TurnKind kind);
     void PlaceFrameOn(const Turn &turn);
     void ShowFrame();
+    void PlanAhead();
+    void HintPlanned();
     Tile *TileAt(int cellIndex) const;
     void CreateTile(int cellIndex);
     void RemoveAllTiles();
@@ -82,6 +86,9 @@ private:
     bool m_closeRequested = false;
     QPointer<QObject> m_deferredNewGame;
     QSet<int> m_keysDown;
+    HintPlanner *m_hints = nullptr;
+    bool m_planAhead = false;
+    bool m_hintAsked = false;
 };
 
 // The game's state, kept for the whole run beside the window.

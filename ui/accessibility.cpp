@@ -334,6 +334,11 @@ QString RedoSentence(QWidget *window, int keyCode, const BoardState &state)
     return QStringLiteral("Turned %1 again. %2").arg(DirectionWord(keyCode), FrameSentence(window, state));
 }
 
+QString HintSentence(QWidget *window, int keyCode, const BoardState &state)
+{
+    return QStringLiteral("Hint: turned %1. %2").arg(DirectionWord(keyCode), FrameSentence(window, state));
+}
+
 QString StartOverSentence(QWidget *window, const BoardState &state)
 {
     return QStringLiteral("Back to the start, 0 moves. %1").arg(FrameSentence(window, state));

@@ -17,6 +17,7 @@ QString FrameSentence(QWidget *window, const BoardState &state);
 QString RotationSentence(QWidget *window, int keyCode, const BoardState &state);
 QString UndoSentence(QWidget *window, int keyCode, const BoardState &state);
 QString RedoSentence(QWidget *window, int keyCode, const BoardState &state);
+QString HintSentence(QWidget *window, int keyCode, const BoardState &state);
 QString StartOverSentence(QWidget *window, const BoardState &state);
 QString ForwardToEndSentence(QWidget *window, int moves, const BoardState &state);
 QString NewGameSentence(QWidget *window, const BoardState &state);

@@ -4,6 +4,9 @@
 
 #include "turn.h"
 
+#include <cstdlib>
+#include <string>
+
 namespace {
 
 struct Click {
@@ -73,7 +76,13 @@ TEST_P(BoardClick, TurnsTheNearestBlockAsTheKeysWould)
     expectTilesAtRest();
 }
 
-INSTANTIATE_TEST_SUITE_P(Points, BoardClick, ::testing::ValuesIn(Clicks));
+INSTANTIATE_TEST_SUITE_P(Points, BoardClick, ::testing::ValuesIn(Clicks), [](const auto &info) {
+    const Click &c = info.param;
+    const auto coordinate = [](int v) { return (v < 0 ? "minus" : "") + std::to_string(std::abs(v)); };
+    const char *button = c.button == Qt::LeftButton ? "left" : c.button == Qt::RightButton ? "right" : "middle";
+    return std::to_string(c.size) + "x" + std::to_string(c.size) + "_at_" + coordinate(c.at.x()) + "_"
+        + coordinate(c.at.y()) + "_" + button;
+});
 
 TEST_F(WindowTest, LeftAndRightClickOnTheFirstCornerOfTheOrderedBoard)
 {

@@ -3,6 +3,8 @@
 // with a model of what must hold once the window is at rest.
 #include "window_fixture.h"
 
+#include "hintplanner.h"
+
 #include <QEventLoop>
 #include <QKeyEvent>
 
@@ -54,7 +56,7 @@ public:
     struct Counts {
         int duringSetUp = 0, duringAnimation = 0, duringBox = 0;
         int congratulations = 0, deferredGames = 0, deferredCloses = 0, closes = 0;
-        int clickTurns = 0, historyCommands = 0;
+        int clickTurns = 0, historyCommands = 0, hints = 0;
     } counts;
     int expectedMoves() const { return m_moves; }
     int expectedRedoable() const { return m_redoable; }
@@ -212,7 +214,7 @@ private:
             timerTick();
             break;
         case 2:
-            sendKey(box, pick({Qt::Key_Left, Qt::Key_Period, Qt::Key_A, Qt::Key_Escape}), false, false);
+            sendKey(box, pick({Qt::Key_Left, Qt::Key_Period, Qt::Key_A, Qt::Key_Escape, Qt::Key_H}), false, false);
             break;
         default:
             heldKeyInBox(box, pick({Qt::Key_Escape, Qt::Key_Escape, Qt::Key_Period, Qt::Key_Right}));
@@ -236,11 +238,13 @@ private:
     void anyEvent()
     {
         const int kind = std::uniform_int_distribution<int>(0, 99)(m_rng);
-        if (kind < 50) {
+        if (kind < 48) {
             playerKey(pick({Qt::Key_Left,  Qt::Key_Right,   Qt::Key_Up,    Qt::Key_Down,   Qt::Key_Left,
                             Qt::Key_Right, Qt::Key_Up,      Qt::Key_Down,  Qt::Key_Comma,  Qt::Key_Period,
                             Qt::Key_Less,  Qt::Key_Greater, Qt::Key_Comma, Qt::Key_Period, Qt::Key_Escape,
                             Qt::Key_A,     Qt::Key_Return,  Qt::Key_Space, Qt::Key_Tab,    Qt::Key_F4}));
+        } else if (kind < 50) {
+            hintKey();
         } else if (kind < 56) {
             // Take back the last turn, as a player closing in on the solution does.
             playerKey(m_lastTurn == Qt::Key_Comma ? Qt::Key_Period : Qt::Key_Comma);
@@ -382,6 +386,24 @@ private:
             counts.historyCommands += before != m_moves * 1000 + m_redoable;
         }
         QTest::keyClick(m_window, k.key, k.modifiers);
+    }
+
+    // A hint is a turn of the player's whenever a turn key would be one.
+    // Its plan is let finish first, and news of it delivered at once, so
+    // that the worker's speed decides nothing.
+    void hintKey()
+    {
+        mix(7);
+        HintPlanner *hints = m_window->findChild<HintPlanner *>("hints");
+        hints->WaitUntilIdle();
+        const bool autoRepeat = chance(0.1);
+        if (!autoRepeat && !busy() && !IsSolved(Game)) {
+            playerTurn();
+            ++counts.hints;
+        }
+        sendKey(m_window, Qt::Key_H, false, autoRepeat);
+        hints->WaitUntilIdle();
+        QCoreApplication::sendPostedEvents(m_window, QEvent::MetaCall);
     }
 
     void timerTick()
@@ -617,9 +639,9 @@ TEST_P(WindowStorm, WindowSurvivesRandomEvents)
     const Storm::Counts &c = storm.counts;
     std::printf("seed %u: %d events in %ld passes, %d during set-ups, %d during animations, %d with a box open; "
                 "%d congratulations, %d deferred new games, %d deferred and %d direct closes; %d turns by click, "
-                "%d undone or redone; fingerprint %016llx\n",
+                "%d undone or redone, %d hints; fingerprint %016llx\n",
                 GetParam(), total, storm.passes(), c.duringSetUp, c.duringAnimation, c.duringBox, c.congratulations,
-                c.deferredGames, c.deferredCloses, c.closes, c.clickTurns, c.historyCommands,
+                c.deferredGames, c.deferredCloses, c.closes, c.clickTurns, c.historyCommands, c.hints,
                 static_cast<unsigned long long>(storm.fingerprint()));
 }
 
