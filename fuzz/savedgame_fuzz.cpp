@@ -5,9 +5,10 @@
 //
 // corpus/savedgame holds good and bad files and bare IDs to start from,
 // savedgame.dict the format's words. A run is the same for the same -seed
-// only with the address space laid out the same each time (setarch -R):
-// libFuzzer keeps the comparisons it has seen in a table keyed by code
-// addresses, and draws from it when it mutates.
+// and -runs only with the address space laid out the same each time
+// (setarch -R), since libFuzzer keeps the comparisons it has seen in a
+// table keyed by code addresses and mutates from it, and with -reload=0,
+// since it otherwise rereads its corpus folder every second.
 #include "boardtext.h"
 #include "savedgame.h"
 
