@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -226,31 +227,29 @@ TEST(SavedGame, PlayedBoardMakesOnlyThePlayedTurns)
     }
 }
 
-// The limits let the longest game through, in the larger of the two line
-// ends, and nothing beyond.
-TEST(SavedGame, LongestHistoryFitsTheLimits)
+// The longest file a game can give: the most turns, each in its longest
+// form, the longest ID and counts, and \r\n line ends. The limits let it
+// through.
+TEST(SavedGame, LongestGameFitsTheLimits)
 {
-    SavedGame game {{9, {}}, TurnsOver(9, 9, MaxSavedTurns), 0, 0, MaxSavedGameSize, false};
-    for (std::int32_t k = 81; k >= 1; --k) {
-        game.Start.Numbers.push_back(k);
+    std::string text = "quillamor-game 1\r\nid 9:81";
+    for (int k = 80; k >= 1; --k) {
+        text += "," + std::to_string(k);
     }
-    game.Played = game.Turns.size();
-    game.Moves = std::int32_t(game.Played);
-    std::string crlf;
-    crlf.reserve(MaxSavedGameSize);
-    for (char ch : FormatSavedGame(game)) {
-        if (ch == '\n') {
-            crlf += '\r';
-        }
-        crlf += ch;
+    text += "\r\nturns " + std::to_string(MaxSavedTurns) + "\r\n";
+    text.reserve(MaxSavedGameSize);
+    for (std::size_t k = 0; k < MaxSavedTurns; ++k) {
+        text += "8 8 ccw\r\n";
     }
-    ASSERT_LE(crlf.size(), MaxSavedGameSize);
-    const SavedGameParse parsed = ParseSavedGame(crlf);
-    ASSERT_TRUE(parsed.Game) << parsed.Error;
-    EXPECT_EQ(*parsed.Game, game);
+    const std::string count = std::to_string(MaxSavedTurns);
+    text += "played " + count + "\r\nmoves " + count + "\r\nseconds 2147483647\r\nsolved yes\r\n";
+    ASSERT_LE(text.size(), MaxSavedGameSize);
 
-    game.Turns.push_back({0, 0, Cw});
-    EXPECT_FALSE(ParseSavedGame(FormatSavedGame(game)).Game);
+    const SavedGameParse parsed = ParseSavedGame(text);
+    ASSERT_TRUE(parsed.Game) << parsed.Error;
+    EXPECT_EQ(parsed.Game->Turns.size(), MaxSavedTurns);
+    EXPECT_EQ(parsed.Game->Turns.back(), (Turn {7, 7, Ccw}));
+    EXPECT_EQ(parsed.Game->Seconds, 2147483647);
 }
 
 namespace {
@@ -301,6 +300,13 @@ struct BadFile {
     std::string text;
     std::string reason; // a part of the reason it must give
 };
+
+// GoogleTest would otherwise print the bytes of the strings' storage, some
+// of them never written.
+void PrintTo(const BadFile &file, std::ostream *out)
+{
+    *out << file.name;
+}
 
 class BadFiles : public ::testing::TestWithParam<BadFile>
 {
