@@ -7,8 +7,7 @@ set -euo pipefail
 build=$1
 id=$2
 prefix=$(mktemp -d)
-home=$(mktemp -d)
-trap 'rm -rf "$prefix" "$home"' EXIT
+trap 'rm -rf "$prefix"' EXIT
 
 fail() {
     echo "FAIL: $*" >&2
@@ -56,41 +55,8 @@ actual=$(cd "$prefix" && find . -type f | sed 's|^\./||' | sort)
 [ "$expected" = "$actual" ] || fail "installed files differ: $(diff <(echo "$expected") <(echo "$actual") || true)"
 echo "ok: $(echo "$actual" | wc -l) files in place under a fresh prefix"
 
-# A session that sees this prefix alone: a private home and configuration,
-# no desktop environment, so that xdg-mime reads the freedesktop database
-# itself (through mimetype, from libfile-mimeinfo-perl; without it xdg-mime
-# falls back to file(1), which knows nothing of the database) rather than
-# asking one.
-on_the_desktop() {
-    env -i PATH="$PATH" HOME="$home" XDG_DATA_HOME="$home/.local/share" XDG_DATA_DIRS="$prefix/share" \
-        XDG_CONFIG_HOME="$home/.config" XDG_CONFIG_DIRS="$home/xdg" "$@"
-}
-
 # What the package's triggers do on a system: the prefix's MIME database
 # and its cache of which application opens which type.
-on_the_desktop update-mime-database "$prefix/share/mime"
-on_the_desktop update-desktop-database "$prefix/share/applications"
-
-filetype_is() {
-    local type
-    type=$(on_the_desktop xdg-mime query filetype "$1") || fail "xdg-mime cannot tell the type of $1"
-    [ "$type" = "$2" ] || fail "$(basename "$1") is $type, not $2"
-}
-printf '%s\n' "quillamor-game 1" "id 3:2,1,3,4,5,6,7,8,9" "turns 1" "1 1 cw" "played 1" "moves 1" "seconds 4" \
-    "solved no" >"$home/game.quillamor"
-# A name that another type claims (game.txt) wins over the first line, as
-# the freedesktop rules have it; the first line speaks for a file whose
-# name says nothing.
-cp "$home/game.quillamor" "$home/saved-game"
-echo "a shopping list" >"$home/list"
-echo "not a game" >"$home/list.quillamor"
-filetype_is "$home/game.quillamor" application/x-quillamor
-filetype_is "$home/saved-game" application/x-quillamor
-filetype_is "$home/list.quillamor" application/x-quillamor
-type=$(on_the_desktop xdg-mime query filetype "$home/list")
-[ "$type" != application/x-quillamor ] || fail "any text file is taken for a saved game"
-echo "ok: a saved game is application/x-quillamor by its name and by its first line"
-
-default=$(on_the_desktop xdg-mime query default application/x-quillamor)
-[ "$default" = "$id.desktop" ] || fail "saved games open with '$default', not $id.desktop"
-echo "ok: saved games open with $id.desktop"
+XDG_DATA_DIRS="$prefix/share" update-mime-database "$prefix/share/mime"
+update-desktop-database "$prefix/share/applications"
+"$(dirname "$0")/filetype_check.sh" "$prefix/share" "$id"
