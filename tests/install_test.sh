@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into a fresh prefix and checks that every file lands
-# where the XDG and hicolor icon theme rules look for it.
+# where the XDG and hicolor icon theme rules look for it, and that a desktop
+# using that prefix alone knows a saved game and opens it with the game.
 #   install_test.sh BUILD_DIR APP_ID
 set -euo pipefail
 build=$1
@@ -24,7 +25,8 @@ done
 desktop=$prefix/share/applications/$id.desktop
 [ -f "$desktop" ] || fail "no desktop entry $desktop"
 desktop-file-validate "$desktop"
-grep -qx "Exec=quillamor" "$desktop" || fail "the desktop entry does not start quillamor"
+grep -qx "Exec=quillamor %f" "$desktop" || fail "the desktop entry does not start quillamor with a file"
+grep -qx "MimeType=application/x-quillamor;" "$desktop" || fail "the desktop entry does not open saved games"
 grep -qx "Icon=$id" "$desktop" || fail "the desktop entry does not name the icon $id"
 
 metainfo=$prefix/share/metainfo/$id.metainfo.xml
@@ -48,7 +50,13 @@ expected=$(printf '%s\n' bin/quillamor "share/applications/$id.desktop" "share/m
     share/man/man6/quillamor.6.gz share/doc/quillamor/copyright share/doc/quillamor/changelog.gz \
     "share/icons/hicolor/16x16/apps/$id.png" "share/icons/hicolor/32x32/apps/$id.png" \
     "share/icons/hicolor/48x48/apps/$id.png" "share/icons/hicolor/256x256/apps/$id.png" \
-    "share/icons/hicolor/scalable/apps/$id.svg" | sort)
+    "share/icons/hicolor/scalable/apps/$id.svg" "share/mime/packages/$id.xml" | sort)
 actual=$(cd "$prefix" && find . -type f | sed 's|^\./||' | sort)
 [ "$expected" = "$actual" ] || fail "installed files differ: $(diff <(echo "$expected") <(echo "$actual") || true)"
 echo "ok: $(echo "$actual" | wc -l) files in place under a fresh prefix"
+
+# What the package's triggers do on a system: the prefix's MIME database
+# and its cache of which application opens which type.
+XDG_DATA_DIRS="$prefix/share" update-mime-database "$prefix/share/mime"
+update-desktop-database "$prefix/share/applications"
+"$(dirname "$0")/filetype_check.sh" "$prefix/share" "$id"

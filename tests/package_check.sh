@@ -17,10 +17,10 @@ echo "ok: lintian: no errors, no warnings"
 
 contents=$(dpkg-deb -c "$deb" | awk '{ print $NF }')
 for file in ./usr/games/quillamor ./usr/share/man/man6/quillamor.6.gz ./usr/share/doc/quillamor/copyright \
-    ./usr/share/doc/quillamor/changelog.gz; do
+    ./usr/share/doc/quillamor/changelog.gz ./usr/share/mime/packages/io.github.quillamor.Quillamor.xml; do
     grep -qx "$file" <<<"$contents" || fail "the package holds no $file"
 done
-echo "ok: program in /usr/games, manual page, copyright and changelog"
+echo "ok: program in /usr/games, manual page, copyright, changelog and the saved game's file type"
 
 unpacked=$(mktemp -d)
 trap 'rm -rf "$unpacked"' EXIT
@@ -37,9 +37,9 @@ for protection in "Position Independent Executable" "Stack protected" "Fortify S
 done
 echo "ok: hardening-check"
 
-grep -qx "Exec=/usr/games/quillamor" "$unpacked/usr/share/applications/io.github.quillamor.Quillamor.desktop" ||
-    fail "the desktop entry does not start /usr/games/quillamor"
-echo "ok: the desktop entry starts /usr/games/quillamor"
+grep -qx "Exec=/usr/games/quillamor %f" "$unpacked/usr/share/applications/io.github.quillamor.Quillamor.desktop" ||
+    fail "the desktop entry does not start /usr/games/quillamor with a file"
+echo "ok: the desktop entry starts /usr/games/quillamor with a file"
 
 out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$unpacked/usr/games/quillamor" --version) ||
     fail "the packaged program does not answer --version"
