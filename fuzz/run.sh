@@ -19,7 +19,9 @@ for source in "$here"/*_fuzz.cpp; do
     echo "== $name: $runs inputs from seed 1 =="
     start=$(date +%s%N)
     # -max_len past the parser's length limit, so that the refusal is tried too.
-    "$build/${name}_fuzz" -seed=1 -runs="$runs" -max_len=2048 -reload=0 -timeout=10 -rss_limit_mb=2048 \
+    # Addresses decide where a run goes too: without their randomisation
+    # and without reloading the corpus, a seed repeats its run.
+    setarch "$(uname -m)" -R "$build/${name}_fuzz" -seed=1 -runs="$runs" -max_len=2048 -reload=0 -timeout=10 -rss_limit_mb=2048 \
         -print_final_stats=1 -artifact_prefix="$build/crashes/$name-" "${dict[@]}" \
         "$work/$name" "$here/corpus/$name" 2>"$work/$name.log" || {
         tail -n 40 "$work/$name.log" >&2
