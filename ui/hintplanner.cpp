@@ -94,12 +94,13 @@ void HintPlanner::Work()
         lock.lock();
         m_road = std::move(road);
         m_turns = turns;
+        lock.unlock();
+        // The news is on its way before anyone waiting sees the worker idle.
+        emit planReady();
+        lock.lock();
         m_working.reset();
         if (!m_request) {
             m_idle.notify_all();
         }
-        lock.unlock();
-        emit planReady();
-        lock.lock();
     }
 }
