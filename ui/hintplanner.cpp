@@ -33,17 +33,37 @@ HintPlanner::~HintPlanner()
     m_worker.join();
 }
 
-bool HintPlanner::OnPlanLocked(const Numbers &numbers) const
+namespace {
+// Enough for the boards a player goes back and forth between.
+constexpr std::size_t KeptPlans = 4;
+} // namespace
+
+std::optional<Turn> HintPlanner::TurnFrom(const Plan &plan, const Numbers &numbers)
 {
-    return std::find(m_road.begin(), m_road.end(), numbers) != m_road.end();
+    const auto at = std::find(plan.road.begin(), plan.road.end(), numbers);
+    if (at == plan.road.end() || std::size_t(at - plan.road.begin()) >= plan.turns.size()) {
+        return std::nullopt;
+    }
+    return plan.turns[std::size_t(at - plan.road.begin())];
+}
+
+const HintPlanner::Plan *HintPlanner::WorkedOutLocked(const Numbers &numbers) const
+{
+    for (const Plan &plan : m_workedOut) {
+        if (plan.road.front() == numbers) {
+            return &plan;
+        }
+    }
+    return nullptr;
 }
 
 void HintPlanner::PlanFrom(const BoardState &board)
 {
     const Numbers numbers = NumbersOf(board);
+    const bool followed = std::find(m_followed.road.begin(), m_followed.road.end(), numbers) != m_followed.road.end();
     {
         std::lock_guard lock(m_mutex);
-        if (OnPlanLocked(numbers) || m_working == numbers) {
+        if (followed || WorkedOutLocked(numbers) || m_working == numbers) {
             m_request.reset();
             return;
         }
@@ -52,15 +72,19 @@ void HintPlanner::PlanFrom(const BoardState &board)
     m_wake.notify_all();
 }
 
-std::optional<Turn> HintPlanner::NextTurn(const BoardState &board) const
+std::optional<Turn> HintPlanner::NextTurn(const BoardState &board)
 {
     const Numbers numbers = NumbersOf(board);
+    if (const std::optional<Turn> turn = TurnFrom(m_followed, numbers)) {
+        return turn;
+    }
     std::lock_guard lock(m_mutex);
-    const auto at = std::find(m_road.begin(), m_road.end(), numbers);
-    if (at == m_road.end() || std::size_t(at - m_road.begin()) >= m_turns.size()) {
+    const Plan *plan = WorkedOutLocked(numbers);
+    if (!plan) {
         return std::nullopt;
     }
-    return m_turns[std::size_t(at - m_road.begin())];
+    m_followed = *plan;
+    return TurnFrom(m_followed, numbers);
 }
 
 void HintPlanner::WaitUntilIdle()
@@ -84,16 +108,17 @@ void HintPlanner::Work()
         m_working = NumbersOf(board);
         lock.unlock();
 
-        const std::vector<Turn> turns = Solve(board);
-        std::vector<Numbers> road {NumbersOf(board)};
-        for (const Turn &turn : turns) {
+        Plan plan {{NumbersOf(board)}, Solve(board)};
+        for (const Turn &turn : plan.turns) {
             ApplyTurn(board, turn);
-            road.push_back(NumbersOf(board));
+            plan.road.push_back(NumbersOf(board));
         }
 
         lock.lock();
-        m_road = std::move(road);
-        m_turns = turns;
+        m_workedOut.push_back(std::move(plan));
+        if (m_workedOut.size() > KeptPlans) {
+            m_workedOut.erase(m_workedOut.begin());
+        }
         lock.unlock();
         // The news is on its way before anyone waiting sees the worker idle.
         emit planReady();

@@ -1,7 +1,9 @@
 // Works out solutions away from the window's thread, ahead of the player's
 // asking: a hint must come at once, and a board of 5 x 5 takes the solver
-// longer than a player waits. A plan stays in hand while the board is still
-// on its road, whoever made the turns along it.
+// longer than a player waits. The plan a hint follows is chosen only when a
+// hint is asked for, and kept while the board is still on its road, whoever
+// made the turns along it; what the worker has done by then decides how
+// soon the hint comes, never which turn it is.
 #pragma once
 
 #include "board.h"
@@ -24,11 +26,14 @@ public:
     explicit HintPlanner(QObject *parent = nullptr);
     ~HintPlanner() override;
 
-    // Starts working out a solution from board, unless the plan in hand
-    // already passes through it or that board is being worked on.
+    // Starts working out a solution from board, unless one is in hand or
+    // on the way, or the plan being followed passes through board.
     void PlanFrom(const BoardState &board);
-    // The next turn from board along the plan in hand, if board is on it.
-    std::optional<Turn> NextTurn(const BoardState &board) const;
+    // The hint for board: the next turn along the plan being followed while
+    // board is on its road, else the first turn of the solution worked out
+    // from board, which becomes the plan to follow. Nothing while that
+    // solution is still to come.
+    std::optional<Turn> NextTurn(const BoardState &board);
     // Blocks until nothing is being worked out: for tests, whose results
     // must not depend on how fast the worker is.
     void WaitUntilIdle();
@@ -38,9 +43,14 @@ signals:
 
 private:
     using Numbers = std::vector<std::int32_t>;
+    struct Plan {
+        std::vector<Numbers> road; // the boards along it, each before its turn; the last one ordered
+        std::vector<Turn> turns;
+    };
 
     void Work();
-    bool OnPlanLocked(const Numbers &numbers) const;
+    static std::optional<Turn> TurnFrom(const Plan &plan, const Numbers &numbers);
+    const Plan *WorkedOutLocked(const Numbers &numbers) const;
 
     mutable std::mutex m_mutex;
     std::condition_variable m_wake;
@@ -48,8 +58,7 @@ private:
     std::optional<BoardState> m_request;
     std::optional<Numbers> m_working; // the board being worked out now
     bool m_stop = false;
-    // The boards along the plan, each before its turn; the last one ordered.
-    std::vector<Numbers> m_road;
-    std::vector<Turn> m_turns;
+    Plan m_followed;               // touched by the window's thread alone
+    std::vector<Plan> m_workedOut; // the newest last, a few kept
     std::thread m_worker;
 };
