@@ -11,7 +11,7 @@ TEST_PACKAGES=(
     file libgtest-dev libbenchmark-dev
     xvfb xauth x11-utils xdotool wmctrl matchbox-window-manager imagemagick
     desktop-file-utils appstream man-db valgrind
-    dbus-daemon at-spi2-core python3-pyatspi weston
+    dbus-daemon at-spi2-core python3-pyatspi orca openbox weston
 )
 # What cross-building for Windows and testing that under Wine need.
 WINDOWS_PACKAGES=(

@@ -28,6 +28,16 @@ wait_for_exit() {
     wait "$1"
 }
 
+# end_within PID SECONDS: asks the process to end and kills it if it has
+# not ended once SECONDS have passed; for programs that may take a SIGTERM
+# and then wait for something that never comes (Orca waits for its next
+# accessibility event).
+end_within() {
+    kill "$1" 2>/dev/null
+    within "$2" stopped "$1" || kill -KILL "$1" 2>/dev/null
+    wait "$1" 2>/dev/null
+}
+
 pids=()
 stop_started() {
     kill "${pids[@]}" 2>/dev/null
