@@ -8,6 +8,10 @@
 #include <QPointer>
 #include <QStringList>
 
+#include <deque>
+#include <utility>
+#include <vector>
+
 namespace {
 
 QList<Tile *> TilesOf(QWidget *window)
@@ -84,9 +88,12 @@ private:
 
     mutable QAccessible::Id m_board = 0;
     mutable QAccessible::Id m_statusBar = 0;
-    mutable QAccessible::Id m_notification = 0;
-    mutable QAccessible::Id m_sentence = 0;
+    // The notifications of the last sentences and their labels, the newest
+    // last: as many as a reader that falls far behind could still ask for.
+    std::deque<std::pair<QAccessible::Id, QAccessible::Id>> m_said;
 };
+
+constexpr std::size_t KeptSentences = 16;
 
 WindowAccessible *WindowOf(QWidget *window)
 {
@@ -224,6 +231,8 @@ public:
 
     void setName(const QString &name) { m_name = name; }
     void setChild(QAccessibleInterface *child) { m_child = QAccessible::uniqueId(child); }
+    // Out of the tree, but still there for a reader that comes to it late.
+    void retire() { m_retired = true; }
 
     bool isValid() const override { return m_window; }
     QObject *object() const override { return nullptr; }
@@ -247,7 +256,7 @@ public:
     {
         QAccessible::State s;
         s.readOnly = true;
-        s.invisible = !m_window || !m_window->isVisible();
+        s.invisible = !m_window || !m_window->isVisible() || m_retired;
         return s;
     }
 
@@ -257,6 +266,7 @@ private:
     QAccessible::Id m_parent;
     QAccessible::Id m_child = 0;
     QString m_name;
+    bool m_retired = false;
 };
 
 // A tile as a table cell named by its number.
@@ -311,7 +321,11 @@ WindowAccessible::WindowAccessible(QWidget *window)
 
 WindowAccessible::~WindowAccessible()
 {
-    for (QAccessible::Id id : {m_board, m_statusBar, m_notification, m_sentence}) {
+    std::vector<QAccessible::Id> parts = {m_board, m_statusBar};
+    for (const auto &[notification, label] : m_said) {
+        parts.insert(parts.end(), {notification, label});
+    }
+    for (QAccessible::Id id : parts) {
         if (id && QAccessible::accessibleInterface(id)) {
             QAccessible::deleteAccessibleInterface(id);
         }
@@ -341,36 +355,46 @@ void WindowAccessible::makeStatusBar() const
     if (m_statusBar) {
         return;
     }
-    auto *window = const_cast<WindowAccessible *>(this);
-    auto *statusBar = new StatusPart(widget(), QAccessible::StatusBar, window);
+    auto *statusBar = new StatusPart(widget(), QAccessible::StatusBar, const_cast<WindowAccessible *>(this));
     statusBar->setName(QStringLiteral("Last command"));
     m_statusBar = QAccessible::registerAccessibleInterface(statusBar);
-    // Each registered before its child names it as the parent.
-    auto *notification = new StatusPart(widget(), QAccessible::Notification, statusBar);
-    m_notification = QAccessible::registerAccessibleInterface(notification);
-    statusBar->setChild(notification);
-    auto *sentence = new StatusPart(widget(), QAccessible::StaticText, notification);
-    m_sentence = QAccessible::registerAccessibleInterface(sentence);
-    notification->setChild(sentence);
 }
 
+// Each sentence comes in a notification of its own: a reader asks for the
+// words only when it comes to the event, which may be after the next
+// command. The old notification leaves the tree without a children-changed
+// event: Orca handles those at once, ahead of the showings it has queued,
+// and so would say the sentences of quick keys out of order.
 void WindowAccessible::say(const QString &sentence)
 {
     makeStatusBar();
-    auto *label = static_cast<StatusPart *>(QAccessible::accessibleInterface(m_sentence));
+    auto *statusBar = static_cast<StatusPart *>(QAccessible::accessibleInterface(m_statusBar));
+    // Each registered before its child names it as the parent.
+    auto *notification = new StatusPart(widget(), QAccessible::Notification, statusBar);
+    const QAccessible::Id notificationId = QAccessible::registerAccessibleInterface(notification);
+    auto *label = new StatusPart(widget(), QAccessible::StaticText, notification);
     label->setName(sentence);
-    // Nobody hears a window that is not on screen yet; it tells where
-    // things stand once it takes the focus.
-    if (!widget()->isVisible()) {
-        return;
+    m_said.emplace_back(notificationId, QAccessible::registerAccessibleInterface(label));
+    notification->setChild(label);
+    if (m_said.size() > 1) {
+        auto *last = static_cast<StatusPart *>(QAccessible::accessibleInterface(m_said[m_said.size() - 2].first));
+        last->retire();
+        static_cast<StatusPart *>(last->child(0))->retire();
     }
-    // The new name first, so that no reader keeps the last sentence's,
-    // then the showing that a screen reader speaks. The same words again
-    // still answer the command, a refused move at the edge among them.
-    QAccessibleEvent named(label, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&named);
-    QAccessibleEvent shown(QAccessible::accessibleInterface(m_notification), QAccessible::ObjectShow);
-    QAccessible::updateAccessibility(&shown);
+    statusBar->setChild(notification);
+    while (m_said.size() > KeptSentences) {
+        for (QAccessible::Id id : {m_said.front().second, m_said.front().first}) {
+            QAccessible::deleteAccessibleInterface(id);
+        }
+        m_said.pop_front();
+    }
+    // Nobody hears a window that is not on screen yet; it tells where
+    // things stand once it takes the focus. The same words again still
+    // answer the command, a refused move at the edge among them.
+    if (widget()->isVisible()) {
+        QAccessibleEvent shown(notification, QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&shown);
+    }
 }
 
 QList<QAccessibleInterface *> WindowAccessible::children() const

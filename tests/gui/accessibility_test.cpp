@@ -108,6 +108,25 @@ TEST_F(WindowTest, WindowReadsAsAFrameWithItsBoardAsATable)
         EXPECT_TRUE(part->rect().isEmpty());
         EXPECT_FALSE(part->state().invisible) << "shown with the window";
     }
+
+    // The next sentence comes in a notification of its own; a reader that
+    // comes late to the last one still reads that one's words.
+    const QString newGame = sentence->text(QAccessible::Name);
+    release(Qt::Key_Right);
+    ASSERT_EQ(statusBar->childCount(), 1);
+    EXPECT_NE(statusBar->child(0), notification);
+    EXPECT_TRUE(statusBar->child(0)->child(0)->text(QAccessible::Name).startsWith("Selection at row 1, column 2: "));
+    EXPECT_EQ(sentence->text(QAccessible::Name), newGame);
+    EXPECT_TRUE(notification->state().invisible);
+    EXPECT_EQ(statusBar->indexOfChild(notification), -1);
+
+    // A long game keeps only the last sixteen.
+    const QAccessible::Id first = QAccessible::uniqueId(notification);
+    for (int i = 0; i < 16; ++i) {
+        release(i % 2 == 0 ? Qt::Key_Left : Qt::Key_Right);
+    }
+    EXPECT_EQ(QAccessible::accessibleInterface(first), nullptr);
+    EXPECT_EQ(statusBar->childCount(), 1);
 }
 
 // What the focused window says after each command; how often it says it
