@@ -29,14 +29,15 @@ def utterances():
 
 
 def wait_for(predicate, seconds=30):
-    """Polls the debug file until predicate holds; a slow machine is only slower."""
+    """Polls the debug file until predicate holds and returns what Orca said,
+    or None once the seconds have passed; a slow machine is only slower."""
     end = time.monotonic() + seconds
     while True:
         said = utterances()
         if predicate(said):
             return said
         if time.monotonic() > end:
-            return said
+            return None
         time.sleep(0.1)
 
 
@@ -56,7 +57,7 @@ def hear(what, expected):
         # The last expected utterance, or more than were expected without it.
         return any(last.fullmatch(u) for u in said[start:]) or len(said) - start > len(expected)
 
-    said = wait_for(settled)
+    said = wait_for(settled) or utterances()
     end = next((i + 1 for i in range(start, len(said)) if last.fullmatch(said[i])), len(said))
     segment = said[start:end]
     matches = [re.fullmatch(pattern, u, re.S) for pattern, u in zip(expected, segment)]
@@ -77,19 +78,34 @@ def numbers(match):
     return (int(found.group(1)), int(found.group(2))), list(found.group(3, 4, 5, 6))
 
 
-def xdotool(*args):
+def active():
+    found = subprocess.run(["xdotool", "getactivewindow"], capture_output=True, text=True)
+    return found.stdout.strip() == WINDOW
+
+
+def xdotool(*args, to_the_game=True):
+    """Sends real input; to the game's window once the window manager has
+    given it back the focus (after a box, that comes a moment after the
+    game itself is told)."""
     global acted_at
+    if to_the_game and not wait_for(lambda said: active()):
+        check(False, "the game's window has the focus for %s" % " ".join(args))
+        sys.exit(1)
     acted_at = time.monotonic()
     subprocess.run(["xdotool", *args], check=True)
 
 
-def key(name):
-    xdotool("key", name)
+def key(name, to_the_game=True):
+    xdotool("key", name, to_the_game=to_the_game)
 
 
 def double_click_the_time():
-    # The time display is at (136, 232) in the window, 129 x 17 pixels.
-    xdotool("mousemove", "--window", WINDOW, "200", "240", "click", "--repeat", "2", "--delay", "1", "1")
+    # The time display is at (136, 232) in the window, 129 x 17 pixels. The
+    # clicks come a tenth of a second apart, as a person's do: the AT-SPI
+    # registry, which watches the mouse for Orca, holds the pointer at each
+    # press until it has passed it on, and a second click a millisecond
+    # after the first was sometimes lost.
+    xdotool("mousemove", "--window", WINDOW, "200", "240", "click", "--repeat", "2", "--delay", "100", "1")
 
 
 N = r"\d+"
@@ -128,7 +144,7 @@ def counter_clockwise(before, now):
 
 # Start-up: Orca reads the focused window, its name and role, then where
 # things stand.
-heard_from = wait_for(lambda said: "Screen reader on." in said).index("Screen reader on.") + 1
+heard_from = utterances().index("Screen reader on.") + 1  # orca_test.sh waited for it
 now = numbers(hear("start-up", [r"Quillamor frame\.", r"3 by 3 game\. " + SENTENCE % (1, 1)])[-1])[1]
 
 key("Right")
@@ -149,7 +165,7 @@ now = follows("comma", [r"comma ", r"Turned counter-clockwise\. " + SENTENCE % (
 # A box and back: where things stand, not the verb of the last command.
 key("F1")
 hear("F1", [r"alert Quillamor\.", r"Quillamor - v1\.1.*", r"OK push button\."])
-key("Return")
+key("Return", to_the_game=False)
 follows("Return, the rules closed", [r"return ", r"Quillamor frame\.", r"4 by 4 game\. " + SENTENCE % (2, 1)], now,
         same)
 
@@ -161,9 +177,15 @@ hear("full stop", [r"dot ", r"Turned clockwise\. Selection at row 1, column 1: 4
 key("comma")
 hear("comma, the solving turn",
      [r"comma ", r"Solved in 2 moves\.", r"alert Quillamor\.", r"Bravo we lame !!!.*", r"OK push button\."])
-key("Return")
+key("Return", to_the_game=False)
 hear("Return, the congratulation closed",
      [r"return ", r"Quillamor frame\.", r"3 by 3 game\. Selection at row 1, column 1: 1, 2, 4, 5\."])
+
+# Keys faster than Orca asks for each sentence: each is heard with its own.
+xdotool("key", "--delay", "1", "Right", "Down", "Left", "Up")
+hear("Right, Down, Left and Up at once",
+     [r"Selection at row 1, column 2: 2, 3, 5, 6\.", r"Selection at row 2, column 2: 5, 6, 8, 9\.",
+      r"Selection at row 2, column 1: 4, 5, 7, 8\.", r"Selection at row 1, column 1: 1, 2, 4, 5\."])
 
 # One more move, so that anything left over from the last step shows.
 key("Right")

@@ -11,7 +11,11 @@ here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=lib.sh
 source "$here/lib.sh"
 if [ -z "${QUILLAMOR_IN_SESSION:-}" ]; then
-    QUILLAMOR_IN_SESSION=1 exec xvfb-run -a -s '-screen 0 800x600x24' dbus-run-session -- "$0" "$@"
+    start_xvfb 800x600
+    QUILLAMOR_IN_SESSION=1 dbus-run-session -- "$0" "$@"
+    status=$?
+    stop_started
+    exit "$status"
 fi
 # Qt's bridge is to turn itself on because a screen reader runs.
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY QT_LINUX_ACCESSIBILITY_ALWAYS_ON
@@ -26,6 +30,8 @@ trap '[ -z "$orca" ] || end_within "$orca" 5; stop_started; rm -rf "$work"' EXIT
 
 openbox >/dev/null 2>&1 &
 pids+=($!)
+# A window mapped before openbox manages the screen is never managed.
+within 30 wmctrl -m >/dev/null 2>&1 || fail "openbox did not start"
 /usr/libexec/at-spi-bus-launcher --launch-immediately &
 pids+=($!)
 
@@ -47,6 +53,8 @@ app=$!
 pids+=("$app")
 window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Quillamor$' | head -n 1)
 [ -n "$window" ] || fail "no window"
+# As a player who finds the new window without the focus clicks into it.
+xdotool windowactivate --sync "$window"
 /usr/bin/python3 "$here/orca_test.py" "$log" "$window"
 status=$?
 echo "info: $(grep -c 'QSpiApplication::keyEventError' "$work/game.err") key events Orca answered too late" \
