@@ -17,13 +17,14 @@ Everything else is Orca as installed. Runs under Debian's /usr/bin/python3
 with Orca's arguments, for example --debug-file=FILE --user-prefs=DIR."""
 
 import builtins
-import importlib.machinery
-import importlib.util
 import sys
+import types
 
-loader = importlib.machinery.SourceFileLoader("orca_launcher", "/usr/bin/orca")
-launcher = importlib.util.module_from_spec(importlib.util.spec_from_loader(loader.name, loader))
-loader.exec_module(launcher)
+LAUNCHER = "/usr/bin/orca"
+launcher = types.ModuleType("orca_launcher")
+launcher.__file__ = LAUNCHER
+with open(LAUNCHER, encoding="utf-8") as source:
+    exec(compile(source.read(), LAUNCHER, "exec"), launcher.__dict__)
 
 
 def line_buffered_open(path, mode="r"):
