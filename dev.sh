@@ -12,7 +12,7 @@ TEST_PACKAGES=(
     xvfb xauth x11-utils xdotool wmctrl matchbox-window-manager openbox imagemagick
     desktop-file-utils appstream man-db valgrind
     shared-mime-info xdg-utils libfile-mimeinfo-perl
-    dbus-daemon at-spi2-core python3-pyatspi weston
+    dbus-daemon at-spi2-core python3-pyatspi orca weston
 )
 # What cross-building for Windows and testing that under Wine need.
 WINDOWS_PACKAGES=(

@@ -1,6 +1,7 @@
 """The running game read through the accessibility bus with pyatspi, the
 client library screen readers are built on: the tree's roles and names, the
-board as a table, and what the focused window says after real key presses.
+board as a table, and what the window says after real key presses, through
+the notification in its status bar.
 
 Run by a11y_test.sh inside its own X server, D-Bus session and AT-SPI bus;
 the game's process id is the one argument."""
@@ -36,12 +37,13 @@ def find_application():
     return None
 
 
-said = []  # (description, source role) of every description change
+said = []  # (sentence, notification) of every notification shown
 names_changed = [0]
 
 
-def on_description(event):
-    said.append((event.source.description, event.source.getRole()))
+def on_showing(event):
+    if event.detail1 and event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
+        said.append((event.source[0].name, event.source))
 
 
 def on_name(event):
@@ -70,7 +72,7 @@ def grid(table):
     return [[t.getAccessibleAt(r, c).name for c in range(t.nColumns)] for r in range(t.nRows)]
 
 
-pyatspi.Registry.registerEventListener(on_description, "object:property-change:accessible-description")
+pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
 pyatspi.Registry.registerEventListener(on_name, "object:property-change:accessible-name")
 
 app = None
@@ -84,6 +86,8 @@ window = app[0]
 check(window.getRole() == pyatspi.ROLE_FRAME, "the window is a frame (%s)" % window.getRoleName())
 check(window.name == "Quillamor", "the frame is named Quillamor (%r)" % window.name)
 check(window.getState().contains(pyatspi.STATE_FOCUSED), "the frame has the keyboard focus")
+check(window.description.startswith("3 by 3 game. Selection at row 1, column 1: "),
+      "the frame is described by where things stand (%r)" % window.description)
 
 children = {(child.getRole(), child.name): child for child in window}
 for name, description in [("3x3", "New 3 by 3 game (Alt+3)"), ("4x4", "New 4 by 4 game (Alt+4)"),
@@ -99,6 +103,11 @@ for text in ["Moves :  0", "Time :  0 sec"]:
         "a label reading %r" % text)
 unnamed = [child.getRoleName() for child in window if not child.name]
 check(not unnamed, "every child of the frame has a name (unnamed: %s)" % unnamed)
+status_bar = children.get((pyatspi.ROLE_STATUS_BAR, "Last command"))
+check(status_bar is not None and status_bar.childCount == 1
+      and status_bar[0].getRole() == pyatspi.ROLE_NOTIFICATION
+      and status_bar[0].childCount == 1 and status_bar[0][0].getRole() == pyatspi.ROLE_LABEL,
+      "a status bar named Last command holds a notification with a label")
 
 table = children.get((pyatspi.ROLE_TABLE, "Board"))
 check(table is not None, "the board is a table named Board")
@@ -118,19 +127,19 @@ selected = sorted((t.getRowAtIndex(i), t.getColumnAtIndex(i))
                   for i in range(9) if table[i].getState().contains(pyatspi.STATE_SELECTED))
 check(selected == [(0, 0), (0, 1), (1, 0), (1, 1)], "the four cells under the frame are selected: %s" % selected)
 
-# A real Right-arrow press: the focused frame says where the frame stands
+# A real Right-arrow press: the window says where the selection stands
 # and the four numbers under it.
 said.clear()
 key("Right")
-check(wait_to_say("Frame at row 1, column 2: "), "after Right: %r" % last_said())
-check(said and said[-1][1] == pyatspi.ROLE_FRAME, "the frame, which has the focus, said it")
+check(wait_to_say("Selection at row 1, column 2: "), "after Right: %r" % last_said())
+check(said and said[-1][1] == status_bar[0], "the status bar's notification said it")
 check(frame_numbers(last_said()) == [numbers[0][1], numbers[0][2], numbers[1][1], numbers[1][2]],
       "the four numbers in reading order match the table")
 
 # A real full-stop press: the same once the animation is over, turned.
 before = frame_numbers(last_said())
 key("period")
-check(wait_to_say("Turned clockwise. Frame at row 1, column 2: "), "after the full stop: %r" % last_said())
+check(wait_to_say("Turned clockwise. Selection at row 1, column 2: "), "after the full stop: %r" % last_said())
 a, b, c, d = before
 check(frame_numbers(last_said()) == [c, a, d, b], "the numbers turned clockwise: %r" % last_said())
 after = grid(table)
@@ -142,7 +151,7 @@ check(frame_numbers(last_said()) == [after[0][1], after[0][2], after[1][1], afte
 said.clear()
 names_changed[0] = 0
 key("alt+4")
-check(wait_to_say("New 4 by 4 game. Frame at row 1, column 1: "), "after Alt+4: %r" % last_said())
+check(wait_to_say("New 4 by 4 game. Selection at row 1, column 1: "), "after Alt+4: %r" % last_said())
 wait_for(lambda: False, 1.0)  # time for any further word to arrive
 check(len(said) == 1, "one sentence for the whole set-up (%d)" % len(said))
 check((t.nRows, t.nColumns) == (4, 4), "the table now has 4 rows and 4 columns")
@@ -151,6 +160,6 @@ print("info: %d name changes of cells during the 4 x 4 set-up" % names_changed[0
 # An edge: the move is refused, and the frame still answers.
 said.clear()
 key("Up")
-check(wait_to_say("Frame at row 1, column 1: "), "a refused move still answers: %r" % last_said())
+check(wait_to_say("Selection at row 1, column 1: "), "a refused move still answers: %r" % last_said())
 
 sys.exit(1 if failures else 0)

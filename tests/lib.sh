@@ -28,10 +28,36 @@ wait_for_exit() {
     wait "$1"
 }
 
+# end_within PID SECONDS: asks the process to end and kills it if it has
+# not ended once SECONDS have passed; for programs that may take a SIGTERM
+# and then wait for something that never comes (Orca waits for its next
+# accessibility event).
+end_within() {
+    kill "$1" 2>/dev/null
+    within "$2" stopped "$1" || kill -KILL "$1" 2>/dev/null
+    wait "$1" 2>/dev/null
+}
+
 pids=()
 stop_started() {
     kill "${pids[@]}" 2>/dev/null
     wait "${pids[@]}" 2>/dev/null
+}
+
+# start_xvfb WIDTHxHEIGHT: an X server of its own on a display number that
+# the server picks itself, so that tests started side by side never pick
+# the same one (xvfb-run -a can: two runs find the same number free, and
+# one ends up on the other's server, without its cookie). Exports DISPLAY
+# and notes the server in pids.
+start_xvfb() {
+    local number
+    number=$(mktemp)
+    Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>"$number" 2>/dev/null &
+    pids+=($!)
+    within 30 test -s "$number" || fail "Xvfb did not start"
+    DISPLAY=:$(head -n 1 "$number")
+    export DISPLAY
+    rm -f "$number"
 }
 
 # in_fresh_xvfb WIDTHxHEIGHT "$@": runs the calling script again inside an

@@ -8,6 +8,10 @@
 #include <QPointer>
 #include <QStringList>
 
+#include <deque>
+#include <utility>
+#include <vector>
+
 namespace {
 
 QList<Tile *> TilesOf(QWidget *window)
@@ -46,11 +50,10 @@ bool UnderFrame(const Tile *tile)
     return frame && frame->isVisible() && frame->geometry().contains(tile->geometry());
 }
 
-class BoardAccessible;
-
 // The window as a frame whose children are what a listener needs: the
-// buttons, the board and the two displays. The banner, the frame shape and
-// the bevel only paint, and are left out.
+// buttons, the board, the two displays and the status bar with the last
+// sentence. The banner, the frame shape and the bevel only paint, and are
+// left out.
 class WindowAccessible : public QAccessibleWidget
 {
 public:
@@ -73,16 +76,34 @@ public:
         return nullptr;
     }
 
+    QString text(QAccessible::Text t) const override;
+
     QAccessibleInterface *board() const;
+    // Says sentence through the status bar's notification.
+    void say(const QString &sentence);
 
 private:
     QList<QAccessibleInterface *> children() const;
+    void makeStatusBar() const;
 
-    QAccessible::Id m_board = 0;
+    mutable QAccessible::Id m_board = 0;
+    mutable QAccessible::Id m_statusBar = 0;
+    // The notifications of the last sentences and their labels, the newest
+    // last: as many as a reader that falls far behind could still ask for.
+    std::deque<std::pair<QAccessible::Id, QAccessible::Id>> m_said;
 };
 
+constexpr std::size_t KeptSentences = 16;
+
+WindowAccessible *WindowOf(QWidget *window)
+{
+    return window ? dynamic_cast<WindowAccessible *>(QAccessible::queryAccessibleInterface(window)) : nullptr;
+}
+
 // The board as a table: row and column of every number, and the four
-// under the frame as its selection.
+// under the frame as its selection. The sentences call the frame "the
+// selection" too: "frame" is the window's role, which Orca says before
+// the window's description.
 class BoardAccessible : public QAccessibleInterface, public QAccessibleTableInterface
 {
 public:
@@ -121,7 +142,7 @@ public:
             return QStringLiteral("Board");
         }
         if (t == QAccessible::Description) {
-            return QStringLiteral("%1 by %1 numbers; the frame covers the four selected").arg(n);
+            return QStringLiteral("%1 by %1 numbers; the four selected turn together").arg(n);
         }
         return {};
     }
@@ -189,6 +210,65 @@ private:
     QPointer<QWidget> m_window;
 };
 
+// What the window last said, for the ear and the braille display alone:
+// parts of the window that no widget backs and nothing paints. A status
+// bar holds a notification, which holds a label with the sentence. A
+// screen reader speaks a notification when it is shown, Orca inside a
+// status bar without the word "notification" before it, and brailles the
+// notification's label and keeps it among its notification messages.
+// The window's own description cannot carry the sentence: Qt 6.4 sends a
+// description change with the object's path where its text belongs, and
+// Orca 43 speaks the path, or rather fails to.
+class StatusPart : public QAccessibleInterface
+{
+public:
+    StatusPart(QWidget *window, QAccessible::Role role, QAccessibleInterface *parent)
+        : m_window(window)
+        , m_role(role)
+        , m_parent(QAccessible::uniqueId(parent))
+    {
+    }
+
+    void setName(const QString &name) { m_name = name; }
+    void setChild(QAccessibleInterface *child) { m_child = QAccessible::uniqueId(child); }
+    // Out of the tree, but still there for a reader that comes to it late.
+    void retire() { m_retired = true; }
+
+    bool isValid() const override { return m_window; }
+    QObject *object() const override { return nullptr; }
+    QWindow *window() const override { return m_window ? m_window->windowHandle() : nullptr; }
+    QAccessibleInterface *parent() const override { return QAccessible::accessibleInterface(m_parent); }
+    int childCount() const override { return m_child ? 1 : 0; }
+    QAccessibleInterface *child(int index) const override
+    {
+        return index == 0 && m_child ? QAccessible::accessibleInterface(m_child) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return child && child == this->child(0) ? 0 : -1;
+    }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? m_name : QString(); }
+    void setText(QAccessible::Text, const QString &) override { }
+    QRect rect() const override { return {}; }
+    QAccessible::Role role() const override { return m_role; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        s.readOnly = true;
+        s.invisible = !m_window || !m_window->isVisible() || m_retired;
+        return s;
+    }
+
+private:
+    QPointer<QWidget> m_window;
+    QAccessible::Role m_role;
+    QAccessible::Id m_parent;
+    QAccessible::Id m_child = 0;
+    QString m_name;
+    bool m_retired = false;
+};
+
 // A tile as a table cell named by its number.
 class TileAccessible : public QAccessibleWidget, public QAccessibleTableCellInterface
 {
@@ -226,7 +306,7 @@ public:
     int rowExtent() const override { return 1; }
     QAccessibleInterface *table() const override
     {
-        auto *window = static_cast<WindowAccessible *>(QAccessible::queryAccessibleInterface(tile()->parentWidget()));
+        WindowAccessible *window = WindowOf(tile()->parentWidget());
         return window ? window->board() : nullptr;
     }
 
@@ -241,18 +321,80 @@ WindowAccessible::WindowAccessible(QWidget *window)
 
 WindowAccessible::~WindowAccessible()
 {
-    if (m_board && QAccessible::accessibleInterface(m_board)) {
-        QAccessible::deleteAccessibleInterface(m_board);
+    std::vector<QAccessible::Id> parts = {m_board, m_statusBar};
+    for (const auto &[notification, label] : m_said) {
+        parts.insert(parts.end(), {notification, label});
     }
+    for (QAccessible::Id id : parts) {
+        if (id && QAccessible::accessibleInterface(id)) {
+            QAccessible::deleteAccessibleInterface(id);
+        }
+    }
+}
+
+// Where things stand, without the verb of the last command: read when the
+// window takes the focus, at start-up and whenever a box closes.
+QString WindowAccessible::text(QAccessible::Text t) const
+{
+    if (t == QAccessible::Description) {
+        return QStringLiteral("%1 by %1 game. %2").arg(Game.BoardSize).arg(FrameSentence(widget(), Game));
+    }
+    return QAccessibleWidget::text(t);
 }
 
 QAccessibleInterface *WindowAccessible::board() const
 {
     if (!m_board) {
-        const_cast<WindowAccessible *>(this)->m_board
-            = QAccessible::registerAccessibleInterface(new BoardAccessible(widget()));
+        m_board = QAccessible::registerAccessibleInterface(new BoardAccessible(widget()));
     }
     return QAccessible::accessibleInterface(m_board);
+}
+
+void WindowAccessible::makeStatusBar() const
+{
+    if (m_statusBar) {
+        return;
+    }
+    auto *statusBar = new StatusPart(widget(), QAccessible::StatusBar, const_cast<WindowAccessible *>(this));
+    statusBar->setName(QStringLiteral("Last command"));
+    m_statusBar = QAccessible::registerAccessibleInterface(statusBar);
+}
+
+// Each sentence comes in a notification of its own: a reader asks for the
+// words only when it comes to the event, which may be after the next
+// command. The old notification leaves the tree without a children-changed
+// event: Orca handles those at once, ahead of the showings it has queued,
+// and so would say the sentences of quick keys out of order.
+void WindowAccessible::say(const QString &sentence)
+{
+    makeStatusBar();
+    auto *statusBar = static_cast<StatusPart *>(QAccessible::accessibleInterface(m_statusBar));
+    // Each registered before its child names it as the parent.
+    auto *notification = new StatusPart(widget(), QAccessible::Notification, statusBar);
+    const QAccessible::Id notificationId = QAccessible::registerAccessibleInterface(notification);
+    auto *label = new StatusPart(widget(), QAccessible::StaticText, notification);
+    label->setName(sentence);
+    m_said.emplace_back(notificationId, QAccessible::registerAccessibleInterface(label));
+    notification->setChild(label);
+    if (m_said.size() > 1) {
+        auto *last = static_cast<StatusPart *>(QAccessible::accessibleInterface(m_said[m_said.size() - 2].first));
+        last->retire();
+        static_cast<StatusPart *>(last->child(0))->retire();
+    }
+    statusBar->setChild(notification);
+    while (m_said.size() > KeptSentences) {
+        for (QAccessible::Id id : {m_said.front().second, m_said.front().first}) {
+            QAccessible::deleteAccessibleInterface(id);
+        }
+        m_said.pop_front();
+    }
+    // Nobody hears a window that is not on screen yet; it tells where
+    // things stand once it takes the focus. The same words again still
+    // answer the command, a refused move at the edge among them.
+    if (widget()->isVisible()) {
+        QAccessibleEvent shown(notification, QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&shown);
+    }
 }
 
 QList<QAccessibleInterface *> WindowAccessible::children() const
@@ -270,6 +412,8 @@ QList<QAccessibleInterface *> WindowAccessible::children() const
     for (const char *name : {"stMoves", "stTime"}) {
         add(name);
     }
+    makeStatusBar();
+    list.append(QAccessible::accessibleInterface(m_statusBar));
     return list;
 }
 
@@ -294,7 +438,7 @@ void InstallAccessibility()
 
 QString FrameSentence(QWidget *window, const BoardState &state)
 {
-    return QStringLiteral("Frame at row %1, column %2: %3.")
+    return QStringLiteral("Selection at row %1, column %2: %3.")
         .arg(FrameRow(state) + 1)
         .arg(FrameCol(state) + 1)
         .arg(FrameNumbers(window, state));
@@ -361,12 +505,7 @@ QString SolvedSentence(int moves)
 
 void Announce(QWidget *window, const QString &sentence)
 {
-    if (window->accessibleDescription() != sentence) {
-        window->setAccessibleDescription(sentence);
-        return;
+    if (WindowAccessible *windowInterface = WindowOf(window)) {
+        windowInterface->say(sentence);
     }
-    // The same words again still answer the command, a refused move at
-    // the edge of the board among them.
-    QAccessibleEvent event(window, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&event);
 }

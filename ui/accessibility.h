@@ -1,6 +1,7 @@
 // What assistive technology reads of the window: the window as a frame
-// named after the game, its buttons and displays, the board as a table of
-// N x N cells, and one sentence after each command of the player's.
+// named after the game and described by where things stand, its buttons
+// and displays, the board as a table of N x N cells, and one sentence after
+// each command of the player's.
 #pragma once
 
 #include "board.h"
@@ -13,6 +14,8 @@ class QWidget;
 void InstallAccessibility();
 
 // The sentences the window says, with the numbers as its tiles show them.
+// They call the frame "the selection", so that it is not taken for the
+// window, whose role is a frame.
 QString FrameSentence(QWidget *window, const BoardState &state);
 QString RotationSentence(QWidget *window, int keyCode, const BoardState &state);
 QString UndoSentence(QWidget *window, int keyCode, const BoardState &state);
@@ -23,6 +26,7 @@ QString ForwardToEndSentence(QWidget *window, int moves, const BoardState &state
 QString NewGameSentence(QWidget *window, const BoardState &state);
 QString SolvedSentence(int moves);
 
-// Says sentence as the window's accessible description, the text a screen
-// reader speaks when the focused object's description changes.
+// Says sentence once: it becomes the text of the window's status bar, whose
+// notification shows for a screen reader to speak. A window not on screen
+// yet keeps it without a word.
 void Announce(QWidget *window, const QString &sentence);

@@ -22,7 +22,12 @@ QString Numbers(std::initializer_list<std::pair<int, int>> cells)
 
 QString Said()
 {
-    return fmMain->accessibleDescription();
+    return LastSentence(fmMain);
+}
+
+QString WhereThingsStand()
+{
+    return Interface(fmMain)->text(QAccessible::Description);
 }
 
 } // namespace
@@ -39,7 +44,9 @@ TEST_F(WindowTest, WindowReadsAsAFrameWithItsBoardAsATable)
     for (int i = 0; i < frameInterface->childCount(); ++i) {
         names.append(frameInterface->child(i)->text(QAccessible::Name));
     }
-    EXPECT_EQ(names, (QStringList {"3x3", "4x4", "5x5", "Information", "Board", "Moves :  0", "Time :  0 sec"}));
+    EXPECT_EQ(
+        names,
+        (QStringList {"3x3", "4x4", "5x5", "Information", "Board", "Moves :  0", "Time :  0 sec", "Last command"}));
 
     QAccessibleInterface *board = frameInterface->child(4);
     EXPECT_EQ(board->role(), QAccessible::Table);
@@ -72,6 +79,46 @@ TEST_F(WindowTest, WindowReadsAsAFrameWithItsBoardAsATable)
     click("sbtnHard");
     EXPECT_EQ(table->rowCount(), 5);
     EXPECT_EQ(board->childCount(), 25);
+
+    // The status bar holds a notification, which holds the sentence; they
+    // are drawn nowhere and point back to their parents.
+    QAccessibleInterface *statusBar = frameInterface->child(7);
+    EXPECT_EQ(statusBar->role(), QAccessible::StatusBar);
+    EXPECT_EQ(statusBar->parent(), frameInterface);
+    EXPECT_EQ(frameInterface->indexOfChild(statusBar), 7);
+    ASSERT_EQ(statusBar->childCount(), 1);
+    QAccessibleInterface *notification = statusBar->child(0);
+    EXPECT_EQ(notification->role(), QAccessible::Notification);
+    EXPECT_EQ(notification->parent(), statusBar);
+    ASSERT_EQ(notification->childCount(), 1);
+    QAccessibleInterface *sentence = notification->child(0);
+    EXPECT_EQ(sentence->role(), QAccessible::StaticText);
+    EXPECT_EQ(sentence->parent(), notification);
+    EXPECT_EQ(sentence->childCount(), 0);
+    EXPECT_TRUE(sentence->text(QAccessible::Name).startsWith("New 5 by 5 game. "));
+    for (QAccessibleInterface *part : {statusBar, notification, sentence}) {
+        EXPECT_TRUE(part->rect().isEmpty());
+        EXPECT_FALSE(part->state().invisible) << "shown with the window";
+    }
+
+    // The next sentence comes in a notification of its own; a reader that
+    // comes late to the last one still reads that one's words.
+    const QString newGame = sentence->text(QAccessible::Name);
+    pressKey(Qt::Key_Right);
+    ASSERT_EQ(statusBar->childCount(), 1);
+    EXPECT_NE(statusBar->child(0), notification);
+    EXPECT_TRUE(statusBar->child(0)->child(0)->text(QAccessible::Name).startsWith("Selection at row 1, column 2: "));
+    EXPECT_EQ(sentence->text(QAccessible::Name), newGame);
+    EXPECT_TRUE(notification->state().invisible);
+    EXPECT_EQ(statusBar->indexOfChild(notification), -1);
+
+    // A long game keeps only the last sixteen.
+    const QAccessible::Id first = QAccessible::uniqueId(notification);
+    for (int i = 0; i < 16; ++i) {
+        pressKey(i % 2 == 0 ? Qt::Key_Left : Qt::Key_Right);
+    }
+    EXPECT_EQ(QAccessible::accessibleInterface(first), nullptr);
+    EXPECT_EQ(statusBar->childCount(), 1);
 }
 
 // What the focused window says after each command; how often it says it
@@ -79,24 +126,58 @@ TEST_F(WindowTest, WindowReadsAsAFrameWithItsBoardAsATable)
 TEST_F(WindowTest, EachCommandIsToldInOneSentence)
 {
     show();
-    const QString frameSentence = "Frame at row 1, column 2: " + Numbers({{0, 1}, {0, 2}, {1, 1}, {1, 2}}) + ".";
+    const QString frameSentence = "Selection at row 1, column 2: " + Numbers({{0, 1}, {0, 2}, {1, 1}, {1, 2}}) + ".";
     pressKey(Qt::Key_Right);
     EXPECT_EQ(Said(), frameSentence);
     pressKey(Qt::Key_A);
     EXPECT_EQ(Said(), frameSentence) << "no command, nothing new to say";
     pressKey(Qt::Key_Comma);
     EXPECT_EQ(Said(),
-              "Turned counter-clockwise. Frame at row 1, column 2: " + Numbers({{0, 1}, {0, 2}, {1, 1}, {1, 2}}) + ".");
+              "Turned counter-clockwise. Selection at row 1, column 2: " + Numbers({{0, 1}, {0, 2}, {1, 1}, {1, 2}})
+                  + ".");
 
     click("sbtnNormal");
-    EXPECT_EQ(Said(), "New 4 by 4 game. Frame at row 1, column 1: " + Numbers({{0, 0}, {0, 1}, {1, 0}, {1, 1}}) + ".");
+    EXPECT_EQ(Said(),
+              "New 4 by 4 game. Selection at row 1, column 1: " + Numbers({{0, 0}, {0, 1}, {1, 0}, {1, 1}}) + ".");
 
     // The ordered board shows blanks until its first turn; so do its words.
     QTest::mouseDClick(control("stTime"), Qt::LeftButton);
     pressKey(Qt::Key_Down);
-    EXPECT_EQ(Said(), "Frame at row 2, column 1: blank, blank, blank, blank.");
+    EXPECT_EQ(Said(), "Selection at row 2, column 1: blank, blank, blank, blank.");
     pressKey(Qt::Key_Period);
-    EXPECT_EQ(Said(), "Turned clockwise. Frame at row 2, column 1: 7, 4, 8, 5.");
+    EXPECT_EQ(Said(), "Turned clockwise. Selection at row 2, column 1: 7, 4, 8, 5.");
     pressKey(Qt::Key_Comma);
     EXPECT_EQ(Said(), "Solved in 2 moves.");
+}
+
+// Read when the window takes the focus back, after a box: where things
+// stand now, never the verb of the last command again.
+TEST_F(WindowTest, WindowDescriptionTellsWhereThingsStand)
+{
+    show();
+    EXPECT_EQ(WhereThingsStand(),
+              "3 by 3 game. Selection at row 1, column 1: " + Numbers({{0, 0}, {0, 1}, {1, 0}, {1, 1}}) + ".");
+    pressKey(Qt::Key_Down);
+    pressKey(Qt::Key_Period);
+    ASSERT_TRUE(Said().startsWith("Turned clockwise. "));
+    EXPECT_EQ(WhereThingsStand(),
+              "3 by 3 game. Selection at row 2, column 1: " + Numbers({{1, 0}, {1, 1}, {2, 0}, {2, 1}}) + ".");
+
+    QTest::mouseDClick(control("stTime"), Qt::LeftButton);
+    EXPECT_EQ(WhereThingsStand(), "3 by 3 game. Selection at row 1, column 1: blank, blank, blank, blank.");
+    pressKey(Qt::Key_Period);
+    pressKey(Qt::Key_Comma);
+    ASSERT_EQ(Said(), "Solved in 2 moves.");
+    EXPECT_EQ(WhereThingsStand(), "3 by 3 game. Selection at row 1, column 1: 1, 2, 4, 5.");
+}
+
+// The first game is set up before the window shows: it keeps its sentence
+// without a word, and nothing of the status bar is on screen.
+TEST_F(WindowTest, StatusBarIsHiddenWithTheWindow)
+{
+    ASSERT_FALSE(window->isVisible());
+    EXPECT_TRUE(Said().startsWith("New 3 by 3 game. Selection at row 1, column 1: "));
+    QAccessibleInterface *statusBar = Interface(window.get())->child(7);
+    EXPECT_TRUE(statusBar->state().invisible);
+    EXPECT_TRUE(statusBar->child(0)->state().invisible);
 }

@@ -30,7 +30,7 @@ protected:
         pressKey(Qt::Key_H);
     }
 
-    QString said() const { return window->accessibleDescription(); }
+    QString said() const { return LastSentence(window.get()); }
 };
 
 } // namespace

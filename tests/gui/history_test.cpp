@@ -36,7 +36,7 @@ protected:
         QTest::mouseClick(window.get(), button, Qt::NoModifier,
                           QPoint(BoardLeft + 28 + 32 * col, BoardTop + 28 + 32 * row));
     }
-    QString said() const { return window->accessibleDescription(); }
+    QString said() const { return LastSentence(window.get()); }
 
     // What the game must show at rest after each step.
     struct Point {

@@ -102,8 +102,7 @@ TEST_F(WindowTest, LeftAndRightClickOnTheFirstCornerOfTheOrderedBoard)
         EXPECT_EQ(Game.Board, c.board);
         EXPECT_EQ(Game.FramePos, 1);
         EXPECT_EQ(MoveCount, 1);
-        EXPECT_TRUE(window->accessibleDescription().startsWith(c.said))
-            << window->accessibleDescription().toStdString();
+        EXPECT_TRUE(LastSentence(window.get()).startsWith(c.said)) << LastSentence(window.get()).toStdString();
         expectTilesAtRest();
         const std::size_t boxesBefore = boxes.seen.size();
         window->activateWindow();

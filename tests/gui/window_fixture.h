@@ -5,6 +5,7 @@
 #include "statictext.h"
 #include "tile.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -23,6 +24,19 @@
 inline void PrintTo(const QString &text, std::ostream *out)
 {
     *out << '"' << text.toStdString() << '"';
+}
+
+// The window's last sentence: the label in the notification of its status
+// bar, its last accessible child.
+inline QString LastSentence(QWidget *window)
+{
+    QAccessibleInterface *frame = QAccessible::queryAccessibleInterface(window);
+    QAccessibleInterface *statusBar = frame->child(frame->childCount() - 1);
+    if (!statusBar || statusBar->role() != QAccessible::StatusBar || !statusBar->child(0)
+        || !statusBar->child(0)->child(0)) {
+        return "(no status bar)";
+    }
+    return statusBar->child(0)->child(0)->text(QAccessible::Name);
 }
 
 // What a modal message box showed before the test dismissed it.
