@@ -9,7 +9,11 @@ here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=lib.sh
 source "$here/lib.sh"
 if [ -z "${QUILLAMOR_IN_SESSION:-}" ]; then
-    QUILLAMOR_IN_SESSION=1 exec xvfb-run -a -s '-screen 0 800x600x24' dbus-run-session -- "$0" "$@"
+    start_xvfb 800x600
+    QUILLAMOR_IN_SESSION=1 dbus-run-session -- "$0" "$@"
+    status=$?
+    stop_started
+    exit "$status"
 fi
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 XDG_RUNTIME_DIR=$(mktemp -d)

@@ -52,7 +52,7 @@ stop_started() {
 start_xvfb() {
     local number
     number=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>"$number" 2>/dev/null &
+    Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>"$number" >/dev/null 2>&1 &
     pids+=($!)
     within 30 test -s "$number" || fail "Xvfb did not start"
     DISPLAY=:$(head -n 1 "$number")
@@ -61,13 +61,17 @@ start_xvfb() {
 }
 
 # in_fresh_xvfb WIDTHxHEIGHT "$@": runs the calling script again inside an
-# X server of its own, unless it runs in one already, and drops the
-# caller's Wayland and Qt platform settings.
+# X server of its own (see start_xvfb), unless it runs in one already, and
+# drops the caller's Wayland and Qt platform settings.
 in_fresh_xvfb() {
     local screen=$1
     shift
     if [ -z "${QUILLAMOR_IN_XVFB:-}" ]; then
-        QUILLAMOR_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 ${screen}x24" "$0" "$@"
+        start_xvfb "$screen"
+        QUILLAMOR_IN_XVFB=1 "$0" "$@"
+        local status=$?
+        stop_started
+        exit "$status"
     fi
     unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 }
