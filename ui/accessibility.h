@@ -26,3 +26,8 @@ QString SolvedSentence(int moves);
 // Says sentence as the window's accessible description, the text a screen
 // reader speaks when the focused object's description changes.
 void Announce(QWidget *window, const QString &sentence);
+
+// After Copy, Save and Open; name is the file's, without its folder.
+QString CopiedSentence();
+QString SavedSentence(const QString &name);
+QString OpenedSentence(QWidget *window, const QString &name, int moves, const BoardState &state);
