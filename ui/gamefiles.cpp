@@ -51,7 +51,10 @@ QString AskOpenFileName(QWidget *parent)
 QString WriteWholeFile(const QString &path, const QByteArray &bytes)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    // Unbuffered, so that a write the disk takes only in part is seen here:
+    // through a buffer it comes out at the commit, which renames half a
+    // file over the old one all the same.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         return file.errorString();
     }
     if (file.write(bytes) != bytes.size()) {
