@@ -707,6 +707,8 @@ void TfmMain::actOpenExecute()
         m_deferredNewGame = [this] { actOpenExecute(); };
         return;
     }
+    // The newest request wins, even when its file turns out to be no game.
+    m_deferredNewGame = nullptr;
     const QString path = ChooseOpenFile(this);
     if (path.isEmpty()) {
         return;
