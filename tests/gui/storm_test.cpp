@@ -437,9 +437,12 @@ private:
 
     void save()
     {
-        m_savePath = pick<const char *>({"a.quillamor", "b.quillamor", "plain/c.quillamor"});
-        mix(10 + 16 * std::uint64_t(m_savePath[0]));
+        // The window asks for the name when the save is made, which may be
+        // after the turn: only a save it takes may change that name.
+        const char *path = pick<const char *>({"a.quillamor", "b.quillamor", "plain/c.quillamor"});
+        mix(10 + 16 * std::uint64_t(path[0]));
         if (takesShortcuts() && !StartingGame) {
+            m_savePath = path;
             ++counts.saves;
             // Put off, it is made once the turn is over.
             m_saveOwed = true;
@@ -486,13 +489,15 @@ private:
 
     void open()
     {
-        m_openPath
+        // As with a save, the window asks for the name when it opens.
+        const char *path
             = pick<const char *>({"a.quillamor", "b.quillamor", "bad.quillamor", "six.quillamor", "none.quillamor"});
-        mix(11 + 16 * std::uint64_t(m_openPath[0]));
-        const auto kept = m_kept.find(m_openPath);
+        mix(11 + 16 * std::uint64_t(path[0]));
+        const auto kept = m_kept.find(path);
         const bool good = kept != m_kept.end();
         const bool accepted = takesShortcuts() && good && !busy();
         if (takesShortcuts() && !StartingGame) {
+            m_openPath = path;
             ++counts.opens;
             if (Rotating) {
                 // Put off, the open replaces what was put off before it;
