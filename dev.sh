@@ -11,7 +11,7 @@ TEST_PACKAGES=(
     file libgtest-dev libbenchmark-dev
     xvfb xauth x11-utils xdotool wmctrl matchbox-window-manager openbox imagemagick
     desktop-file-utils appstream man-db valgrind
-    shared-mime-info xdg-utils libfile-mimeinfo-perl
+    shared-mime-info xdg-utils libfile-mimeinfo-perl xclip
     dbus-daemon at-spi2-core python3-pyatspi orca weston
 )
 # What cross-building for Windows and testing that under Wine need.

@@ -1,7 +1,11 @@
 #include "commandline.h"
 
 #include "boardtext.h"
+#include "gamefiles.h"
 #include "solver.h"
+
+#include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cstdio>
@@ -11,7 +15,7 @@
 
 namespace {
 
-const char *const Usage = "Usage: quillamor [--help | --version | --solve BOARD] [Qt-option...]\n";
+const char *const Usage = "Usage: quillamor [--help | --version | --solve BOARD | BOARD | FILE] [Qt-option...]\n";
 
 const char *const Help = "Quillamor, a number-rotation puzzle: turn the four numbers under a 2 x 2\n"
                          "frame until the board reads 1, 2, 3, ... row by row.\n"
@@ -24,11 +28,17 @@ const char *const Help = "Quillamor, a number-rotation puzzle: turn the four num
                          "                     ROW COL cw or ROW COL ccw: the frame's top-left cell,\n"
                          "                     counted from 1 1, and the way the numbers go round.\n"
                          "                     A bad board is named on standard error, status 2.\n"
+                         "  BOARD              start the game on BOARD, a game's ID in the same form,\n"
+                         "                     N from 3 to 5\n"
+                         "  FILE               go on with the game saved in FILE (NAME.quillamor)\n"
+                         "                     A bad board or file is named on standard error, status 2,\n"
+                         "                     before any window opens.\n"
                          "\n"
                          "The options of every Qt program, such as -platform NAME and -display DISPLAY,\n"
                          "are accepted too. The game takes no other arguments.\n"
                          "Keys: arrows move the frame, ',' and '.' turn it, Alt+3/4/5 a new game,\n"
-                         "F1 the rules, Escape minimises, Ctrl+Q quits. See quillamor(6).\n";
+                         "Ctrl+C copies the board, Ctrl+V starts the game copied, Ctrl+S saves,\n"
+                         "Ctrl+O opens, F1 the rules, Escape minimises, Ctrl+Q quits. See quillamor(6).\n";
 
 const char *const VersionText = "quillamor " QUILLAMOR_VERSION "\n"
                                 "Copyright (c) 2026 The Quillamor developers\n"
@@ -111,13 +121,18 @@ std::string Shown(std::string_view arg)
     return arg.size() > Longest ? shown + "..." : shown;
 }
 
+int RefuseBoard(std::string_view text, const std::string &reason)
+{
+    std::fprintf(stderr, "quillamor: bad board '%s': %s\n", Shown(text).c_str(), reason.c_str());
+    return 2;
+}
+
 // Prints the turns that order the board, one a line, counted from 1.
 int AnswerSolve(std::string_view text)
 {
     const BoardParse parsed = ParseBoardText(text);
     if (!parsed.Board) {
-        std::fprintf(stderr, "quillamor: bad board '%s': %s\n", Shown(text).c_str(), parsed.Error.c_str());
-        return 2;
+        return RefuseBoard(text, parsed.Error);
     }
     for (const Turn &t : Solve(BoardFromText(*parsed.Board))) {
         std::printf("%d %d %s\n", t.Row + 1, t.Col + 1, t.Dir == Direction::Clockwise ? "cw" : "ccw");
@@ -129,10 +144,50 @@ int AnswerSolve(std::string_view text)
     return 0;
 }
 
+// An argument that starts as a board does, with its size and a colon, is
+// taken for one, unless a file has that name.
+bool NamesBoard(std::string_view arg)
+{
+    const std::size_t colon = arg.find(':');
+    return colon != std::string_view::npos && colon > 0
+        && std::all_of(arg.begin(), arg.begin() + colon, [](char ch) { return ch >= '0' && ch <= '9'; })
+        && !QFileInfo::exists(QFile::decodeName(arg.data()));
+}
+
+// The game an argument names, or the status with which it is refused.
+std::optional<int> TakeGame(const char *arg, GameToStart &start)
+{
+    if (NamesBoard(arg)) {
+        const BoardParse parsed = ParseBoardText(arg);
+        if (!parsed.Board) {
+            return RefuseBoard(arg, parsed.Error);
+        }
+        if (const QString reason = UnplayableSizeReason(parsed.Board->Size); !reason.isEmpty()) {
+            return RefuseBoard(arg, reason.toStdString());
+        }
+        start.Board = parsed.Board;
+        return std::nullopt;
+    }
+    const QString path = QFile::decodeName(arg);
+    const OpenedGame opened = ReadGameFile(path);
+    if (!opened.Game) {
+        std::string shown(arg);
+        std::replace_if(
+            shown.begin(), shown.end(), [](char ch) { return (ch >= 0 && ch < ' ') || ch == 127; }, '?');
+        std::fprintf(stderr, "quillamor: cannot open '%s': %s\n", shown.c_str(),
+                     opened.Error.toLocal8Bit().constData());
+        return 2;
+    }
+    start.Saved = opened.Game;
+    start.FileName = QFileInfo(path).fileName().toStdString();
+    return std::nullopt;
+}
+
 } // namespace
 
-std::optional<int> AnswerCommandLine(int argc, char **argv)
+std::optional<int> AnswerCommandLine(int argc, char **argv, GameToStart &start)
 {
+    bool gameNamed = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--help") {
@@ -159,7 +214,13 @@ std::optional<int> AnswerCommandLine(int argc, char **argv)
             i += length - 1;
             continue;
         }
-        return Refuse(arg.size() > 1 && arg[0] == '-' ? "unknown option" : "unexpected argument", argv[i]);
+        if ((arg.size() > 1 && arg[0] == '-') || gameNamed) {
+            return Refuse(arg.size() > 1 && arg[0] == '-' ? "unknown option" : "unexpected argument", argv[i]);
+        }
+        gameNamed = true;
+        if (const std::optional<int> refused = TakeGame(argv[i], start)) {
+            return refused;
+        }
     }
     return std::nullopt;
 }

@@ -58,7 +58,8 @@ void ReleaseStartupMessages()
 
 int main(int argc, char *argv[])
 {
-    if (const std::optional<int> status = AnswerCommandLine(argc, argv)) {
+    GameToStart start;
+    if (const std::optional<int> status = AnswerCommandLine(argc, argv, start)) {
         return *status;
     }
     if (DisplayFromEnvironment && !DisplayNamed() && !CommandLineNamesDisplay(argc, argv)) {
@@ -78,7 +79,14 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName("quillamor");
     QApplication::setApplicationVersion(QUILLAMOR_VERSION);
 
+    // The game named on the command line replaces the first one before
+    // the window shows, as the first game is set up unseen.
     TfmMain window;
+    if (start.Board) {
+        window.StartGameFrom(*start.Board);
+    } else if (start.Saved) {
+        window.OpenGame(*start.Saved, QString::fromStdString(start.FileName));
+    }
     window.show();
     return application.exec();
 }

@@ -114,3 +114,44 @@ BoardState BoardFromText(const BoardText &board)
     LoadFromList(s, board.Numbers);
     return s;
 }
+
+BoardText TextOfBoard(const BoardState &s)
+{
+    BoardText text {s.BoardSize, {}};
+    for (const auto &row : s.Board) {
+        text.Numbers.insert(text.Numbers.end(), row.begin(), row.end());
+    }
+    return text;
+}
+
+std::string FormatBoardPicture(const BoardState &s)
+{
+    const std::size_t width = std::to_string(s.BoardSize * s.BoardSize).size();
+    std::string picture;
+    for (const auto &row : s.Board) {
+        const char *separator = "";
+        for (std::int32_t value : row) {
+            const std::string number = std::to_string(value);
+            picture += separator;
+            picture.append(width - std::min(width, number.size()), ' ');
+            picture += number;
+            separator = " ";
+        }
+        picture += '\n';
+    }
+    return picture + FormatBoardText(s) + '\n';
+}
+
+BoardParse ParseBoardAtEnd(std::string_view text)
+{
+    const auto blank = [](char ch) { return ch == ' ' || ch == '\t' || ch == '\r' || ch == '\n'; };
+    while (!text.empty() && blank(text.back())) {
+        text.remove_suffix(1);
+    }
+    const std::size_t newline = text.find_last_of('\n');
+    std::string_view line = newline == std::string_view::npos ? text : text.substr(newline + 1);
+    while (!line.empty() && blank(line.front())) {
+        line.remove_prefix(1);
+    }
+    return ParseBoardText(line);
+}

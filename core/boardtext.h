@@ -30,3 +30,14 @@ BoardParse ParseBoardText(std::string_view text);
 std::string FormatBoardText(const BoardState &s);
 // The state the text describes, the frame at the top left.
 BoardState BoardFromText(const BoardText &board);
+// The numbers of s in reading order, as its text holds them.
+BoardText TextOfBoard(const BoardState &s);
+
+// The board as a person reads it, for the clipboard: one row a line, the
+// numbers right-aligned under each other, then a line with the board's
+// text, so that what is pasted back reads as the same board.
+std::string FormatBoardPicture(const BoardState &s);
+// The board a text ends with: its last line that holds anything but
+// blanks, which is the whole of a bare board text and the last line of a
+// picture. Refused as ParseBoardText refuses that line.
+BoardParse ParseBoardAtEnd(std::string_view text);

@@ -83,3 +83,54 @@ TEST(BoardText, BadBoardsAreRefusedWithTheirReason)
         EXPECT_EQ(parsed.Error, c.reason) << c.text;
     }
 }
+
+// What Copy puts on the clipboard, and what Paste finds in it again.
+TEST(BoardText, APictureShowsTheRowsAlignedAndEndsInTheBoardsText)
+{
+    BoardState s;
+    ResetToOrder(s, 4);
+    LoadFromList(s, {3, 16, 2, 9, 5, 1, 7, 12, 8, 4, 14, 10, 13, 6, 15, 11});
+    const std::string picture = FormatBoardPicture(s);
+    EXPECT_EQ(picture,
+              " 3 16  2  9\n"
+              " 5  1  7 12\n"
+              " 8  4 14 10\n"
+              "13  6 15 11\n"
+              "4:3,16,2,9,5,1,7,12,8,4,14,10,13,6,15,11\n");
+    ResetToOrder(s, 3);
+    EXPECT_EQ(FormatBoardPicture(s), "1 2 3\n4 5 6\n7 8 9\n3:1,2,3,4,5,6,7,8,9\n");
+    for (int n = MinBoardSize; n <= MaxBoardSize; ++n) {
+        ResetToOrder(s, n);
+        LoadFromList(s, MakeRandomPermutation(n, 200 + n));
+        const BoardParse back = ParseBoardAtEnd(FormatBoardPicture(s));
+        ASSERT_TRUE(back.Board) << back.Error;
+        EXPECT_EQ(BoardFromText(*back.Board).Board, s.Board);
+        EXPECT_EQ(TextOfBoard(s).Numbers, back.Board->Numbers);
+    }
+}
+
+TEST(BoardText, TheBoardATextEndsWithIsItsLastLineThatHoldsAnything)
+{
+    const struct {
+        const char *text;
+        bool board;
+    } cases[] = {
+        {"3:9,8,7,6,5,4,3,2,1", true},
+        {"  3:9,8,7,6,5,4,3,2,1 \r\n\r\n  \n", true},
+        {"9 8 7\n6 5 4\n3 2 1\n3:9,8,7,6,5,4,3,2,1", true},
+        {"anything at all\r\n3:9,8,7,6,5,4,3,2,1\r\n", true},
+        {"3:9,8,7,6,5,4,3,2,1\nand then some words", false},
+        {"3:9,8,7,6,5,4,3,2", false},
+        {"", false},
+        {"\n \n", false},
+        {"9 8 7\n6 5 4\n3 2 1", false},
+    };
+    for (const auto &c : cases) {
+        const BoardParse parsed = ParseBoardAtEnd(c.text);
+        EXPECT_EQ(bool(parsed.Board), c.board) << '"' << c.text << '"';
+        EXPECT_EQ(parsed.Error.empty(), c.board) << '"' << c.text << '"';
+        if (parsed.Board) {
+            EXPECT_EQ(parsed.Board->Numbers.front(), 9);
+        }
+    }
+}

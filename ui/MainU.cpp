@@ -2,11 +2,13 @@
 
 #include "accessibility.h"
 #include "boardmouse.h"
+#include "gamefiles.h"
 #include "hintplanner.h"
 #include "tile.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QFont>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -19,9 +21,11 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <utility>
 
 TfmMain *fmMain = nullptr;
 BoardState Game;
+BoardState StartBoard;
 TurnHistory History;
 int BoardLeft = 90;
 int BoardTop = 90;
@@ -31,6 +35,8 @@ bool StartingGame = false;
 bool Rotating = false;
 bool WindowShown = false;
 std::function<std::uint32_t()> ShuffleSeed = TimeOfDaySeed;
+std::function<QString(QWidget *)> ChooseSaveFile = AskSaveFileName;
+std::function<QString(QWidget *)> ChooseOpenFile = AskOpenFileName;
 
 namespace {
 
@@ -224,6 +230,10 @@ void TfmMain::CreateShortcuts()
         {QKeySequence(Qt::CTRL | Qt::Key_R), &TfmMain::actRedoExecute},
         {QKeySequence(Qt::CTRL | Qt::Key_Home), &TfmMain::actStartOverExecute},
         {QKeySequence(Qt::CTRL | Qt::Key_End), &TfmMain::actForwardToEndExecute},
+        {QKeySequence(Qt::CTRL | Qt::Key_C), &TfmMain::actCopyExecute},
+        {QKeySequence(Qt::CTRL | Qt::Key_V), &TfmMain::actPasteExecute},
+        {QKeySequence(Qt::CTRL | Qt::Key_S), &TfmMain::actSaveExecute},
+        {QKeySequence(Qt::CTRL | Qt::Key_O), &TfmMain::actOpenExecute},
     };
     for (const auto &[keys, handler] : actionKeys) {
         auto *shortcut = new QShortcut(keys, this);
@@ -319,6 +329,12 @@ void TfmMain::RunDeferredRequests()
     if (StartingGame || Rotating) {
         return;
     }
+    // A save asked for during the turn keeps the game as the turn left
+    // it, whatever was asked for after it.
+    if (m_deferredSave) {
+        m_deferredSave = false;
+        actSaveExecute();
+    }
     if (m_closeRequested) {
         m_closeRequested = false;
         m_deferredNewGame = nullptr;
@@ -326,9 +342,7 @@ void TfmMain::RunDeferredRequests()
         return;
     }
     if (m_deferredNewGame) {
-        QObject *sender = m_deferredNewGame;
-        m_deferredNewGame = nullptr;
-        sbtnEasyClick(sender);
+        std::exchange(m_deferredNewGame, nullptr)();
     }
 }
 
@@ -558,9 +572,42 @@ void TfmMain::sbtnEasyClick(QObject *Sender)
     // A new game in the middle of a player's rotation would leave the
     // animation's tiles off their cells; it starts once the rotation is done.
     if (Rotating) {
-        m_deferredNewGame = Sender;
+        m_deferredNewGame = [this, sender = QPointer<QObject>(Sender)] {
+            if (sender) {
+                sbtnEasyClick(sender);
+            }
+        };
         return;
     }
+    const int n = HelpContext(Sender) ? HelpContext(Sender) : 3;
+    BeginSetUp(n);
+    // The double-click on the time display lays out the board in order.
+    if (!qobject_cast<StaticText *>(Sender)) {
+        ShuffleBoard();
+    }
+    EndSetUp();
+}
+
+// The board is already the shuffled one: its numbers show as a new game's
+// do, and no tour turns them.
+void TfmMain::StartGameFrom(const BoardText &board)
+{
+    if (StartingGame) {
+        return;
+    }
+    if (Rotating) {
+        m_deferredNewGame = [this, board] { StartGameFrom(board); };
+        return;
+    }
+    BeginSetUp(board.Size);
+    LoadFromList(Game, board.Numbers);
+    RevealNumbers(board.Numbers);
+    EndSetUp();
+}
+
+// The old game goes, and n x n blank tiles stand in order for the new one.
+void TfmMain::BeginSetUp(int n)
+{
     StartingGame = true;
     // The newest request wins: one put off during an earlier rotation must
     // not replace the game that starts now once it is over.
@@ -576,10 +623,6 @@ void TfmMain::sbtnEasyClick(QObject *Sender)
     ShowTime();
     RemoveAllTiles();
 
-    int n = HelpContext(Sender);
-    if (n == 0) {
-        n = 3;
-    }
     BoardLeft = BoardTop = 90 - 16 * (n - 3);
     ResetToOrder(Game, n);
     shpFrame->move(BoardLeft - 4, BoardTop - 4);
@@ -587,17 +630,127 @@ void TfmMain::sbtnEasyClick(QObject *Sender)
         CreateTile(t);
     }
     shpFrame->show();
+}
 
-    // The double-click on the time display lays out the board in order.
-    if (!qobject_cast<StaticText *>(Sender)) {
-        ShuffleBoard();
-    }
+void TfmMain::EndSetUp()
+{
+    StartBoard = Game;
     StartingGame = false;
     m_hintAsked = false;
     tmrTime->start();
     Announce(this, NewGameSentence(this, Game));
     PlanAhead();
     RunDeferredRequests();
+}
+
+void TfmMain::actCopyExecute()
+{
+    // Until the set-up is over the board is not yet the game's.
+    if (StartingGame) {
+        return;
+    }
+    SetClipboardText(QString::fromStdString(FormatBoardPicture(Game)));
+    Announce(this, CopiedSentence());
+}
+
+// Only a board the window can play starts a game; any other text is left
+// alone, unsaid.
+void TfmMain::actPasteExecute()
+{
+    if (StartingGame) {
+        return;
+    }
+    const BoardParse pasted = ParseBoardAtEnd(ClipboardText().toStdString());
+    if (pasted.Board && UnplayableSizeReason(pasted.Board->Size).isEmpty()) {
+        StartGameFrom(*pasted.Board);
+    }
+}
+
+void TfmMain::actSaveExecute()
+{
+    if (StartingGame) {
+        return;
+    }
+    // The turn on its way belongs to the game that is kept.
+    if (Rotating) {
+        m_deferredSave = true;
+        return;
+    }
+    const QString path = ChooseSaveFile(this);
+    if (path.isEmpty()) {
+        return;
+    }
+    SavedGame game;
+    game.Start = TextOfBoard(StartBoard);
+    game.Turns = History.Turns();
+    game.Played = History.Played();
+    game.Moves = MoveCount;
+    game.Seconds = ElapsedSeconds;
+    game.Solved = tmrSuccess->isActive();
+    const QString name = QFileInfo(path).fileName();
+    const QString reason = WriteWholeFile(path, QByteArray::fromStdString(FormatSavedGame(game)));
+    if (!reason.isEmpty()) {
+        ShowProblem(QStringLiteral("Cannot save %1: %2.").arg(name, reason));
+        return;
+    }
+    Announce(this, SavedSentence(name));
+}
+
+// With the guards of a new game. A file is read and checked whole before
+// anything of the running game changes.
+void TfmMain::actOpenExecute()
+{
+    if (StartingGame) {
+        return;
+    }
+    if (Rotating) {
+        m_deferredNewGame = [this] { actOpenExecute(); };
+        return;
+    }
+    // The newest request wins, even when its file turns out to be no game.
+    m_deferredNewGame = nullptr;
+    const QString path = ChooseOpenFile(this);
+    if (path.isEmpty()) {
+        return;
+    }
+    const QString name = QFileInfo(path).fileName();
+    const OpenedGame opened = ReadGameFile(path);
+    if (!opened.Game) {
+        ShowProblem(QStringLiteral("Cannot open %1: %2.").arg(name, opened.Error));
+        return;
+    }
+    OpenGame(*opened.Game, name);
+}
+
+// No reveal: the player has seen this board before, and takes it up at once.
+void TfmMain::OpenGame(const SavedGame &game, const QString &name)
+{
+    m_deferredNewGame = nullptr;
+    tmrTime->stop();
+    tmrSuccess->stop();
+    shpTop->setBrushColor(BannerColor);
+    RemoveAllTiles();
+
+    const int n = game.Start.Size;
+    BoardLeft = BoardTop = 90 - 16 * (n - 3);
+    Game = PlayedBoard(game);
+    StartBoard = BoardFromText(game.Start);
+    History.Restore(game.Turns, game.Played);
+    MoveCount = game.Moves;
+    ElapsedSeconds = game.Seconds;
+    for (int t = 1; t <= n * n; ++t) {
+        CreateTile(t);
+    }
+    RewriteTiles();
+    ShowFrame();
+    ShowMoves();
+    ShowTime();
+    // A game saved solved stays solved: the clock stands and the banner
+    // blinks, and nobody is congratulated twice.
+    (game.Solved ? tmrSuccess : tmrTime)->start();
+    m_hintAsked = false;
+    Announce(this, OpenedSentence(this, name, MoveCount, Game));
+    PlanAhead();
 }
 
 void TfmMain::RemoveAllTiles()
@@ -639,6 +792,17 @@ void TfmMain::ShuffleBoard()
     const int n = Game.BoardSize;
     const std::vector<std::int32_t> list = MakeRandomPermutation(n, ShuffleSeed());
     LoadFromList(Game, list);
+    RevealNumbers(list);
+    for (int key : ExpandTour(n)) {
+        FormKeyUp(sbtnInfo, key, Qt::NoModifier);
+    }
+    QApplication::processEvents();
+}
+
+// The numbers show one tile after another, in reading order.
+void TfmMain::RevealNumbers(const std::vector<std::int32_t> &list)
+{
+    const int n = Game.BoardSize;
     for (int k = 1; k <= n * n; ++k) {
         if (Tile *tile = TileAt(k)) {
             tile->setText(QString::number(list[k - 1]));
@@ -648,10 +812,6 @@ void TfmMain::ShuffleBoard()
             QThread::msleep(100 - 15 * n);
         }
     }
-    for (int key : ExpandTour(n)) {
-        FormKeyUp(sbtnInfo, key, Qt::NoModifier);
-    }
-    QApplication::processEvents();
 }
 
 void TfmMain::AnimateRotation(int direction)
@@ -759,6 +919,13 @@ void TfmMain::CheckSolved()
 void TfmMain::sbtnInfoClick()
 {
     ShowMessage(InformationText());
+}
+
+void TfmMain::ShowProblem(const QString &text)
+{
+    QMessageBox box(QMessageBox::Warning, windowTitle(), text, QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }
 
 void TfmMain::ShowMessage(const QString &text)

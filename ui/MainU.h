@@ -1,7 +1,9 @@
 #pragma once
 
 #include "board.h"
+#include "boardtext.h"
 #include "history.h"
+#include "savedgame.h"
 #include "ui_MainU.h"
 
 #include <QPointer>
@@ -33,9 +35,19 @@ public:
     void actRedoExecute();
     void actStartOverExecute();
     void actForwardToEndExecute();
+    void actCopyExecute();
+    void actPasteExecute();
+    void actSaveExecute();
+    void actOpenExecute();
     void GiveHint();
     void tmrTimeTimer();
     void tmrSuccessTimer();
+
+    // A new game on the board given, which the window must have room for;
+    // as a size button, refused during a set-up and put off during a turn.
+    void StartGameFrom(const BoardText &board);
+    // The game continues as it was saved; only while no operation runs.
+    void OpenGame(const SavedGame &game, const QString &name);
 
     void CheckSolved();
     void ShuffleBoard();
@@ -69,6 +81,9 @@ private:
     void PlaceFrameOn(const Turn &turn);
     void ShowFrame();
     void PlanAhead();
+    void BeginSetUp(int n);
+    void RevealNumbers(const std::vector<std::int32_t> &list);
+    void EndSetUp();
     void HintPlanned();
     Tile *TileAt(int cellIndex) const;
     void CreateTile(int cellIndex);
@@ -78,13 +93,17 @@ private:
     void ShowMoves();
     void ShowTime();
     void ShowMessage(const QString &text);
+    void ShowProblem(const QString &text);
     void RunDeferredRequests();
     void PlaceInDesktopCentre();
     void CreateShortcuts();
 
     bool m_shownOnce = false;
     bool m_closeRequested = false;
-    QPointer<QObject> m_deferredNewGame;
+    // A new game asked for during a turn: a size button's, a pasted board
+    // or a file to open. One at a time: the newest request wins.
+    std::function<void()> m_deferredNewGame;
+    bool m_deferredSave = false;
     QSet<int> m_keysDown;
     HintPlanner *m_hints = nullptr;
     bool m_planAhead = false;
@@ -94,6 +113,9 @@ private:
 // The game's state, kept for the whole run beside the window.
 extern TfmMain *fmMain;
 extern BoardState Game;
+// The board where the current game's play began, as a set-up left it or
+// as an opened game began: what its ID and its saved file name.
+extern BoardState StartBoard;
 // The player's turns of the current game, for undo and redo.
 extern TurnHistory History;
 extern int BoardLeft;
@@ -106,6 +128,10 @@ extern bool WindowShown;
 // Where each shuffled game takes its seed; the time of day unless a test
 // needs a game it can replay.
 extern std::function<std::uint32_t()> ShuffleSeed;
+// Where Save and Open ask for a file's name: the platform's file dialog,
+// unless a test chooses the file itself. An empty name asks for nothing.
+extern std::function<QString(QWidget *parent)> ChooseSaveFile;
+extern std::function<QString(QWidget *parent)> ChooseOpenFile;
 
 // Tag and HelpContext: integer properties every component may carry, 0 unless set.
 int Tag(const QObject *component);

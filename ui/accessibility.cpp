@@ -509,3 +509,20 @@ void Announce(QWidget *window, const QString &sentence)
         windowInterface->say(sentence);
     }
 }
+
+QString CopiedSentence()
+{
+    return QStringLiteral("Copied the board.");
+}
+
+QString SavedSentence(const QString &name)
+{
+    return QStringLiteral("Saved to %1.").arg(name);
+}
+
+QString OpenedSentence(QWidget *window, const QString &name, int moves, const BoardState &state)
+{
+    // One pass, so that a name with a % in it stays as it is.
+    return QStringLiteral("Opened %1: %2 by %2, %3. %4")
+        .arg(name, QString::number(state.BoardSize), MovesPhrase(moves), FrameSentence(window, state));
+}

@@ -30,3 +30,8 @@ QString SolvedSentence(int moves);
 // notification shows for a screen reader to speak. A window not on screen
 // yet keeps it without a word.
 void Announce(QWidget *window, const QString &sentence);
+
+// After Copy, Save and Open; name is the file's, without its folder.
+QString CopiedSentence();
+QString SavedSentence(const QString &name);
+QString OpenedSentence(QWidget *window, const QString &name, int moves, const BoardState &state);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MainU.h"
+#include "gamefiles.h"
 #include "shape.h"
 #include "statictext.h"
 #include "tile.h"
@@ -109,6 +110,8 @@ protected:
     {
         window.reset();
         ShuffleSeed = TimeOfDaySeed;
+        ChooseSaveFile = AskSaveFileName;
+        ChooseOpenFile = AskOpenFileName;
     }
 
     virtual std::function<std::uint32_t()> shuffleSeeds() const

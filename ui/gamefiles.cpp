@@ -1,0 +1,110 @@
+#include "gamefiles.h"
+
+#include <QClipboard>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QSaveFile>
+
+namespace {
+
+const char *const GameFilter = "Quillamor games (*.quillamor)";
+
+QString AskFileName(QWidget *parent, QFileDialog::AcceptMode mode)
+{
+    QFileDialog dialog(parent,
+                       mode == QFileDialog::AcceptSave ? QStringLiteral("Save game") : QStringLiteral("Open game"),
+                       QString(), QLatin1String(GameFilter));
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    // A name typed without its ending still gets the game's.
+    dialog.setDefaultSuffix(QStringLiteral("quillamor"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return QString();
+    }
+    return dialog.selectedFiles().constFirst();
+}
+
+} // namespace
+
+QString ClipboardText()
+{
+    return QGuiApplication::clipboard()->text();
+}
+
+void SetClipboardText(const QString &text)
+{
+    QGuiApplication::clipboard()->setText(text);
+}
+
+QString AskSaveFileName(QWidget *parent)
+{
+    return AskFileName(parent, QFileDialog::AcceptSave);
+}
+
+QString AskOpenFileName(QWidget *parent)
+{
+    return AskFileName(parent, QFileDialog::AcceptOpen);
+}
+
+QString WriteWholeFile(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    // Unbuffered, so that a write the disk takes only in part is seen here:
+    // through a buffer it comes out at the commit, which renames half a
+    // file over the old one all the same.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        return file.errorString();
+    }
+    if (file.write(bytes) != bytes.size()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return reason;
+    }
+    if (!file.commit()) {
+        return file.errorString();
+    }
+    return QString();
+}
+
+QString UnplayableSizeReason(int n)
+{
+    if (n >= MinWindowBoardSize && n <= MaxWindowBoardSize) {
+        return QString();
+    }
+    return QStringLiteral("the board is %1 by %1; the game plays %2 by %2 to %3 by %3")
+        .arg(n)
+        .arg(MinWindowBoardSize)
+        .arg(MaxWindowBoardSize);
+}
+
+OpenedGame ReadGameFile(const QString &path)
+{
+    if (QFileInfo(path).isDir()) {
+        return {std::nullopt, QStringLiteral("it is a folder")};
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {std::nullopt, file.errorString()};
+    }
+    // A file of the wrong kind may be huge, or endless; no more is read
+    // than tells the reader it is too large.
+    const QByteArray bytes = file.read(qint64(MaxSavedGameSize) + 1);
+    if (file.error() != QFileDevice::NoError) {
+        return {std::nullopt, file.errorString()};
+    }
+    const SavedGameParse parsed = ParseSavedGame(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    if (!parsed.Game) {
+        const bool tooLarge = std::size_t(bytes.size()) > MaxSavedGameSize;
+        return {
+            std::nullopt,
+            tooLarge
+                ? QStringLiteral("the file is larger than a saved game may be (%1 bytes at most)").arg(MaxSavedGameSize)
+                : QString::fromStdString(parsed.Error)};
+    }
+    if (const QString reason = UnplayableSizeReason(parsed.Game->Start.Size); !reason.isEmpty()) {
+        return {std::nullopt, reason};
+    }
+    return {parsed.Game, QString()};
+}
