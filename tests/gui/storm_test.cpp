@@ -262,7 +262,7 @@ private:
     void anyEvent()
     {
         const int kind = std::uniform_int_distribution<int>(0, 99)(m_rng);
-        if (kind < 48) {
+        if (kind < 49) {
             playerKey(pick({Qt::Key_Left,  Qt::Key_Right,   Qt::Key_Up,    Qt::Key_Down,   Qt::Key_Left,
                             Qt::Key_Right, Qt::Key_Up,      Qt::Key_Down,  Qt::Key_Comma,  Qt::Key_Period,
                             Qt::Key_Less,  Qt::Key_Greater, Qt::Key_Comma, Qt::Key_Period, Qt::Key_Escape,
