@@ -36,9 +36,11 @@ const char *const Help = "Quillamor, a number-rotation puzzle: turn the four num
                          "\n"
                          "The options of every Qt program, such as -platform NAME and -display DISPLAY,\n"
                          "are accepted too. The game takes no other arguments.\n"
-                         "Keys: arrows move the frame, ',' and '.' turn it, Alt+3/4/5 a new game,\n"
-                         "Ctrl+C copies the board, Ctrl+V starts the game copied, Ctrl+S saves,\n"
-                         "Ctrl+O opens, F1 the rules, Escape minimises, Ctrl+Q quits. See quillamor(6).\n";
+                         "Keys: arrows move the frame, ',' and '.' turn it (or a left and a right\n"
+                         "click on the board), H a hint, Ctrl+Z undo, Ctrl+Y redo, Ctrl+Home and\n"
+                         "Ctrl+End the start and the last turn, Alt+3/4/5 a new game, Ctrl+C copies\n"
+                         "the board, Ctrl+V starts the game copied, Ctrl+S saves, Ctrl+O opens,\n"
+                         "F1 the rules, Escape minimises, Ctrl+Q quits. See quillamor(6).\n";
 
 const char *const VersionText = "quillamor " QUILLAMOR_VERSION "\n"
                                 "Copyright (c) 2026 The Quillamor developers\n"
