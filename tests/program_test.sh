@@ -284,13 +284,17 @@ held-escape)
         within 20 active "$window" || fail "$1: the game never got the keyboard back (window state: $(state))"
         [ "$(state)" = Normal ] || fail "$1: the game is $(state) after the box closed"
     }
-    # A point that the frame covers after one step right, and not before.
+    # takes_keys_after WHAT: the game, still on screen, takes the next key;
+    # 152,100 is a point the frame covers after one step right, not before.
+    takes_keys_after() {
+        xdotool key Right
+        within 20 pixel_is 152 100 "$frame" || fail "$1: the game took no key after it closed"
+        [ "$(state)" = Normal ] || fail "$1: the game is $(state)"
+        echo "ok: held Escape closed $1 and left the game on screen"
+    }
     xdotool key F1
     close_box_with_held_escape "the rules box"
-    xdotool key Right
-    within 20 pixel_is 152 100 "$frame" || fail "the rules box: the game took no key after it closed"
-    [ "$(state)" = Normal ] || fail "the rules box: the game is $(state)"
-    echo "ok: held Escape closed the rules box and left the game on screen"
+    takes_keys_after "the rules box"
 
     # An ordered board from the double-click on the time, turned once and
     # back: the congratulation.
@@ -308,10 +312,7 @@ held-escape)
     within 20 numbers_shown || fail "the first turn showed no numbers"
     xdotool key comma
     close_box_with_held_escape "the congratulation"
-    xdotool key Right
-    within 20 pixel_is 152 100 "$frame" || fail "the congratulation: the game took no key after it closed"
-    [ "$(state)" = Normal ] || fail "the congratulation: the game is $(state)"
-    echo "ok: held Escape closed the congratulation and left the game on screen"
+    takes_keys_after "the congratulation"
 
     hold_escape
     within 20 eval '[ "$(state)" = Iconic ]' || fail "held Escape with no box open did not minimise (window state: $(state))"
