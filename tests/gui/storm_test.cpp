@@ -51,7 +51,16 @@ public:
             savedNow();
             return m_folder.filePath(QString::fromStdString(m_savePath));
         };
-        ChooseOpenFile = [this](QWidget *) { return m_folder.filePath(QString::fromStdString(m_openPath)); };
+        ChooseOpenFile = [this](QWidget *) {
+            // A put-off open finds what the folder holds when it runs, which
+            // may be a turn before the window comes to rest.
+            if (m_deferredOpen) {
+                const auto kept = m_kept.find(*m_deferredOpen);
+                m_deferredOpenFound = kept != m_kept.end() ? std::optional<Kept>(kept->second) : std::nullopt;
+                m_deferredOpenAsked = true;
+            }
+            return m_folder.filePath(QString::fromStdString(m_openPath));
+        };
     }
 
     // Delivers one burst of events, then lets every running operation finish.
@@ -441,13 +450,20 @@ private:
         // after the turn: only a save it takes may change that name.
         const char *path = pick<const char *>({"a.quillamor", "b.quillamor", "plain/c.quillamor"});
         mix(10 + 16 * std::uint64_t(path[0]));
-        if (takesShortcuts() && !StartingGame) {
+        const bool taken = takesShortcuts() && !StartingGame;
+        if (taken) {
             m_savePath = path;
             ++counts.saves;
-            // Put off, it is made once the turn is over.
-            m_saveOwed = true;
+            // Put off, it is made once the turn is over; saves put off
+            // during one turn are made once.
+            m_saveOwed = m_saveOwed || Rotating;
         }
+        // Made at once, even while one put off earlier still waits for a
+        // box below to finish unwinding.
+        m_savingNow = taken && !Rotating;
         sendShortcut(Qt::Key_S);
+        EXPECT_FALSE(m_savingNow) << "a save at rest was not made at once";
+        m_savingNow = false;
     }
 
     // The window asks for the file's name: the game as the model has it
@@ -455,9 +471,13 @@ private:
     // save; the box says so.
     void savedNow()
     {
-        EXPECT_TRUE(m_saveOwed) << "a save that nobody asked for";
+        if (m_savingNow) {
+            m_savingNow = false;
+        } else {
+            EXPECT_TRUE(m_saveOwed) << "a save that nobody asked for";
+            m_saveOwed = false;
+        }
         EXPECT_FALSE(busy()) << "a save made during a set-up or a turn";
-        m_saveOwed = false;
         if (m_savePath.find('/') == std::string::npos) {
             m_kept[m_savePath] = {Game.BoardSize, m_moves, m_redoable};
         } else {
@@ -472,19 +492,23 @@ private:
         if (!m_deferredOpen || (m_tilesBeforeDeferral && !atRest)) {
             return;
         }
-        const auto kept = m_kept.find(*m_deferredOpen);
+        const auto now = m_kept.find(*m_deferredOpen);
+        const std::optional<Kept> kept = m_deferredOpenAsked
+            ? m_deferredOpenFound
+            : (now != m_kept.end() ? std::optional<Kept>(now->second) : std::nullopt);
         if (!m_tilesBeforeDeferral) {
-            EXPECT_TRUE(kept != m_kept.end()) << "a file that keeps no game opened";
-            if (kept != m_kept.end()) {
-                m_moves = kept->second.moves;
-                m_redoable = kept->second.redoable;
-                m_startedSize = kept->second.size;
+            EXPECT_TRUE(kept) << "a file that keeps no game opened";
+            if (kept) {
+                m_moves = kept->moves;
+                m_redoable = kept->redoable;
+                m_startedSize = kept->size;
             }
         } else {
-            EXPECT_TRUE(kept == m_kept.end()) << "a deferred open never happened";
+            EXPECT_FALSE(kept) << "a deferred open never happened";
             ++counts.refusedFiles;
         }
         m_deferredOpen.reset();
+        m_deferredOpenAsked = false;
     }
 
     void open()
@@ -506,6 +530,7 @@ private:
                 if (!m_closeRequested) {
                     m_deferredSize = 0;
                     m_deferredOpen = m_openPath;
+                    m_deferredOpenAsked = false;
                     m_tilesBeforeDeferral = m_window->findChild<Tile *>();
                 }
             } else if (good) {
@@ -686,7 +711,10 @@ private:
     std::string m_openPath = "a.quillamor";
     std::map<std::string, Kept> m_kept;
     bool m_saveOwed = false;
+    bool m_savingNow = false;
     std::optional<std::string> m_deferredOpen;
+    bool m_deferredOpenAsked = false;
+    std::optional<Kept> m_deferredOpenFound;
     int m_clipboardSize = 0;
     int m_startedSize = 0;
     Qt::Key m_lastTurn = Qt::Key_Comma;
