@@ -444,7 +444,6 @@ game-files)
     in_xvfb "$@"
     work=$(mktemp -d)
     trap 'kill $app $wm 2>/dev/null; rm -rf "$work"' EXIT
-    shot() { import -window root "$work/$1.png"; }
     # What the window shows of a 4 x 4 game, the clock aside: the tiles
     # and the moves display, as two pictures.
     board() {

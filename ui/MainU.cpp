@@ -612,24 +612,37 @@ void TfmMain::BeginSetUp(int n)
     // The newest request wins: one put off during an earlier rotation must
     // not replace the game that starts now once it is over.
     m_deferredNewGame = nullptr;
-    tmrTime->stop();
-    tmrSuccess->stop();
-    shpTop->setBrushColor(BannerColor);
+    EndOldGame();
     shpFrame->hide();
     MoveCount = 0;
     History.Clear();
     ShowMoves();
     ElapsedSeconds = 0;
     ShowTime();
-    RemoveAllTiles();
 
-    BoardLeft = BoardTop = 90 - 16 * (n - 3);
     ResetToOrder(Game, n);
-    shpFrame->move(BoardLeft - 4, BoardTop - 4);
+    CreateTiles();
+    ShowFrame();
+    shpFrame->show();
+}
+
+// The clock and the blinking stop, and the old game's tiles go.
+void TfmMain::EndOldGame()
+{
+    tmrTime->stop();
+    tmrSuccess->stop();
+    shpTop->setBrushColor(BannerColor);
+    RemoveAllTiles();
+}
+
+// A tile for every cell of Game's board, placed for its size.
+void TfmMain::CreateTiles()
+{
+    const int n = Game.BoardSize;
+    BoardLeft = BoardTop = 90 - 16 * (n - 3);
     for (int t = 1; t <= n * n; ++t) {
         CreateTile(t);
     }
-    shpFrame->show();
 }
 
 void TfmMain::EndSetUp()
@@ -726,21 +739,13 @@ void TfmMain::actOpenExecute()
 void TfmMain::OpenGame(const SavedGame &game, const QString &name)
 {
     m_deferredNewGame = nullptr;
-    tmrTime->stop();
-    tmrSuccess->stop();
-    shpTop->setBrushColor(BannerColor);
-    RemoveAllTiles();
-
-    const int n = game.Start.Size;
-    BoardLeft = BoardTop = 90 - 16 * (n - 3);
+    EndOldGame();
     Game = PlayedBoard(game);
     StartBoard = BoardFromText(game.Start);
     History.Restore(game.Turns, game.Played);
     MoveCount = game.Moves;
     ElapsedSeconds = game.Seconds;
-    for (int t = 1; t <= n * n; ++t) {
-        CreateTile(t);
-    }
+    CreateTiles();
     RewriteTiles();
     ShowFrame();
     ShowMoves();

@@ -87,6 +87,8 @@ private:
     void HintPlanned();
     Tile *TileAt(int cellIndex) const;
     void CreateTile(int cellIndex);
+    void CreateTiles();
+    void EndOldGame();
     void RemoveAllTiles();
     void RewriteTiles();
     void AnimStep(int step, int direction);

@@ -453,14 +453,14 @@ QString RotationSentence(QWidget *window, int keyCode, const BoardState &state)
 
 namespace {
 
-QString DirectionWord(int keyCode)
-{
-    return keyCode == KeyComma ? QStringLiteral("counter-clockwise") : QStringLiteral("clockwise");
-}
-
 QString MovesPhrase(int moves)
 {
     return QStringLiteral("%1 %2").arg(moves).arg(moves == 1 ? "move" : "moves");
+}
+
+QString DirectionWord(int keyCode)
+{
+    return keyCode == KeyComma ? QStringLiteral("counter-clockwise") : QStringLiteral("clockwise");
 }
 
 } // namespace
@@ -500,7 +500,7 @@ QString NewGameSentence(QWidget *window, const BoardState &state)
 
 QString SolvedSentence(int moves)
 {
-    return QStringLiteral("Solved in %1 %2.").arg(moves).arg(moves == 1 ? "move" : "moves");
+    return QStringLiteral("Solved in %1.").arg(MovesPhrase(moves));
 }
 
 void Announce(QWidget *window, const QString &sentence)

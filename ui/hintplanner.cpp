@@ -1,21 +1,9 @@
 #include "hintplanner.h"
 
+#include "boardtext.h"
 #include "solver.h"
 
 #include <algorithm>
-
-namespace {
-
-std::vector<std::int32_t> NumbersOf(const BoardState &board)
-{
-    std::vector<std::int32_t> numbers;
-    for (const auto &row : board.Board) {
-        numbers.insert(numbers.end(), row.begin(), row.end());
-    }
-    return numbers;
-}
-
-} // namespace
 
 HintPlanner::HintPlanner(QObject *parent)
     : QObject(parent)
@@ -59,7 +47,7 @@ const HintPlanner::Plan *HintPlanner::WorkedOutLocked(const Numbers &numbers) co
 
 void HintPlanner::PlanFrom(const BoardState &board)
 {
-    const Numbers numbers = NumbersOf(board);
+    const Numbers numbers = TextOfBoard(board).Numbers;
     const bool followed = std::find(m_followed.road.begin(), m_followed.road.end(), numbers) != m_followed.road.end();
     {
         std::lock_guard lock(m_mutex);
@@ -74,7 +62,7 @@ void HintPlanner::PlanFrom(const BoardState &board)
 
 std::optional<Turn> HintPlanner::NextTurn(const BoardState &board)
 {
-    const Numbers numbers = NumbersOf(board);
+    const Numbers numbers = TextOfBoard(board).Numbers;
     if (const std::optional<Turn> turn = TurnFrom(m_followed, numbers)) {
         return turn;
     }
@@ -105,13 +93,13 @@ void HintPlanner::Work()
         }
         BoardState board = *m_request;
         m_request.reset();
-        m_working = NumbersOf(board);
+        m_working = TextOfBoard(board).Numbers;
         lock.unlock();
 
-        Plan plan {{NumbersOf(board)}, Solve(board)};
+        Plan plan {{TextOfBoard(board).Numbers}, Solve(board)};
         for (const Turn &turn : plan.turns) {
             ApplyTurn(board, turn);
-            plan.road.push_back(NumbersOf(board));
+            plan.road.push_back(TextOfBoard(board).Numbers);
         }
 
         lock.lock();

@@ -35,14 +35,6 @@ protected:
 
     QString path(const QString &name) const { return folder.filePath(name); }
 
-    // Shortcuts belong to the active window; a desktop gives the game the
-    // keyboard back once a box has closed.
-    void shortcut(Qt::Key key)
-    {
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        QTest::keyClick(window.get(), key, Qt::ControlModifier);
-    }
     void save(const QString &name)
     {
         chosen = path(name);
@@ -52,11 +44,6 @@ protected:
     {
         chosen = path(name);
         shortcut(Qt::Key_O);
-    }
-    void clickBlock(int row, int col, Qt::MouseButton button)
-    {
-        QTest::mouseClick(window.get(), button, Qt::NoModifier,
-                          QPoint(BoardLeft + 28 + 32 * col, BoardTop + 28 + 32 * row));
     }
     QString said() const { return LastSentence(window.get()); }
 

@@ -82,9 +82,7 @@ TEST_F(Hint, StartsFromTheBoardAsItIsAfterThePlayersOwnTurns)
     EXPECT_EQ(MoveCount, 3);
 
     // A hint is a turn like any other in the history.
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+    shortcut(Qt::Key_Z);
     EXPECT_EQ(Game.Board, before.Board);
     EXPECT_EQ(MoveCount, 2);
     EXPECT_EQ(History.Turns().size(), 3u);

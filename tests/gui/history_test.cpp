@@ -19,23 +19,10 @@ protected:
         show();
     }
 
-    // Shortcuts belong to the active window; a desktop gives the game the
-    // keyboard back once a box has closed.
-    void shortcut(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier)
-    {
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        QTest::keyClick(window.get(), key, modifiers);
-    }
     void undo() { shortcut(Qt::Key_Z); }
     void redo() { shortcut(Qt::Key_Y); }
     void startOver() { shortcut(Qt::Key_Home); }
     void forwardToEnd() { shortcut(Qt::Key_End); }
-    void clickBlock(int row, int col, Qt::MouseButton button)
-    {
-        QTest::mouseClick(window.get(), button, Qt::NoModifier,
-                          QPoint(BoardLeft + 28 + 32 * col, BoardTop + 28 + 32 * row));
-    }
     QString said() const { return LastSentence(window.get()); }
 
     // What the game must show at rest after each step.

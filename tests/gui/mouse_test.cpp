@@ -105,9 +105,7 @@ TEST_F(WindowTest, LeftAndRightClickOnTheFirstCornerOfTheOrderedBoard)
         EXPECT_TRUE(LastSentence(window.get()).startsWith(c.said)) << LastSentence(window.get()).toStdString();
         expectTilesAtRest();
         const std::size_t boxesBefore = boxes.seen.size();
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+        shortcut(Qt::Key_Z);
         EXPECT_EQ(Game.Board, (std::vector<std::vector<std::int32_t>> {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}}));
         EXPECT_EQ(MoveCount, 0);
         // Taken back into order: the solved check congratulates, as after any turn.

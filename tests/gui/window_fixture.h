@@ -155,6 +155,20 @@ protected:
     QPoint framePosition() const { return {BoardLeft - 4 + 32 * FrameCol(Game), BoardTop - 4 + 32 * FrameRow(Game)}; }
 
     void click(const char *name) { QTest::mouseClick(control(name), Qt::LeftButton); }
+    // Shortcuts belong to the active window; a desktop gives the game the
+    // keyboard back once a box has closed.
+    void shortcut(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier)
+    {
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        QTest::keyClick(window.get(), key, modifiers);
+    }
+    // A click on the corner where the four tiles of a block meet.
+    void clickBlock(int row, int col, Qt::MouseButton button)
+    {
+        QTest::mouseClick(window.get(), button, Qt::NoModifier,
+                          QPoint(BoardLeft + 28 + 32 * col, BoardTop + 28 + 32 * row));
+    }
     // A key pressed and let go, as a player types it; the game acts on the release.
     void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
