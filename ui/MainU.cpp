@@ -456,7 +456,7 @@ void TfmMain::GiveHint()
     const std::optional<Turn> turn = m_hints->NextTurn(Game);
     if (!turn) {
         m_hintAsked = true;
-        m_hints->PlanFrom(Game);
+        m_hints->PlanFrom(Game, HintPlanner::Notify::WhenReady);
         return;
     }
     PlaceFrameOn(*turn);

@@ -45,12 +45,15 @@ const HintPlanner::Plan *HintPlanner::WorkedOutLocked(const Numbers &numbers) co
     return nullptr;
 }
 
-void HintPlanner::PlanFrom(const BoardState &board)
+void HintPlanner::PlanFrom(const BoardState &board, Notify notify)
 {
     const Numbers numbers = TextOfBoard(board).Numbers;
     const bool followed = std::find(m_followed.road.begin(), m_followed.road.end(), numbers) != m_followed.road.end();
     {
         std::lock_guard lock(m_mutex);
+        if (notify == Notify::WhenReady) {
+            m_awaited = numbers;
+        }
         if (followed || WorkedOutLocked(numbers) || m_working == numbers) {
             m_request.reset();
             return;
@@ -103,13 +106,19 @@ void HintPlanner::Work()
         }
 
         lock.lock();
+        const bool awaited = m_awaited == plan.road.front();
+        if (awaited) {
+            m_awaited.reset();
+        }
         m_workedOut.push_back(std::move(plan));
         if (m_workedOut.size() > KeptPlans) {
             m_workedOut.erase(m_workedOut.begin());
         }
         lock.unlock();
         // The news is on its way before anyone waiting sees the worker idle.
-        emit planReady();
+        if (awaited) {
+            emit planReady();
+        }
         lock.lock();
         m_working.reset();
         if (!m_request) {

@@ -27,8 +27,12 @@ public:
     ~HintPlanner() override;
 
     // Starts working out a solution from board, unless one is in hand or
-    // on the way, or the plan being followed passes through board.
-    void PlanFrom(const BoardState &board);
+    // on the way, or the plan being followed passes through board. Only a
+    // plan someone waits for is announced with planReady: news of every
+    // plan worked out ahead would wake the window's thread at moments that
+    // only the worker's speed decides.
+    enum class Notify { No, WhenReady };
+    void PlanFrom(const BoardState &board, Notify notify = Notify::No);
     // The hint for board: the next turn along the plan being followed while
     // board is on its road, else the first turn of the solution worked out
     // from board, which becomes the plan to follow. Nothing while that
@@ -57,6 +61,7 @@ private:
     std::condition_variable m_idle;
     std::optional<BoardState> m_request;
     std::optional<Numbers> m_working; // the board being worked out now
+    std::optional<Numbers> m_awaited; // the board whose plan is to be announced
     bool m_stop = false;
     Plan m_followed;               // touched by the window's thread alone
     std::vector<Plan> m_workedOut; // the newest last, a few kept

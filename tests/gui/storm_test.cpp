@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QTemporaryDir>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -793,6 +794,11 @@ protected:
         WindowTest::SetUp();
         // The storm answers the boxes itself, at points its seed decides.
         boxes.stop();
+        // It ticks the clock and the blinking itself too. The real timers,
+        // silent as they are, would still come due by the wall clock, and
+        // each one that does makes the event loop take another turn.
+        window->tmrTime->setInterval(std::chrono::hours(24));
+        window->tmrSuccess->setInterval(std::chrono::hours(24));
         std::snprintf(ReplayLine, sizeof ReplayLine, "replay this seed: %s\n", ReplayCommand(GetParam()).c_str());
         if (__sanitizer_set_death_callback) {
             __sanitizer_set_death_callback(PrintReplayLine);
