@@ -16,6 +16,7 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
+trap 'exit 1' INT TERM
 
 seed_lines() {
     "$storm" --gtest_brief=1 >"$work/$1.out" 2>&1 || { cat "$work/$1.out" >&2; fail "the storm failed ($1)"; }
@@ -24,7 +25,9 @@ seed_lines() {
 
 seed_lines alone
 for _ in $(seq "$(nproc)"); do
-    sh -c 'while :; do :; done' &
+    # Each loop ends with this script, even one killed before it could
+    # stop them (a test run out of time).
+    sh -c 'while kill -0 "$1" 2>/dev/null; do :; done' busy $$ &
     busy+=($!)
 done
 runs=()
