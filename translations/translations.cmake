@@ -34,3 +34,9 @@ add_custom_target(lupdate
     COMMAND ${PROJECT_SOURCE_DIR}/translations/update.sh
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
     VERBATIM)
+
+# The same catalogues as one JSON table, for the browser page:
+# cmake --build build --target translations_json
+add_custom_target(translations_json
+    COMMAND ${PROJECT_SOURCE_DIR}/translations/ts2json.py ${PROJECT_BINARY_DIR}/translations.json
+    VERBATIM)
