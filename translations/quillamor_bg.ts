@@ -269,7 +269,7 @@ Ctrl+O отваря, F1 правилата, Escape минимизира, Ctrl+Q 
         <source>Bravo we lame !!!
 Ae vij si rezultata i se pohvali... ;-)</source>
         <extracomment>The player has just solved the board: a cheeky pat on the back, in two lines.</extracomment>
-        <translation>Браво бе, ламе !!!
+        <translation>Браво бе, ламе!!!
 Ае виж си резултата и се похвали... ;-)</translation>
     </message>
     <message>

@@ -270,7 +270,7 @@ minimiert, Strg+Q beendet. Siehe quillamor(6).
         <source>Bravo we lame !!!
 Ae vij si rezultata i se pohvali... ;-)</source>
         <extracomment>The player has just solved the board: a cheeky pat on the back, in two lines.</extracomment>
-        <translation>Bravo, du Teufelskerl !!!
+        <translation>Bravo, du Teufelskerl!!!
 Schau dir dein Ergebnis an und gib ruhig damit an... ;-)</translation>
     </message>
     <message>

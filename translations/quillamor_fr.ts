@@ -18,7 +18,7 @@
     </message>
     <message>
         <source>%1 by %1 numbers; the four selected turn together</source>
-        <translation>%1 sur %1 nombres ; les quatre sélectionnés tournent ensemble</translation>
+        <translation>%1 sur %1 nombres&#xa0;; les quatre sélectionnés tournent ensemble</translation>
     </message>
     <message>
         <source>column %1</source>
@@ -38,7 +38,7 @@
     </message>
     <message>
         <source>Selection at row %1, column %2: %3.</source>
-        <translation>Sélection en ligne %1, colonne %2 : %3.</translation>
+        <translation>Sélection en ligne %1, colonne %2&#xa0;: %3.</translation>
     </message>
     <message>
         <source>Turned counter-clockwise. %1</source>
@@ -66,11 +66,11 @@
     </message>
     <message>
         <source>Hint: turned counter-clockwise. %1</source>
-        <translation>Indice : tourné dans le sens inverse des aiguilles d’une montre. %1</translation>
+        <translation>Indice&#xa0;: tourné dans le sens inverse des aiguilles d’une montre. %1</translation>
     </message>
     <message>
         <source>Hint: turned clockwise. %1</source>
-        <translation>Indice : tourné dans le sens des aiguilles d’une montre. %1</translation>
+        <translation>Indice&#xa0;: tourné dans le sens des aiguilles d’une montre. %1</translation>
     </message>
     <message>
         <source>Back to the start, 0 moves. %1</source>
@@ -105,8 +105,8 @@
     <message numerus="yes">
         <source>Opened %1: %2 by %2, %n moves. %3</source>
         <translation>
-            <numerusform>%1 ouvert : %2 × %2, %n coup. %3</numerusform>
-            <numerusform>%1 ouvert : %2 × %2, %n coups. %3</numerusform>
+            <numerusform>%1 ouvert&#xa0;: %2 × %2, %n coup. %3</numerusform>
+            <numerusform>%1 ouvert&#xa0;: %2 × %2, %n coups. %3</numerusform>
         </translation>
     </message>
 </context>
@@ -138,17 +138,17 @@ Ctrl+End the start and the last turn, Alt+3/4/5 a new game, Ctrl+C copies
 the board, Ctrl+V starts the game copied, Ctrl+S saves, Ctrl+O opens,
 F1 the rules, Escape minimises, Ctrl+Q quits. See quillamor(6).
 </source>
-        <translation>Quillamor, un casse-tête de rotation de nombres : tourne les quatre nombres
+        <translation>Quillamor, un casse-tête de rotation de nombres&#xa0;: tourne les quatre nombres
 sous un cadre de 2 × 2 jusqu’à ce que le plateau affiche 1, 2, 3, ... ligne
 par ligne.
 
       --help         afficher cette aide et quitter
       --version      afficher la version et quitter
-      --solve BOARD  afficher les rotations qui ordonnent BOARD et quitter ;
+      --solve BOARD  afficher les rotations qui ordonnent BOARD et quitter&#xa0;;
                      aucun écran requis. BOARD s’écrit N:a,b,c,... avec les
                      N × N nombres ligne par ligne, N de 3 à 9, comme dans
                      3:9,8,7,6,5,4,3,2,1. Une ligne par rotation, ROW COL cw
-                     ou ROW COL ccw : la case en haut à gauche du cadre,
+                     ou ROW COL ccw&#xa0;: la case en haut à gauche du cadre,
                      comptée depuis 1 1, et le sens où tournent les nombres.
                      Un plateau invalide est signalé sur la sortie d’erreur,
                      code 2.
@@ -160,7 +160,7 @@ par ligne.
 
 Les options de tout programme Qt, comme -platform NOM et -display ÉCRAN, sont
 aussi acceptées. Le jeu ne prend aucun autre argument.
-Touches : les flèches déplacent le cadre, &apos;,&apos; et &apos;.&apos; le tournent (ou un clic
+Touches&#xa0;: les flèches déplacent le cadre, &apos;,&apos; et &apos;.&apos; le tournent (ou un clic
 gauche et un clic droit sur le plateau), H un indice, Ctrl+Z annuler, Ctrl+Y
 rétablir, Ctrl+Début et Ctrl+Fin le début et la dernière rotation, Alt+3/4/5
 une nouvelle partie, Ctrl+C copie le plateau, Ctrl+V lance la partie copiée,
@@ -170,7 +170,7 @@ Ctrl+Q quitte. Voir quillamor(6).
     </message>
     <message>
         <source>bad board &apos;%1&apos;: %2</source>
-        <translation>plateau invalide « %1 » : %2</translation>
+        <translation>plateau invalide «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>cannot write the turns to standard output</source>
@@ -178,27 +178,27 @@ Ctrl+Q quitte. Voir quillamor(6).
     </message>
     <message>
         <source>cannot open &apos;%1&apos;: %2</source>
-        <translation>impossible d’ouvrir « %1 » : %2</translation>
+        <translation>impossible d’ouvrir «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>option &apos;--solve&apos; needs a board, as in --solve 3:9,8,7,6,5,4,3,2,1</source>
-        <translation>l’option « --solve » demande un plateau, comme dans --solve 3:9,8,7,6,5,4,3,2,1</translation>
+        <translation>l’option «&#xa0;--solve&#xa0;» demande un plateau, comme dans --solve 3:9,8,7,6,5,4,3,2,1</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation>option inconnue « %1 »</translation>
+        <translation>option inconnue «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation>argument inattendu « %1 »</translation>
+        <translation>argument inattendu «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>cannot open a display; start it from a graphical session (X11 or Wayland)</source>
-        <translation>impossible d’ouvrir un écran ; lance le jeu depuis une session graphique (X11 ou Wayland)</translation>
+        <translation>impossible d’ouvrir un écran&#xa0;; lance le jeu depuis une session graphique (X11 ou Wayland)</translation>
     </message>
     <message>
         <source>Usage: quillamor [--help | --version | --solve BOARD | BOARD | FILE] [Qt-option...]</source>
-        <translation>Utilisation : quillamor [--help | --version | --solve BOARD | BOARD | FILE] [option-Qt...]</translation>
+        <translation>Utilisation&#xa0;: quillamor [--help | --version | --solve BOARD | BOARD | FILE] [option-Qt...]</translation>
     </message>
 </context>
 <context>
@@ -217,7 +217,7 @@ Ctrl+Q quitte. Voir quillamor(6).
     </message>
     <message>
         <source>the board is %1 by %1; the game plays %2 by %2 to %3 by %3</source>
-        <translation>le plateau fait %1 × %1 ; le jeu va de %2 × %2 à %3 × %3</translation>
+        <translation>le plateau fait %1 × %1&#xa0;; le jeu va de %2 × %2 à %3 × %3</translation>
     </message>
     <message>
         <source>it is a folder</source>
@@ -252,26 +252,26 @@ Ctrl+Q quitte. Voir quillamor(6).
     </message>
     <message>
         <source>Cannot save %1: %2.</source>
-        <translation>Impossible d’enregistrer %1 : %2.</translation>
+        <translation>Impossible d’enregistrer %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Cannot open %1: %2.</source>
-        <translation>Impossible d’ouvrir %1 : %2.</translation>
+        <translation>Impossible d’ouvrir %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Moves :  %1</source>
-        <translation>Coups :  %1</translation>
+        <translation>Coups&#xa0;:  %1</translation>
     </message>
     <message>
         <source>Time :  %1 sec</source>
-        <translation>Temps :  %1 s</translation>
+        <translation>Temps&#xa0;:  %1 s</translation>
     </message>
     <message>
         <source>Bravo we lame !!!
 Ae vij si rezultata i se pohvali... ;-)</source>
         <extracomment>The player has just solved the board: a cheeky pat on the back, in two lines.</extracomment>
-        <translation>Bravo, espèce de génie !!!
-Admire ton résultat et va t’en vanter... ;-)</translation>
+        <translation>Bravo, espèce de génie&#xa0;!!!
+Admire ton résultat et va t’en vanter...&#xa0;;-)</translation>
     </message>
     <message>
         <source> Use the arrows to move the
@@ -283,22 +283,22 @@ line: 1, 2, 3, ...</source>
         <extracomment>The rules, in the box the information button opens. Break the lines where they read well; a line that starts a paragraph starts with a space.</extracomment>
         <translation> Déplace le cadre de sélection avec les
 flèches, et tourne les nombres du cadre
-avec la touche « &lt; » ou « &gt; ».
+avec la touche «&#xa0;&lt;&#xa0;» ou «&#xa0;&gt;&#xa0;».
 
- Ton but : remettre les nombres dans
-l’ordre : 1, 2, 3, ...</translation>
+ Ton but&#xa0;: remettre les nombres dans
+l’ordre&#xa0;: 1, 2, 3, ...</translation>
     </message>
     <message>
         <source>Programmer: </source>
-        <translation>Programmation : </translation>
+        <translation>Programmation&#xa0;: </translation>
     </message>
     <message>
         <source>Web page: </source>
-        <translation>Site web : </translation>
+        <translation>Site web&#xa0;: </translation>
     </message>
     <message>
         <source>E-mail: </source>
-        <translation>Courriel : </translation>
+        <translation>Courriel&#xa0;: </translation>
     </message>
 </context>
 </TS>

@@ -269,7 +269,7 @@ Vedi quillamor(6).
         <source>Bravo we lame !!!
 Ae vij si rezultata i se pohvali... ;-)</source>
         <extracomment>The player has just solved the board: a cheeky pat on the back, in two lines.</extracomment>
-        <translation>Bravo, campione !!!
+        <translation>Bravo, campione!!!
 Guarda che risultato e vantatene pure... ;-)</translation>
     </message>
     <message>

@@ -263,7 +263,7 @@ H でヒント、Ctrl+Z で取り消し、Ctrl+Y でやり直し、Ctrl+Home と
         <source>Bravo we lame !!!
 Ae vij si rezultata i se pohvali... ;-)</source>
         <extracomment>The player has just solved the board: a cheeky pat on the back, in two lines.</extracomment>
-        <translation>お見事、やるじゃん !!!
+        <translation>お見事、やるじゃん！！！
 自分の記録を見て、思いきり自慢しちゃいな... ;-)</translation>
     </message>
     <message>

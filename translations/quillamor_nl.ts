@@ -270,7 +270,7 @@ sluit af. Zie quillamor(6).
         <source>Bravo we lame !!!
 Ae vij si rezultata i se pohvali... ;-)</source>
         <extracomment>The player has just solved the board: a cheeky pat on the back, in two lines.</extracomment>
-        <translation>Bravo, kanjer !!!
+        <translation>Bravo, kanjer!!!
 Bekijk je resultaat en schep maar lekker op... ;-)</translation>
     </message>
     <message>

@@ -271,7 +271,7 @@ F1 zasady, Escape minimalizuje, Ctrl+Q kończy. Zobacz quillamor(6).
         <source>Bravo we lame !!!
 Ae vij si rezultata i se pohvali... ;-)</source>
         <extracomment>The player has just solved the board: a cheeky pat on the back, in two lines.</extracomment>
-        <translation>Brawo, mistrzu !!!
+        <translation>Brawo, mistrzu!!!
 Zobacz swój wynik i śmiało się pochwal... ;-)</translation>
     </message>
     <message>

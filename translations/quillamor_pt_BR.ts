@@ -268,7 +268,7 @@ regras, Esc minimiza, Ctrl+Q sai. Veja quillamor(6).
         <source>Bravo we lame !!!
 Ae vij si rezultata i se pohvali... ;-)</source>
         <extracomment>The player has just solved the board: a cheeky pat on the back, in two lines.</extracomment>
-        <translation>Mandou bem, fera !!!
+        <translation>Mandou bem, fera!!!
 Olha só esse resultado e vai se gabar... ;-)</translation>
     </message>
     <message>

@@ -270,7 +270,7 @@ F1 правила, Escape сворачивает, Ctrl+Q выход. См. quill
         <source>Bravo we lame !!!
 Ae vij si rezultata i se pohvali... ;-)</source>
         <extracomment>The player has just solved the board: a cheeky pat on the back, in two lines.</extracomment>
-        <translation>Браво, зверюга !!!
+        <translation>Браво, зверюга!!!
 Полюбуйся на свой результат и похвастайся... ;-)</translation>
     </message>
     <message>

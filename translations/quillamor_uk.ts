@@ -270,7 +270,7 @@ F1 правила, Escape згортає, Ctrl+Q вихід. Див. quillamor(6
         <source>Bravo we lame !!!
 Ae vij si rezultata i se pohvali... ;-)</source>
         <extracomment>The player has just solved the board: a cheeky pat on the back, in two lines.</extracomment>
-        <translation>Браво, звірюко !!!
+        <translation>Браво, звірюко!!!
 Глянь на свій результат і похвалися... ;-)</translation>
     </message>
     <message>

@@ -261,7 +261,7 @@ Ctrl+O 打开，F1 规则，Escape 最小化，Ctrl+Q 退出。参见 quillamor(
         <source>Bravo we lame !!!
 Ae vij si rezultata i se pohvali... ;-)</source>
         <extracomment>The player has just solved the board: a cheeky pat on the back, in two lines.</extracomment>
-        <translation>漂亮，你这家伙 !!!
+        <translation>漂亮，你这家伙！！！
 看看你的成绩，尽管去炫耀吧... ;-)</translation>
     </message>
     <message>
