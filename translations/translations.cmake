@@ -1,7 +1,15 @@
 # The game's catalogues, compiled into the program's resources under
 # :/i18n, so that no install has to place them. quillamor_en holds only
 # the English plural forms of the source texts.
-set(QUILLAMOR_LANGUAGES de fr es it pt_BR nl pl ru uk bg ja zh_CN)
+# A language is shipped by its catalogue's being there.
+file(GLOB catalogues CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/translations/quillamor_*.ts)
+set(QUILLAMOR_LANGUAGES)
+foreach(ts ${catalogues})
+    string(REGEX REPLACE "^.*/quillamor_(.*)\\.ts$" "\\1" language ${ts})
+    if(NOT language STREQUAL "en")
+        list(APPEND QUILLAMOR_LANGUAGES ${language})
+    endif()
+endforeach()
 # The tests run once a language.
 set(QUILLAMOR_LANGUAGES ${QUILLAMOR_LANGUAGES} PARENT_SCOPE)
 

@@ -3,7 +3,9 @@
 #   translations/update.sh          rewrite translations/*.ts
 #   translations/update.sh --check  fail if a catalogue has an unfinished,
 #                                   vanished or obsolete entry, or is not
-#                                   what a refresh would make of it
+#                                   what a refresh would make of it, or if
+#                                   the desktop entry or the metainfo lacks
+#                                   a shipped language
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -49,5 +51,22 @@ for ts in translations/quillamor_*.ts; do
         echo "$ts: entries above are unfinished, vanished or obsolete" >&2
         status=1
     fi
+done
+# The menu and the software centre speak every shipped language too.
+desktop=data/io.github.quillamor.Quillamor.desktop.in
+metainfo=data/io.github.quillamor.Quillamor.metainfo.xml
+for language in "${languages[@]}"; do
+    for key in GenericName Comment Keywords; do
+        grep -q "^$key\[$language\]=" "$desktop" || {
+            echo "$desktop: no $key[$language]" >&2
+            status=1
+        }
+    done
+    for element in summary p keyword; do
+        grep -q "<$element xml:lang=\"$language\">" "$metainfo" || {
+            echo "$metainfo: no <$element xml:lang=\"$language\">" >&2
+            status=1
+        }
+    done
 done
 exit $status
