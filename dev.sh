@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # One entry for everything a developer does:
 #   ./dev.sh run | test | asan | storm | memcheck | fuzz | bench | package | package-check | windows | windows-test
+#   ./dev.sh lupdate: refresh the catalogues from the sources
 set -euo pipefail
 cd "$(dirname "$0")"
 
 # What building and running the game need, and no more.
-RUN_PACKAGES=(g++ cmake make qt6-base-dev qt6-wayland fonts-liberation)
+RUN_PACKAGES=(g++ cmake make qt6-base-dev qt6-wayland fonts-liberation qt6-l10n-tools qt6-tools-dev)
 # What the tests, the checks and the benchmarks need besides.
 TEST_PACKAGES=(
     file libgtest-dev libbenchmark-dev
@@ -13,10 +14,11 @@ TEST_PACKAGES=(
     desktop-file-utils appstream man-db valgrind
     shared-mime-info xdg-utils libfile-mimeinfo-perl xclip
     dbus-daemon at-spi2-core python3-pyatspi orca weston
+    fonts-noto-cjk qt6-translations-l10n
 )
 # What cross-building for Windows and testing that under Wine need.
 WINDOWS_PACKAGES=(
-    cmake ninja-build dpkg-dev g++-mingw-w64-x86-64-posix mingw-w64-tools qt6-base-dev-tools googletest zip
+    cmake ninja-build dpkg-dev g++-mingw-w64-x86-64-posix mingw-w64-tools qt6-base-dev-tools googletest zip qt6-translations-l10n
 )
 WINE_PACKAGES=(wine wine64 xvfb xauth x11-utils xdotool openbox imagemagick unzip icoutils file python3 fonts-liberation)
 # What the fuzz targets need: Debian's clang with its libFuzzer and
@@ -135,13 +137,17 @@ windows-test)
     zip=$(windows/package.sh | tail -n 1)
     windows/test-wine.sh "$zip" build/windows/tests/core_tests.exe
     ;;
+lupdate)
+    ensure_packages qt6-l10n-tools
+    translations/update.sh
+    ;;
 package-check)
     # What CI asks of the package: lintian and hardening-check find nothing.
     ensure_packages "${RUN_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}"
     tests/package_check.sh build/package/quillamor_*.deb
     ;;
 *)
-    echo "usage: $0 run | test | asan | storm [FIRST [LAST]] | memcheck | fuzz [RUNS] | bench | package | package-check | windows | windows-test" >&2
+    echo "usage: $0 run | test | asan | storm [FIRST [LAST]] | memcheck | fuzz [RUNS] | bench | package | package-check | windows | windows-test | lupdate" >&2
     exit 2
     ;;
 esac

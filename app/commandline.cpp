@@ -4,20 +4,31 @@
 #include "gamefiles.h"
 #include "solver.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
 #include <cstdio>
+#include <initializer_list>
 #include <iterator>
 #include <string>
 #include <string_view>
 
+// The context of the texts the command line prints for a person.
+class CommandLine
+{
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
+
 namespace {
 
-const char *const Usage = "Usage: quillamor [--help | --version | --solve BOARD | BOARD | FILE] [Qt-option...]\n";
+const char *const Usage = QT_TRANSLATE_NOOP(
+    "CommandLine", "Usage: quillamor [--help | --version | --solve BOARD | BOARD | FILE] [Qt-option...]");
 
-const char *const Help = "Quillamor, a number-rotation puzzle: turn the four numbers under a 2 x 2\n"
+// The lines as the help prints them.
+// clang-format off
+const char *const Help = QT_TRANSLATE_NOOP("CommandLine", "Quillamor, a number-rotation puzzle: turn the four numbers under a 2 x 2\n"
                          "frame until the board reads 1, 2, 3, ... row by row.\n"
                          "\n"
                          "      --help         display this help and exit\n"
@@ -40,7 +51,8 @@ const char *const Help = "Quillamor, a number-rotation puzzle: turn the four num
                          "click on the board), H a hint, Ctrl+Z undo, Ctrl+Y redo, Ctrl+Home and\n"
                          "Ctrl+End the start and the last turn, Alt+3/4/5 a new game, Ctrl+C copies\n"
                          "the board, Ctrl+V starts the game copied, Ctrl+S saves, Ctrl+O opens,\n"
-                         "F1 the rules, Escape minimises, Ctrl+Q quits. See quillamor(6).\n";
+                         "F1 the rules, Escape minimises, Ctrl+Q quits. See quillamor(6).\n");
+// clang-format on
 
 const char *const VersionText = "quillamor " QUILLAMOR_VERSION "\n"
                                 "Copyright (c) 2026 The Quillamor developers\n"
@@ -104,10 +116,33 @@ int QtOptionLength(int argc, char **argv, int i)
     return i + 1 < argc ? 2 : 0;
 }
 
+// A translated text with its %1, %2, ... filled in one pass by bytes as
+// they came, so that an argument's own bytes are printed as they are.
+std::string Filled(const char *source, std::initializer_list<std::string_view> args)
+{
+    const std::string format = CommandLine::tr(source).toStdString();
+    std::string text;
+    for (std::size_t i = 0; i < format.size(); ++i) {
+        const std::size_t k = i + 1 < format.size() ? std::size_t(format[i + 1] - '1') : args.size();
+        if (format[i] == '%' && k < args.size()) {
+            text += args.begin()[k];
+            ++i;
+        } else {
+            text += format[i];
+        }
+    }
+    return text;
+}
+
+void Print(const std::string &text, std::FILE *stream)
+{
+    std::fputs(text.c_str(), stream);
+}
+
 int Refuse(const char *what, const char *arg)
 {
-    std::fprintf(stderr, "quillamor: %s '%s'\n", what, arg);
-    std::fputs(Usage, stderr);
+    Print("quillamor: " + Filled(what, {arg}) + "\n", stderr);
+    Print(Filled(Usage, {}) + "\n", stderr);
     return 2;
 }
 
@@ -125,7 +160,8 @@ std::string Shown(std::string_view arg)
 
 int RefuseBoard(std::string_view text, const std::string &reason)
 {
-    std::fprintf(stderr, "quillamor: bad board '%s': %s\n", Shown(text).c_str(), reason.c_str());
+    Print("quillamor: " + Filled(QT_TRANSLATE_NOOP("CommandLine", "bad board '%1': %2"), {Shown(text), reason}) + "\n",
+          stderr);
     return 2;
 }
 
@@ -140,7 +176,9 @@ int AnswerSolve(std::string_view text)
         std::printf("%d %d %s\n", t.Row + 1, t.Col + 1, t.Dir == Direction::Clockwise ? "cw" : "ccw");
     }
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        std::fputs("quillamor: cannot write the turns to standard output\n", stderr);
+        Print("quillamor: " + Filled(QT_TRANSLATE_NOOP("CommandLine", "cannot write the turns to standard output"), {})
+                  + "\n",
+              stderr);
         return 1;
     }
     return 0;
@@ -176,8 +214,11 @@ std::optional<int> TakeGame(const char *arg, GameToStart &start)
         std::string shown(arg);
         std::replace_if(
             shown.begin(), shown.end(), [](char ch) { return (ch >= 0 && ch < ' ') || ch == 127; }, '?');
-        std::fprintf(stderr, "quillamor: cannot open '%s': %s\n", shown.c_str(),
-                     opened.Error.toLocal8Bit().constData());
+        Print("quillamor: "
+                  + Filled(QT_TRANSLATE_NOOP("CommandLine", "cannot open '%1': %2"),
+                           {shown, opened.Error.toLocal8Bit().toStdString()})
+                  + "\n",
+              stderr);
         return 2;
     }
     start.Saved = opened.Game;
@@ -193,8 +234,8 @@ std::optional<int> AnswerCommandLine(int argc, char **argv, GameToStart &start)
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--help") {
-            std::fputs(Usage, stdout);
-            std::fputs(Help, stdout);
+            Print(Filled(Usage, {}) + "\n", stdout);
+            Print(Filled(Help, {}), stdout);
             return 0;
         }
         if (arg == "--version") {
@@ -203,8 +244,14 @@ std::optional<int> AnswerCommandLine(int argc, char **argv, GameToStart &start)
         }
         if (arg == "--solve") {
             if (i + 1 == argc) {
-                std::fputs("quillamor: option '--solve' needs a board, as in --solve 3:9,8,7,6,5,4,3,2,1\n", stderr);
-                std::fputs(Usage, stderr);
+                Print(
+                    "quillamor: "
+                        + Filled(QT_TRANSLATE_NOOP("CommandLine",
+                                                   "option '--solve' needs a board, as in --solve 3:9,8,7,6,5,4,3,2,1"),
+                                 {})
+                        + "\n",
+                    stderr);
+                Print(Filled(Usage, {}) + "\n", stderr);
                 return 2;
             }
             return AnswerSolve(argv[i + 1]);
@@ -217,7 +264,10 @@ std::optional<int> AnswerCommandLine(int argc, char **argv, GameToStart &start)
             continue;
         }
         if ((arg.size() > 1 && arg[0] == '-') || gameNamed) {
-            return Refuse(arg.size() > 1 && arg[0] == '-' ? "unknown option" : "unexpected argument", argv[i]);
+            return Refuse(arg.size() > 1 && arg[0] == '-'
+                              ? QT_TRANSLATE_NOOP("CommandLine", "unknown option '%1'")
+                              : QT_TRANSLATE_NOOP("CommandLine", "unexpected argument '%1'"),
+                          argv[i]);
         }
         gameNamed = true;
         if (const std::optional<int> refused = TakeGame(argv[i], start)) {

@@ -1,15 +1,21 @@
 #include "MainU.h"
 #include "commandline.h"
+#include "language.h"
 
 #include <QApplication>
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace {
 
-const char *const NoDisplayMessage = "quillamor: cannot open a display; start it from a graphical session "
-                                     "(X11 or Wayland)\n";
+const char *const NoDisplayMessage = QT_TRANSLATE_NOOP("CommandLine",
+                                                       "cannot open a display; start it from a graphical session "
+                                                       "(X11 or Wayland)");
+// Made in the player's language before the display is tried, for the
+// moment Qt gives up on it.
+std::string noDisplayLine;
 
 // Windows always has its desktop; elsewhere the display is named in the
 // environment or on the command line.
@@ -39,7 +45,7 @@ QList<std::pair<QtMsgType, QString>> heldMessages;
 void HoldStartupMessages(QtMsgType type, const QMessageLogContext &, const QString &message)
 {
     if (type == QtFatalMsg) {
-        std::fputs(NoDisplayMessage, stderr);
+        std::fputs(noDisplayLine.c_str(), stderr);
         std::_Exit(1);
     }
     heldMessages.append({type, message});
@@ -59,11 +65,21 @@ void ReleaseStartupMessages()
 int main(int argc, char *argv[])
 {
     GameToStart start;
-    if (const std::optional<int> status = AnswerCommandLine(argc, argv, start)) {
-        return *status;
+    {
+        // The command line answers in the player's language too, before
+        // any display is opened; the application that reads the catalogues
+        // goes before the window's own comes.
+        int commandLineArgc = 1;
+        QCoreApplication commandLine(commandLineArgc, argv);
+        InstallTranslations();
+        if (const std::optional<int> status = AnswerCommandLine(argc, argv, start)) {
+            return *status;
+        }
+        noDisplayLine
+            = "quillamor: " + QCoreApplication::translate("CommandLine", NoDisplayMessage).toStdString() + "\n";
     }
     if (DisplayFromEnvironment && !DisplayNamed() && !CommandLineNamesDisplay(argc, argv)) {
-        std::fputs(NoDisplayMessage, stderr);
+        std::fputs(noDisplayLine.c_str(), stderr);
         return 1;
     }
     // On X11, Qt hands each repaint to the server through shared memory and
@@ -76,6 +92,7 @@ int main(int argc, char *argv[])
     previousHandler = qInstallMessageHandler(HoldStartupMessages);
     QApplication application(argc, argv);
     ReleaseStartupMessages();
+    InstallTranslations();
     QApplication::setApplicationName("quillamor");
     QApplication::setApplicationVersion(QUILLAMOR_VERSION);
 

@@ -1,5 +1,9 @@
 # Shared by the test scripts. A failure says why and ends the test; what
 # a test starts it notes in pids, and stop_started stops by those ids.
+
+# The game speaks the source language here, whatever the desktop running
+# the tests speaks; a test of a translation names its language itself.
+export LANGUAGE=en
 fail() {
     echo "FAIL: $*" >&2
     exit 1

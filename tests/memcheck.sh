@@ -6,6 +6,8 @@ set -euo pipefail
 build=$1
 here=$(cd "$(dirname "$0")" && pwd)
 export QT_QPA_PLATFORM=offscreen
+# The window tests read the source texts, whatever the desktop speaks.
+export LANGUAGE=en
 
 memcheck() {
     echo "-- memcheck: $*"

@@ -6,7 +6,9 @@ else before the next command's. The numbers in the sentences must follow
 the moves and turns, so that no stale sentence passes.
 
 Run by orca_test.sh inside its own X server, D-Bus session and AT-SPI bus;
-the arguments are Orca's debug file and the game's X window."""
+the arguments are Orca's debug file and the game's X window, and "de" when
+the game speaks German: then a short game checks the game's sentences in
+the language, while Orca's own words stay Orca's."""
 
 import re
 import subprocess
@@ -16,8 +18,9 @@ import time
 from checklist import check, failures
 
 LOG, WINDOW = sys.argv[1], sys.argv[2]
+GERMAN = sys.argv[3:] == ["de"]
 SPOKEN = re.compile(r" - SPEECH OUTPUT: '(.*?)' ?\{", re.S)
-SELECTION = re.compile(r"Selection at row (\d), column (\d): (\w+), (\w+), (\w+), (\w+)\.$")
+SELECTION = re.compile(r"(?:Selection at row|Auswahl in Zeile) (\d), (?:column|Spalte) (\d): (\w+), (\w+), (\w+), (\w+)\.$")
 ERRORS = ["bad content sent to speak", "AttributeError", "Could not process", "Traceback"]
 
 
@@ -145,6 +148,16 @@ def counter_clockwise(before, now):
 # Start-up: Orca reads the focused window, its name and role, then where
 # things stand.
 heard_from = utterances().index("Screen reader on.") + 1  # orca_test.sh waited for it
+if GERMAN:
+    SATZ = r"Auswahl in Zeile %d, Spalte %d: ({0}), ({0}), ({0}), ({0})\.".format(N)
+    now = numbers(hear("start-up", [r"Quillamor frame\.", r"3×3-Spiel\. " + SATZ % (1, 1)])[-1])[1]
+    key("Right")
+    now = follows("Right", [SATZ % (1, 2)], now, moved_right)
+    key("period")
+    now = follows("full stop", [r"dot ", r"Im Uhrzeigersinn gedreht\. " + SATZ % (1, 2)], now, clockwise)
+    key("alt+4")
+    hear("Alt+4", [r"left alt ", r"Neues 4×4-Spiel\. " + SATZ % (1, 1)])
+    sys.exit(1 if failures else 0)
 now = numbers(hear("start-up", [r"Quillamor frame\.", r"3 by 3 game\. " + SENTENCE % (1, 1)])[-1])[1]
 
 key("Right")

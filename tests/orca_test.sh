@@ -4,9 +4,10 @@
 # D-Bus session with its own AT-SPI bus, and Orca with a home and settings
 # of its own. Orca speaks to no synthesiser here; what it would say is in
 # its debug file, which tests/orca_test.py reads after each real key press.
-#   orca_test.sh BINARY
+#   orca_test.sh BINARY [LANGUAGE]: the game in LANGUAGE (de), Orca in English
 set -u
 program=$1
+language=${2:-}
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=lib.sh
 source "$here/lib.sh"
@@ -48,14 +49,14 @@ orca=$!
 orca_on() { grep -q "SPEECH OUTPUT: 'Screen reader on.'" "$log" 2>/dev/null; }
 within 60 orca_on || fail "Orca did not start: $(cat "$work/orca.out")"
 
-"$program" 2>"$work/game.err" &
+LANGUAGE=${language:-en} "$program" 2>"$work/game.err" &
 app=$!
 pids+=("$app")
 window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Quillamor$' | head -n 1)
 [ -n "$window" ] || fail "no window"
 # As a player who finds the new window without the focus clicks into it.
 xdotool windowactivate --sync "$window"
-/usr/bin/python3 "$here/orca_test.py" "$log" "$window"
+/usr/bin/python3 "$here/orca_test.py" "$log" "$window" $language
 status=$?
 echo "info: $(grep -c 'QSpiApplication::keyEventError' "$work/game.err") key events Orca answered too late" \
     "for Qt's bridge (QSpiApplication::keyEventError)"

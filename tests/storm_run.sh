@@ -9,6 +9,8 @@ build=$1
 first=${2:-1}
 last=${3:-1000}
 bin=$(realpath "$build/tests/storm_tests")
+# The storms read the source texts, whatever the desktop speaks.
+export LANGUAGE=en
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 

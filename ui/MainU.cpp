@@ -703,7 +703,7 @@ void TfmMain::actSaveExecute()
     const QString name = QFileInfo(path).fileName();
     const QString reason = WriteWholeFile(path, QByteArray::fromStdString(FormatSavedGame(game)));
     if (!reason.isEmpty()) {
-        ShowProblem(QStringLiteral("Cannot save %1: %2.").arg(name, reason));
+        ShowProblem(tr("Cannot save %1: %2.").arg(name, reason));
         return;
     }
     Announce(this, SavedSentence(name));
@@ -729,7 +729,7 @@ void TfmMain::actOpenExecute()
     const QString name = QFileInfo(path).fileName();
     const OpenedGame opened = ReadGameFile(path);
     if (!opened.Game) {
-        ShowProblem(QStringLiteral("Cannot open %1: %2.").arg(name, opened.Error));
+        ShowProblem(tr("Cannot open %1: %2.").arg(name, opened.Error));
         return;
     }
     OpenGame(*opened.Game, name);
@@ -888,12 +888,12 @@ void TfmMain::AnimStep(int step, int direction)
 
 void TfmMain::ShowMoves()
 {
-    stMoves->setText(QString::asprintf("Moves :  %d", MoveCount));
+    stMoves->setText(tr("Moves :  %1").arg(MoveCount));
 }
 
 void TfmMain::ShowTime()
 {
-    stTime->setText(QString::asprintf("Time :  %d sec", ElapsedSeconds));
+    stTime->setText(tr("Time :  %1 sec").arg(ElapsedSeconds));
 }
 
 void TfmMain::tmrTimeTimer()
@@ -942,24 +942,27 @@ void TfmMain::ShowMessage(const QString &text)
 
 QString TfmMain::CongratulationText()
 {
-    return QStringLiteral("Bravo we lame !!!\r\nAe vij si rezultata i se pohvali... ;-)");
+    //: The player has just solved the board: a cheeky pat on the back, in two lines.
+    return tr("Bravo we lame !!!\nAe vij si rezultata i se pohvali... ;-)").replace(u'\n', QStringLiteral("\r\n"));
 }
 
 QString TfmMain::InformationText()
 {
-    const QStringList lines = {
-        QStringLiteral("Quillamor - v1.1"),
+    //: The rules, in the box the information button opens. Break the lines
+    //: where they read well; a line that starts a paragraph starts with a space.
+    const QString rules = tr(" Use the arrows to move the\n"
+                             "selection frame and \"<\" or \">\" key to\n"
+                             "rotate the numbers in that frame.\n"
+                             "\n"
+                             " Your goal is to make a correct number\n"
+                             "line: 1, 2, 3, ...");
+    QStringList lines = {QStringLiteral("Quillamor - v1.1"), QString()};
+    lines += rules.split(u'\n');
+    lines += {
         QString(),
-        QStringLiteral(" Use the arrows to move the"),
-        QStringLiteral("selection frame and \"<\" or \">\" key to"),
-        QStringLiteral("rotate the numbers in that frame."),
-        QString(),
-        QStringLiteral(" Your goal is to make a correct number"),
-        QStringLiteral("line: 1, 2, 3, ..."),
-        QString(),
-        QStringLiteral("Programmer: ") + QLatin1String(AuthorName),
-        QStringLiteral("Web page: ") + QLatin1String(AuthorWebPage),
-        QStringLiteral("E-mail: ") + QLatin1String(AuthorEmail),
+        tr("Programmer: ") + QLatin1String(AuthorName),
+        tr("Web page: ") + QLatin1String(AuthorWebPage),
+        tr("E-mail: ") + QLatin1String(AuthorEmail),
     };
     return lines.join(QStringLiteral("\r\n"));
 }

@@ -5,12 +5,19 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QPointer>
 #include <QStringList>
 
 #include <deque>
 #include <utility>
 #include <vector>
+
+// The context of every text the screen reader is given.
+class Accessibility
+{
+    Q_DECLARE_TR_FUNCTIONS(Accessibility)
+};
 
 namespace {
 
@@ -38,9 +45,10 @@ QString FrameNumbers(QWidget *window, const BoardState &state)
     QStringList numbers;
     for (const auto &[row, column] : {std::pair {r, c}, {r, c + 1}, {r + 1, c}, {r + 1, c + 1}}) {
         const Tile *tile = TileAt(window, row, column);
-        numbers.append(tile && !tile->text().isEmpty() ? tile->text() : QStringLiteral("blank"));
+        numbers.append(tile && !tile->text().isEmpty() ? tile->text() : Accessibility::tr("blank"));
     }
-    return numbers.join(QStringLiteral(", "));
+    //: Between the four numbers under the selection.
+    return numbers.join(Accessibility::tr(", "));
 }
 
 // A tile counts as selected while the frame covers it.
@@ -139,10 +147,10 @@ public:
     {
         const int n = Game.BoardSize;
         if (t == QAccessible::Name) {
-            return QStringLiteral("Board");
+            return Accessibility::tr("Board");
         }
         if (t == QAccessible::Description) {
-            return QStringLiteral("%1 by %1 numbers; the four selected turn together").arg(n);
+            return Accessibility::tr("%1 by %1 numbers; the four selected turn together").arg(n);
         }
         return {};
     }
@@ -189,8 +197,8 @@ public:
         }
         return cells;
     }
-    QString columnDescription(int column) const override { return QStringLiteral("column %1").arg(column + 1); }
-    QString rowDescription(int row) const override { return QStringLiteral("row %1").arg(row + 1); }
+    QString columnDescription(int column) const override { return Accessibility::tr("column %1").arg(column + 1); }
+    QString rowDescription(int row) const override { return Accessibility::tr("row %1").arg(row + 1); }
     int selectedColumnCount() const override { return 0; }
     int selectedRowCount() const override { return 0; }
     int columnCount() const override { return Game.BoardSize; }
@@ -337,7 +345,7 @@ WindowAccessible::~WindowAccessible()
 QString WindowAccessible::text(QAccessible::Text t) const
 {
     if (t == QAccessible::Description) {
-        return QStringLiteral("%1 by %1 game. %2").arg(Game.BoardSize).arg(FrameSentence(widget(), Game));
+        return Accessibility::tr("%1 by %1 game. %2").arg(Game.BoardSize).arg(FrameSentence(widget(), Game));
     }
     return QAccessibleWidget::text(t);
 }
@@ -356,7 +364,7 @@ void WindowAccessible::makeStatusBar() const
         return;
     }
     auto *statusBar = new StatusPart(widget(), QAccessible::StatusBar, const_cast<WindowAccessible *>(this));
-    statusBar->setName(QStringLiteral("Last command"));
+    statusBar->setName(Accessibility::tr("Last command"));
     m_statusBar = QAccessible::registerAccessibleInterface(statusBar);
 }
 
@@ -438,69 +446,63 @@ void InstallAccessibility()
 
 QString FrameSentence(QWidget *window, const BoardState &state)
 {
-    return QStringLiteral("Selection at row %1, column %2: %3.")
+    return Accessibility::tr("Selection at row %1, column %2: %3.")
         .arg(FrameRow(state) + 1)
         .arg(FrameCol(state) + 1)
         .arg(FrameNumbers(window, state));
 }
 
+// Whole sentences for each way of turning, so that every language can
+// bend its words to the turn.
 QString RotationSentence(QWidget *window, int keyCode, const BoardState &state)
 {
-    return QStringLiteral("Turned %1. %2")
-        .arg(keyCode == KeyComma ? QStringLiteral("counter-clockwise") : QStringLiteral("clockwise"),
-             FrameSentence(window, state));
+    return (keyCode == KeyComma ? Accessibility::tr("Turned counter-clockwise. %1")
+                                : Accessibility::tr("Turned clockwise. %1"))
+        .arg(FrameSentence(window, state));
 }
-
-namespace {
-
-QString MovesPhrase(int moves)
-{
-    return QStringLiteral("%1 %2").arg(moves).arg(moves == 1 ? "move" : "moves");
-}
-
-QString DirectionWord(int keyCode)
-{
-    return keyCode == KeyComma ? QStringLiteral("counter-clockwise") : QStringLiteral("clockwise");
-}
-
-} // namespace
 
 // Said after the turn back, whose key turned the other way: what is told
 // is the turn that was taken back.
 QString UndoSentence(QWidget *window, int keyCode, const BoardState &state)
 {
-    return QStringLiteral("Took back a %1 turn. %2")
-        .arg(DirectionWord(keyCode == KeyComma ? KeyPeriod : KeyComma), FrameSentence(window, state));
+    return (keyCode == KeyComma ? Accessibility::tr("Took back a clockwise turn. %1")
+                                : Accessibility::tr("Took back a counter-clockwise turn. %1"))
+        .arg(FrameSentence(window, state));
 }
 
 QString RedoSentence(QWidget *window, int keyCode, const BoardState &state)
 {
-    return QStringLiteral("Turned %1 again. %2").arg(DirectionWord(keyCode), FrameSentence(window, state));
+    return (keyCode == KeyComma ? Accessibility::tr("Turned counter-clockwise again. %1")
+                                : Accessibility::tr("Turned clockwise again. %1"))
+        .arg(FrameSentence(window, state));
 }
 
 QString HintSentence(QWidget *window, int keyCode, const BoardState &state)
 {
-    return QStringLiteral("Hint: turned %1. %2").arg(DirectionWord(keyCode), FrameSentence(window, state));
+    return (keyCode == KeyComma ? Accessibility::tr("Hint: turned counter-clockwise. %1")
+                                : Accessibility::tr("Hint: turned clockwise. %1"))
+        .arg(FrameSentence(window, state));
 }
 
 QString StartOverSentence(QWidget *window, const BoardState &state)
 {
-    return QStringLiteral("Back to the start, 0 moves. %1").arg(FrameSentence(window, state));
+    return Accessibility::tr("Back to the start, 0 moves. %1").arg(FrameSentence(window, state));
 }
 
 QString ForwardToEndSentence(QWidget *window, int moves, const BoardState &state)
 {
-    return QStringLiteral("Forward to the last turn, %1. %2").arg(MovesPhrase(moves), FrameSentence(window, state));
+    return Accessibility::tr("Forward to the last turn, %n moves. %1", nullptr, moves)
+        .arg(FrameSentence(window, state));
 }
 
 QString NewGameSentence(QWidget *window, const BoardState &state)
 {
-    return QStringLiteral("New %1 by %1 game. %2").arg(state.BoardSize).arg(FrameSentence(window, state));
+    return Accessibility::tr("New %1 by %1 game. %2").arg(state.BoardSize).arg(FrameSentence(window, state));
 }
 
 QString SolvedSentence(int moves)
 {
-    return QStringLiteral("Solved in %1.").arg(MovesPhrase(moves));
+    return Accessibility::tr("Solved in %n moves.", nullptr, moves);
 }
 
 void Announce(QWidget *window, const QString &sentence)
@@ -512,17 +514,17 @@ void Announce(QWidget *window, const QString &sentence)
 
 QString CopiedSentence()
 {
-    return QStringLiteral("Copied the board.");
+    return Accessibility::tr("Copied the board.");
 }
 
 QString SavedSentence(const QString &name)
 {
-    return QStringLiteral("Saved to %1.").arg(name);
+    return Accessibility::tr("Saved to %1.").arg(name);
 }
 
 QString OpenedSentence(QWidget *window, const QString &name, int moves, const BoardState &state)
 {
     // One pass, so that a name with a % in it stays as it is.
-    return QStringLiteral("Opened %1: %2 by %2, %3. %4")
-        .arg(name, QString::number(state.BoardSize), MovesPhrase(moves), FrameSentence(window, state));
+    return Accessibility::tr("Opened %1: %2 by %2, %n moves. %3", nullptr, moves)
+        .arg(name, QString::number(state.BoardSize), FrameSentence(window, state));
 }

@@ -1,21 +1,26 @@
 #include "gamefiles.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QSaveFile>
 
-namespace {
+// The context of the texts of saving and opening.
+class GameFiles
+{
+    Q_DECLARE_TR_FUNCTIONS(GameFiles)
+};
 
-const char *const GameFilter = "Quillamor games (*.quillamor)";
+namespace {
 
 QString AskFileName(QWidget *parent, QFileDialog::AcceptMode mode)
 {
     QFileDialog dialog(parent,
-                       mode == QFileDialog::AcceptSave ? QStringLiteral("Save game") : QStringLiteral("Open game"),
-                       QString(), QLatin1String(GameFilter));
+                       mode == QFileDialog::AcceptSave ? GameFiles::tr("Save game") : GameFiles::tr("Open game"),
+                       QString(), GameFiles::tr("Quillamor games (*.quillamor)"));
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     // A name typed without its ending still gets the game's.
@@ -73,7 +78,7 @@ QString UnplayableSizeReason(int n)
     if (n >= MinWindowBoardSize && n <= MaxWindowBoardSize) {
         return QString();
     }
-    return QStringLiteral("the board is %1 by %1; the game plays %2 by %2 to %3 by %3")
+    return GameFiles::tr("the board is %1 by %1; the game plays %2 by %2 to %3 by %3")
         .arg(n)
         .arg(MinWindowBoardSize)
         .arg(MaxWindowBoardSize);
@@ -82,7 +87,7 @@ QString UnplayableSizeReason(int n)
 OpenedGame ReadGameFile(const QString &path)
 {
     if (QFileInfo(path).isDir()) {
-        return {std::nullopt, QStringLiteral("it is a folder")};
+        return {std::nullopt, GameFiles::tr("it is a folder")};
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -100,7 +105,7 @@ OpenedGame ReadGameFile(const QString &path)
         return {
             std::nullopt,
             tooLarge
-                ? QStringLiteral("the file is larger than a saved game may be (%1 bytes at most)").arg(MaxSavedGameSize)
+                ? GameFiles::tr("the file is larger than a saved game may be (%1 bytes at most)").arg(MaxSavedGameSize)
                 : QString::fromStdString(parsed.Error)};
     }
     if (const QString reason = UnplayableSizeReason(parsed.Game->Start.Size); !reason.isEmpty()) {

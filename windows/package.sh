@@ -28,6 +28,15 @@ x86_64-w64-mingw32-strip -o "$stage/quillamor.exe" "$build/app/quillamor.exe"
 cp "$qt"/bin/Qt6Core.dll "$qt"/bin/Qt6Gui.dll "$qt"/bin/Qt6Widgets.dll "$stage/"
 cp "$qt/plugins/platforms/qwindows.dll" "$stage/platforms/"
 cp "$qt/plugins/styles/qwindowsvistastyle.dll" "$stage/styles/"
+# Qt's own words (OK, Cancel, the file dialog) for the game's languages,
+# where qt.conf's prefix puts Qt's translations.
+mkdir -p "$stage/translations"
+for ts in translations/quillamor_*.ts; do
+    language=${ts#translations/quillamor_}
+    language=${language%.ts}
+    qm=/usr/share/qt6/translations/qtbase_$language.qm
+    [ "$language" = en ] || cp "$qm" "$stage/translations/"
+done
 for dll in libgcc_s_seh-1.dll libstdc++-6.dll libwinpthread-1.dll; do
     cp "$(x86_64-w64-mingw32-g++-posix -print-file-name="$dll")" "$stage/"
 done

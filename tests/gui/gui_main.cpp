@@ -1,3 +1,5 @@
+#include "language.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -29,6 +31,8 @@ int main(int argc, char **argv)
     defaultHandler = qInstallMessageHandler(QuietOffscreenNotes);
     ::testing::InitGoogleTest(&argc, argv);
     QApplication application(argc, argv);
+    // As the game does: the window's texts in the language the test names.
+    InstallTranslations();
     // Several windows close in one process when the tests run in a row.
     QApplication::setQuitOnLastWindowClosed(false);
     return RUN_ALL_TESTS();

@@ -1,0 +1,223 @@
+// The window in the language the environment names: ctest runs this
+// program once a language, with LANGUAGE set as a desktop sets it, and once
+// with no language at all, where the source texts must come out as they are.
+#include "accessibility.h"
+#include "language.h"
+#include "window_fixture.h"
+
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFontMetrics>
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+namespace {
+
+constexpr std::array<int, 7> PluralCounts = {0, 1, 2, 5, 21, 22, 112};
+
+struct Language {
+    const char *code;
+    // The word for "moves" after each of PluralCounts, as the language's
+    // rules want it after "Solved in".
+    std::array<const char *, 7> movesAfter;
+};
+
+// Every shipped language; "C" is the source language, with no catalogue.
+const Language Languages[] = {
+    {"C", {"moves", "move", "moves", "moves", "moves", "moves", "moves"}},
+    {"de", {"Zügen", "Zug", "Zügen", "Zügen", "Zügen", "Zügen", "Zügen"}},
+    {"fr", {"coup", "coup", "coups", "coups", "coups", "coups", "coups"}},
+    {"es", {"movimientos", "movimiento", "movimientos", "movimientos", "movimientos", "movimientos", "movimientos"}},
+    {"it", {"mosse", "mossa", "mosse", "mosse", "mosse", "mosse", "mosse"}},
+    {"pt_BR", {"jogada", "jogada", "jogadas", "jogadas", "jogadas", "jogadas", "jogadas"}},
+    {"nl", {"zetten", "zet", "zetten", "zetten", "zetten", "zetten", "zetten"}},
+    {"pl", {"ruchach", "ruchu", "ruchach", "ruchach", "ruchach", "ruchach", "ruchach"}},
+    {"ru", {"ходов", "ход", "хода", "ходов", "ход", "хода", "ходов"}},
+    {"uk", {"ходів", "хід", "ходи", "ходів", "хід", "ходи", "ходів"}},
+    {"bg", {"хода", "ход", "хода", "хода", "хода", "хода", "хода"}},
+    {"ja", {"手", "手", "手", "手", "手", "手", "手"}},
+    {"zh_CN", {"步", "步", "步", "步", "步", "步", "步"}},
+};
+
+// The language of this run, from the first entry of LANGUAGE.
+const Language &ThisRun()
+{
+    const QString wanted = qEnvironmentVariable("LANGUAGE").section(QLatin1Char(':'), 0, 0);
+    for (const Language &language : Languages) {
+        if (wanted == QLatin1String(language.code)) {
+            return language;
+        }
+    }
+    return Languages[0];
+}
+
+bool IsSource()
+{
+    return &ThisRun() == &Languages[0];
+}
+
+// The lines of the source texts a translation must leave none of; the
+// e-mail's label is the same word in several languages.
+const char *const SourceLines[] = {
+    " Use the arrows to move the",
+    "selection frame and \"<\" or \">\" key to",
+    "rotate the numbers in that frame.",
+    " Your goal is to make a correct number",
+    "line: 1, 2, 3, ...",
+    "Programmer: ",
+    "Web page: ",
+    "Bravo we lame !!!",
+    "Ae vij si rezultata i se pohvali... ;-)",
+};
+
+// One turn counter-clockwise at the top left orders it.
+const BoardText OneTurnFromSolved = {3, {4, 1, 3, 5, 2, 6, 7, 8, 9}};
+
+class TranslationTest : public WindowTest
+{
+protected:
+    // The title and the accept button of the file dialog Ctrl+O opens.
+    std::pair<QString, QString> openDialogTexts()
+    {
+        QString title, accept;
+        WhenIdleUntil(window.get(), [&] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!dialog) {
+                return false;
+            }
+            title = dialog->windowTitle();
+            auto *buttons = dialog->findChild<QDialogButtonBox *>();
+            if (QPushButton *open = buttons ? buttons->button(QDialogButtonBox::Open) : nullptr) {
+                accept = open->text();
+            }
+            dialog->reject();
+            return true;
+        });
+        window->actOpenExecute();
+        return {title, accept};
+    }
+};
+
+} // namespace
+
+TEST(Translation, TheRunNamesAShippedLanguage)
+{
+    const QString wanted = qEnvironmentVariable("LANGUAGE");
+    if (!wanted.isEmpty() && wanted != QLatin1String("C")) {
+        EXPECT_NE(&ThisRun(), &Languages[0]) << wanted.toStdString();
+        EXPECT_TRUE(ShippedLanguages().contains(QLatin1String(ThisRun().code)));
+    }
+    // Every shipped catalogue has its row in the table, and no row lacks one.
+    EXPECT_EQ(ShippedLanguages().size() + 1, qsizetype(std::size(Languages)));
+    for (const QString &shipped : ShippedLanguages()) {
+        EXPECT_TRUE(std::any_of(std::begin(Languages), std::end(Languages), [&](const Language &l) {
+            return shipped == QLatin1String(l.code);
+        })) << shipped.toStdString();
+    }
+}
+
+// What a player sees and hears in one game: the displays, both boxes, a
+// file dialog and the sentences, all in the language, or all the source's.
+TEST_F(TranslationTest, WindowBoxesDialogAndSentencesSpeakTheLanguage)
+{
+    show();
+    window->StartGameFrom(OneTurnFromSolved);
+    const QString started = LastSentence(window.get());
+    const QString moves = control<QLabel>("stMoves")->text();
+    const QString time = control<QLabel>("stTime")->text();
+    QAccessibleInterface *info = QAccessible::queryAccessibleInterface(control("sbtnInfo"));
+    const QString infoName = info->text(QAccessible::Name);
+    const QString infoDescription = info->text(QAccessible::Description);
+    const QString boardName = QAccessible::queryAccessibleInterface(window.get())->child(4)->text(QAccessible::Name);
+    click("sbtnInfo");
+    pressKey(Qt::Key_Comma);
+    const QString solved = LastSentence(window.get());
+    ASSERT_EQ(boxes.seen.size(), 2u);
+    const QString rules = boxes.seen[0].text;
+    const QString congratulation = boxes.seen[1].text;
+    const auto [dialogTitle, openButton] = openDialogTexts();
+
+    if (IsSource()) {
+        EXPECT_EQ(started, "New 3 by 3 game. Selection at row 1, column 1: 4, 1, 5, 2.");
+        EXPECT_EQ(moves, "Moves :  0");
+        EXPECT_EQ(time, "Time :  0 sec");
+        EXPECT_EQ(infoName, "Information");
+        EXPECT_EQ(infoDescription, "Show the rules (F1)");
+        EXPECT_EQ(boardName, "Board");
+        EXPECT_EQ(rules, TfmMain::InformationText());
+        EXPECT_TRUE(rules.startsWith("Quillamor - v1.1\r\n\r\n Use the arrows to move the\r\n"));
+        EXPECT_EQ(congratulation, "Bravo we lame !!!\r\nAe vij si rezultata i se pohvali... ;-)");
+        EXPECT_EQ(solved, "Solved in 1 move.");
+        EXPECT_EQ(dialogTitle, "Open game");
+        return;
+    }
+    EXPECT_FALSE(started.startsWith("New ")) << started.toStdString();
+    EXPECT_FALSE(started.contains("Selection")) << started.toStdString();
+    EXPECT_TRUE(started.contains("4")) << started.toStdString();
+    EXPECT_FALSE(moves.startsWith("Moves")) << moves.toStdString();
+    EXPECT_TRUE(moves.endsWith(" 0")) << moves.toStdString();
+    EXPECT_FALSE(time.startsWith("Time")) << time.toStdString();
+    EXPECT_FALSE(time.contains("sec")) << time.toStdString();
+    EXPECT_NE(infoName, "Information");
+    EXPECT_NE(infoDescription, "Show the rules (F1)");
+    EXPECT_NE(boardName, "Board");
+    for (const char *line : SourceLines) {
+        EXPECT_FALSE(rules.contains(QLatin1String(line))) << line;
+        EXPECT_FALSE(congratulation.contains(QLatin1String(line))) << line;
+    }
+    // What stays as it was: the name and version, and the author's lines' ends.
+    EXPECT_TRUE(rules.startsWith("Quillamor - v1.1\r\n\r\n")) << rules.toStdString();
+    EXPECT_TRUE(rules.endsWith("quillamor@example.org")) << rules.toStdString();
+    EXPECT_TRUE(rules.contains("1, 2, 3")) << rules.toStdString();
+    EXPECT_TRUE(congratulation.contains("\r\n")) << congratulation.toStdString();
+    EXPECT_TRUE(congratulation.endsWith(";-)")) << congratulation.toStdString();
+    EXPECT_FALSE(solved.startsWith("Solved")) << solved.toStdString();
+    EXPECT_FALSE(dialogTitle.isEmpty());
+    EXPECT_NE(dialogTitle, "Open game");
+    // Qt's own words come from Qt's catalogue for the language.
+    EXPECT_FALSE(openButton.isEmpty());
+    EXPECT_NE(openButton, "&Open");
+    EXPECT_NE(openButton, "Open");
+}
+
+// The displays at five-digit counts, and every caption, fit their controls
+// at the window's font, with nothing cut off.
+TEST_F(TranslationTest, EveryCaptionFitsItsControl)
+{
+    show();
+    ElapsedSeconds = 99998;
+    window->tmrTimeTimer();
+    MoveCount = 99998;
+    pressKey(Qt::Key_Period);
+    ASSERT_TRUE(control<QLabel>("stMoves")->text().contains("99999"));
+    ASSERT_TRUE(control<QLabel>("stTime")->text().contains("99999"));
+    const QFontMetrics metrics(window->font());
+    for (const char *name : {"stMoves", "stTime"}) {
+        auto *label = control<QLabel>(name);
+        const int room = label->contentsRect().width() - label->indent();
+        EXPECT_LE(metrics.horizontalAdvance(label->text()), room) << name << ": " << label->text().toStdString();
+        EXPECT_LE(metrics.height(), label->contentsRect().height()) << name;
+    }
+    for (const char *name : {"sbtnEasy", "sbtnNormal", "sbtnHard"}) {
+        auto *button = control<QToolButton>(name);
+        EXPECT_LE(metrics.horizontalAdvance(button->text()) + 6, button->width()) << name;
+    }
+}
+
+// Each count takes the form the language's rules give it.
+TEST_F(TranslationTest, PluralsFollowTheLanguage)
+{
+    const Language &language = ThisRun();
+    for (std::size_t k = 0; k < PluralCounts.size(); ++k) {
+        const int n = PluralCounts[k];
+        const QString expected = QStringLiteral("%1 %2").arg(n).arg(QString::fromUtf8(language.movesAfter[k]));
+        const QString solved = SolvedSentence(n);
+        EXPECT_TRUE(solved.contains(expected)) << language.code << " " << n << ": " << solved.toStdString();
+        // The same forms in the sentences that name a count of moves.
+        const QString forward = ForwardToEndSentence(window.get(), n, Game);
+        EXPECT_TRUE(forward.contains(QStringLiteral("%1 ").arg(n))) << forward.toStdString();
+        EXPECT_FALSE(forward.contains("%n")) << forward.toStdString();
+    }
+}

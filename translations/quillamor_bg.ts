@@ -1,0 +1,303 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="bg">
+<context>
+    <name>Accessibility</name>
+    <message>
+        <source>blank</source>
+        <translation>празно</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the four numbers under the selection.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Дъска</translation>
+    </message>
+    <message>
+        <source>%1 by %1 numbers; the four selected turn together</source>
+        <translation>%1 на %1 числа; четирите избрани се въртят заедно</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>колона %1</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>ред %1</translation>
+    </message>
+    <message>
+        <source>%1 by %1 game. %2</source>
+        <translation>Игра %1 × %1. %2</translation>
+    </message>
+    <message>
+        <source>Last command</source>
+        <translation>Последна команда</translation>
+    </message>
+    <message>
+        <source>Selection at row %1, column %2: %3.</source>
+        <translation>Избрано на ред %1, колона %2: %3.</translation>
+    </message>
+    <message>
+        <source>Turned counter-clockwise. %1</source>
+        <translation>Завъртяно обратно на часовниковата стрелка. %1</translation>
+    </message>
+    <message>
+        <source>Turned clockwise. %1</source>
+        <translation>Завъртяно по часовниковата стрелка. %1</translation>
+    </message>
+    <message>
+        <source>Took back a clockwise turn. %1</source>
+        <translation>Отменено завъртане по часовниковата стрелка. %1</translation>
+    </message>
+    <message>
+        <source>Took back a counter-clockwise turn. %1</source>
+        <translation>Отменено завъртане обратно на часовниковата стрелка. %1</translation>
+    </message>
+    <message>
+        <source>Turned counter-clockwise again. %1</source>
+        <translation>Пак завъртяно обратно на часовниковата стрелка. %1</translation>
+    </message>
+    <message>
+        <source>Turned clockwise again. %1</source>
+        <translation>Пак завъртяно по часовниковата стрелка. %1</translation>
+    </message>
+    <message>
+        <source>Hint: turned counter-clockwise. %1</source>
+        <translation>Подсказка: завъртяно обратно на часовниковата стрелка. %1</translation>
+    </message>
+    <message>
+        <source>Hint: turned clockwise. %1</source>
+        <translation>Подсказка: завъртяно по часовниковата стрелка. %1</translation>
+    </message>
+    <message>
+        <source>Back to the start, 0 moves. %1</source>
+        <translation>Обратно в началото, 0 хода. %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Forward to the last turn, %n moves. %1</source>
+        <translation>
+            <numerusform>Напред до последното завъртане, %n ход. %1</numerusform>
+            <numerusform>Напред до последното завъртане, %n хода. %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>New %1 by %1 game. %2</source>
+        <translation>Нова игра %1 × %1. %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Solved in %n moves.</source>
+        <translation>
+            <numerusform>Решено с %n ход.</numerusform>
+            <numerusform>Решено с %n хода.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Copied the board.</source>
+        <translation>Дъската е копирана.</translation>
+    </message>
+    <message>
+        <source>Saved to %1.</source>
+        <translation>Записано в %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Opened %1: %2 by %2, %n moves. %3</source>
+        <translation>
+            <numerusform>Отворено %1: %2 × %2, %n ход. %3</numerusform>
+            <numerusform>Отворено %1: %2 × %2, %n хода. %3</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Quillamor, a number-rotation puzzle: turn the four numbers under a 2 x 2
+frame until the board reads 1, 2, 3, ... row by row.
+
+      --help         display this help and exit
+      --version      output version information and exit
+      --solve BOARD  print the turns that order BOARD and exit; no display needed.
+                     BOARD is N:a,b,c,... with the N x N numbers row by row,
+                     N from 3 to 9, as in 3:9,8,7,6,5,4,3,2,1. One line a turn,
+                     ROW COL cw or ROW COL ccw: the frame&apos;s top-left cell,
+                     counted from 1 1, and the way the numbers go round.
+                     A bad board is named on standard error, status 2.
+  BOARD              start the game on BOARD, a game&apos;s ID in the same form,
+                     N from 3 to 5
+  FILE               go on with the game saved in FILE (NAME.quillamor)
+                     A bad board or file is named on standard error, status 2,
+                     before any window opens.
+
+The options of every Qt program, such as -platform NAME and -display DISPLAY,
+are accepted too. The game takes no other arguments.
+Keys: arrows move the frame, &apos;,&apos; and &apos;.&apos; turn it (or a left and a right
+click on the board), H a hint, Ctrl+Z undo, Ctrl+Y redo, Ctrl+Home and
+Ctrl+End the start and the last turn, Alt+3/4/5 a new game, Ctrl+C copies
+the board, Ctrl+V starts the game copied, Ctrl+S saves, Ctrl+O opens,
+F1 the rules, Escape minimises, Ctrl+Q quits. See quillamor(6).
+</source>
+        <translation>Quillamor, главоблъсканица с въртене на числа: въртете четирите числа под
+рамка 2 × 2, докато дъската не се чете 1, 2, 3, ... ред по ред.
+
+      --help         показва тази помощ и излиза
+      --version      показва версията и излиза
+      --solve BOARD  извежда завъртанията, които подреждат BOARD, и излиза;
+                     не е нужен екран. BOARD е N:a,b,c,... с N × N числа ред
+                     по ред, N от 3 до 9, например 3:9,8,7,6,5,4,3,2,1. По
+                     ред за завъртане, ROW COL cw или ROW COL ccw: горната
+                     лява клетка на рамката, броено от 1 1, и посоката,
+                     в която се въртят числата.
+                     Грешна дъска се съобщава в стандартния изход за грешки,
+                     код 2.
+  BOARD              започва играта с BOARD, ID на игра в същия вид,
+                     N от 3 до 5
+  FILE               продължава играта, записана във FILE (ИМЕ.quillamor)
+                     Грешна дъска или файл се съобщава в стандартния изход
+                     за грешки, код 2, преди да се отвори прозорец.
+
+Приемат се и опциите на всяка програма на Qt, като -platform ИМЕ и -display
+ДИСПЛЕЙ. Други аргументи играта не приема.
+Клавиши: стрелките местят рамката, &apos;,&apos; и &apos;.&apos; я въртят (или ляво и дясно
+щракване по дъската), H подсказка, Ctrl+Z отмяна, Ctrl+Y повторение,
+Ctrl+Home и Ctrl+End началото и последното завъртане, Alt+3/4/5 нова игра,
+Ctrl+C копира дъската, Ctrl+V започва копираната игра, Ctrl+S записва,
+Ctrl+O отваря, F1 правилата, Escape минимизира, Ctrl+Q изход.
+Вижте quillamor(6).
+</translation>
+    </message>
+    <message>
+        <source>bad board &apos;%1&apos;: %2</source>
+        <translation>грешна дъска „%1“: %2</translation>
+    </message>
+    <message>
+        <source>cannot write the turns to standard output</source>
+        <translation>завъртанията не могат да се изведат на стандартния изход</translation>
+    </message>
+    <message>
+        <source>cannot open &apos;%1&apos;: %2</source>
+        <translation>„%1“ не може да се отвори: %2</translation>
+    </message>
+    <message>
+        <source>option &apos;--solve&apos; needs a board, as in --solve 3:9,8,7,6,5,4,3,2,1</source>
+        <translation>опцията „--solve“ иска дъска, например --solve 3:9,8,7,6,5,4,3,2,1</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>непозната опция „%1“</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>неочакван аргумент „%1“</translation>
+    </message>
+    <message>
+        <source>cannot open a display; start it from a graphical session (X11 or Wayland)</source>
+        <translation>не може да се отвори дисплей; пуснете играта от графична сесия (X11 или Wayland)</translation>
+    </message>
+    <message>
+        <source>Usage: quillamor [--help | --version | --solve BOARD | BOARD | FILE] [Qt-option...]</source>
+        <translation>Употреба: quillamor [--help | --version | --solve BOARD | BOARD | FILE] [опция-на-Qt...]</translation>
+    </message>
+</context>
+<context>
+    <name>GameFiles</name>
+    <message>
+        <source>Save game</source>
+        <translation>Запис на играта</translation>
+    </message>
+    <message>
+        <source>Open game</source>
+        <translation>Отваряне на игра</translation>
+    </message>
+    <message>
+        <source>Quillamor games (*.quillamor)</source>
+        <translation>Игри на Quillamor (*.quillamor)</translation>
+    </message>
+    <message>
+        <source>the board is %1 by %1; the game plays %2 by %2 to %3 by %3</source>
+        <translation>дъската е %1 × %1; играта е от %2 × %2 до %3 × %3</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>това е папка</translation>
+    </message>
+    <message>
+        <source>the file is larger than a saved game may be (%1 bytes at most)</source>
+        <translation>файлът е по-голям, отколкото може да е записана игра (най-много %1 байта)</translation>
+    </message>
+</context>
+<context>
+    <name>TfmMain</name>
+    <message>
+        <source>Information</source>
+        <translation>Информация</translation>
+    </message>
+    <message>
+        <source>Show the rules (F1)</source>
+        <translation>Показва правилата (F1)</translation>
+    </message>
+    <message>
+        <source>New 3 by 3 game (Alt+3)</source>
+        <translation>Нова игра 3 × 3 (Alt+3)</translation>
+    </message>
+    <message>
+        <source>New 4 by 4 game (Alt+4)</source>
+        <translation>Нова игра 4 × 4 (Alt+4)</translation>
+    </message>
+    <message>
+        <source>New 5 by 5 game (Alt+5)</source>
+        <translation>Нова игра 5 × 5 (Alt+5)</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2.</source>
+        <translation>%1 не може да се запише: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2.</source>
+        <translation>%1 не може да се отвори: %2.</translation>
+    </message>
+    <message>
+        <source>Moves :  %1</source>
+        <translation>Ходове :  %1</translation>
+    </message>
+    <message>
+        <source>Time :  %1 sec</source>
+        <translation>Време :  %1 сек</translation>
+    </message>
+    <message>
+        <source>Bravo we lame !!!
+Ae vij si rezultata i se pohvali... ;-)</source>
+        <extracomment>The player has just solved the board: a cheeky pat on the back, in two lines.</extracomment>
+        <translation>Браво бе, ламе!!!
+Ае виж си резултата и се похвали... ;-)</translation>
+    </message>
+    <message>
+        <source> Use the arrows to move the
+selection frame and &quot;&lt;&quot; or &quot;&gt;&quot; key to
+rotate the numbers in that frame.
+
+ Your goal is to make a correct number
+line: 1, 2, 3, ...</source>
+        <extracomment>The rules, in the box the information button opens. Break the lines where they read well; a line that starts a paragraph starts with a space.</extracomment>
+        <translation> Със стрелките местиш рамката, а с
+клавиша „&lt;“ или „&gt;“ въртиш числата
+в нея.
+
+ Целта ти е да подредиш числата:
+1, 2, 3, ...</translation>
+    </message>
+    <message>
+        <source>Programmer: </source>
+        <translation>Програмист: </translation>
+    </message>
+    <message>
+        <source>Web page: </source>
+        <translation>Уебсайт: </translation>
+    </message>
+    <message>
+        <source>E-mail: </source>
+        <translation>Имейл: </translation>
+    </message>
+</context>
+</TS>

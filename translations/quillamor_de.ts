@@ -1,0 +1,304 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>Accessibility</name>
+    <message>
+        <source>blank</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the four numbers under the selection.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Spielfeld</translation>
+    </message>
+    <message>
+        <source>%1 by %1 numbers; the four selected turn together</source>
+        <translation>%1 mal %1 Zahlen; die vier ausgewählten drehen sich gemeinsam</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>Spalte %1</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>Zeile %1</translation>
+    </message>
+    <message>
+        <source>%1 by %1 game. %2</source>
+        <translation>%1×%1-Spiel. %2</translation>
+    </message>
+    <message>
+        <source>Last command</source>
+        <translation>Letzter Befehl</translation>
+    </message>
+    <message>
+        <source>Selection at row %1, column %2: %3.</source>
+        <translation>Auswahl in Zeile %1, Spalte %2: %3.</translation>
+    </message>
+    <message>
+        <source>Turned counter-clockwise. %1</source>
+        <translation>Gegen den Uhrzeigersinn gedreht. %1</translation>
+    </message>
+    <message>
+        <source>Turned clockwise. %1</source>
+        <translation>Im Uhrzeigersinn gedreht. %1</translation>
+    </message>
+    <message>
+        <source>Took back a clockwise turn. %1</source>
+        <translation>Drehung im Uhrzeigersinn zurückgenommen. %1</translation>
+    </message>
+    <message>
+        <source>Took back a counter-clockwise turn. %1</source>
+        <translation>Drehung gegen den Uhrzeigersinn zurückgenommen. %1</translation>
+    </message>
+    <message>
+        <source>Turned counter-clockwise again. %1</source>
+        <translation>Erneut gegen den Uhrzeigersinn gedreht. %1</translation>
+    </message>
+    <message>
+        <source>Turned clockwise again. %1</source>
+        <translation>Erneut im Uhrzeigersinn gedreht. %1</translation>
+    </message>
+    <message>
+        <source>Hint: turned counter-clockwise. %1</source>
+        <translation>Tipp: gegen den Uhrzeigersinn gedreht. %1</translation>
+    </message>
+    <message>
+        <source>Hint: turned clockwise. %1</source>
+        <translation>Tipp: im Uhrzeigersinn gedreht. %1</translation>
+    </message>
+    <message>
+        <source>Back to the start, 0 moves. %1</source>
+        <translation>Zurück zum Anfang, 0 Züge. %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Forward to the last turn, %n moves. %1</source>
+        <translation>
+            <numerusform>Vor bis zur letzten Drehung, %n Zug. %1</numerusform>
+            <numerusform>Vor bis zur letzten Drehung, %n Züge. %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>New %1 by %1 game. %2</source>
+        <translation>Neues %1×%1-Spiel. %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Solved in %n moves.</source>
+        <translation>
+            <numerusform>Gelöst in %n Zug.</numerusform>
+            <numerusform>Gelöst in %n Zügen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Copied the board.</source>
+        <translation>Spielfeld kopiert.</translation>
+    </message>
+    <message>
+        <source>Saved to %1.</source>
+        <translation>In %1 gespeichert.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Opened %1: %2 by %2, %n moves. %3</source>
+        <translation>
+            <numerusform>%1 geöffnet: %2×%2, %n Zug. %3</numerusform>
+            <numerusform>%1 geöffnet: %2×%2, %n Züge. %3</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Quillamor, a number-rotation puzzle: turn the four numbers under a 2 x 2
+frame until the board reads 1, 2, 3, ... row by row.
+
+      --help         display this help and exit
+      --version      output version information and exit
+      --solve BOARD  print the turns that order BOARD and exit; no display needed.
+                     BOARD is N:a,b,c,... with the N x N numbers row by row,
+                     N from 3 to 9, as in 3:9,8,7,6,5,4,3,2,1. One line a turn,
+                     ROW COL cw or ROW COL ccw: the frame&apos;s top-left cell,
+                     counted from 1 1, and the way the numbers go round.
+                     A bad board is named on standard error, status 2.
+  BOARD              start the game on BOARD, a game&apos;s ID in the same form,
+                     N from 3 to 5
+  FILE               go on with the game saved in FILE (NAME.quillamor)
+                     A bad board or file is named on standard error, status 2,
+                     before any window opens.
+
+The options of every Qt program, such as -platform NAME and -display DISPLAY,
+are accepted too. The game takes no other arguments.
+Keys: arrows move the frame, &apos;,&apos; and &apos;.&apos; turn it (or a left and a right
+click on the board), H a hint, Ctrl+Z undo, Ctrl+Y redo, Ctrl+Home and
+Ctrl+End the start and the last turn, Alt+3/4/5 a new game, Ctrl+C copies
+the board, Ctrl+V starts the game copied, Ctrl+S saves, Ctrl+O opens,
+F1 the rules, Escape minimises, Ctrl+Q quits. See quillamor(6).
+</source>
+        <translation>Quillamor, ein Zahlendreh-Puzzle: Drehe die vier Zahlen unter einem
+2×2-Rahmen, bis das Spielfeld Zeile für Zeile 1, 2, 3, ... zeigt.
+
+      --help         diese Hilfe anzeigen und beenden
+      --version      Versionsinformation anzeigen und beenden
+      --solve BOARD  die Drehungen ausgeben, die BOARD ordnen, und beenden;
+                     ohne Bildschirm. BOARD ist N:a,b,c,... mit den N×N
+                     Zahlen Zeile für Zeile, N von 3 bis 9, etwa
+                     3:9,8,7,6,5,4,3,2,1. Eine Zeile je Drehung, ROW COL cw
+                     oder ROW COL ccw: die linke obere Zelle des Rahmens,
+                     gezählt ab 1 1, und die Drehrichtung der Zahlen.
+                     Ein ungültiges Spielfeld wird auf der
+                     Standardfehlerausgabe genannt, Status 2.
+  BOARD              das Spiel mit BOARD beginnen, der ID eines Spiels in
+                     derselben Form, N von 3 bis 5
+  FILE               das in FILE gespeicherte Spiel fortsetzen (NAME.quillamor)
+                     Ein ungültiges Spielfeld oder eine ungültige Datei wird
+                     auf der Standardfehlerausgabe genannt, Status 2, bevor
+                     sich ein Fenster öffnet.
+
+Die Optionen jedes Qt-Programms, etwa -platform NAME und -display DISPLAY,
+werden ebenfalls angenommen. Weitere Argumente nimmt das Spiel nicht.
+Tasten: Pfeile bewegen den Rahmen, &apos;,&apos; und &apos;.&apos; drehen ihn (oder ein Links-
+und ein Rechtsklick aufs Spielfeld), H ein Tipp, Strg+Z rückgängig, Strg+Y
+wiederholen, Strg+Pos1 und Strg+Ende der Anfang und die letzte Drehung,
+Alt+3/4/5 ein neues Spiel, Strg+C kopiert das Spielfeld, Strg+V beginnt das
+kopierte Spiel, Strg+S speichert, Strg+O öffnet, F1 die Regeln, Escape
+minimiert, Strg+Q beendet. Siehe quillamor(6).
+</translation>
+    </message>
+    <message>
+        <source>bad board &apos;%1&apos;: %2</source>
+        <translation>ungültiges Spielfeld „%1“: %2</translation>
+    </message>
+    <message>
+        <source>cannot write the turns to standard output</source>
+        <translation>die Drehungen können nicht auf die Standardausgabe geschrieben werden</translation>
+    </message>
+    <message>
+        <source>cannot open &apos;%1&apos;: %2</source>
+        <translation>„%1“ kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>option &apos;--solve&apos; needs a board, as in --solve 3:9,8,7,6,5,4,3,2,1</source>
+        <translation>Option „--solve“ braucht ein Spielfeld, etwa --solve 3:9,8,7,6,5,4,3,2,1</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>unbekannte Option „%1“</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>unerwartetes Argument „%1“</translation>
+    </message>
+    <message>
+        <source>cannot open a display; start it from a graphical session (X11 or Wayland)</source>
+        <translation>kein Bildschirm verfügbar; starte das Spiel aus einer grafischen Sitzung (X11 oder Wayland)</translation>
+    </message>
+    <message>
+        <source>Usage: quillamor [--help | --version | --solve BOARD | BOARD | FILE] [Qt-option...]</source>
+        <translation>Aufruf: quillamor [--help | --version | --solve BOARD | BOARD | FILE] [Qt-Option...]</translation>
+    </message>
+</context>
+<context>
+    <name>GameFiles</name>
+    <message>
+        <source>Save game</source>
+        <translation>Spiel speichern</translation>
+    </message>
+    <message>
+        <source>Open game</source>
+        <translation>Spiel öffnen</translation>
+    </message>
+    <message>
+        <source>Quillamor games (*.quillamor)</source>
+        <translation>Quillamor-Spiele (*.quillamor)</translation>
+    </message>
+    <message>
+        <source>the board is %1 by %1; the game plays %2 by %2 to %3 by %3</source>
+        <translation>das Spielfeld ist %1×%1; gespielt wird %2×%2 bis %3×%3</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>das ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>the file is larger than a saved game may be (%1 bytes at most)</source>
+        <translation>die Datei ist größer, als ein gespeichertes Spiel sein darf (höchstens %1 Byte)</translation>
+    </message>
+</context>
+<context>
+    <name>TfmMain</name>
+    <message>
+        <source>Information</source>
+        <translation>Informationen</translation>
+    </message>
+    <message>
+        <source>Show the rules (F1)</source>
+        <translation>Regeln anzeigen (F1)</translation>
+    </message>
+    <message>
+        <source>New 3 by 3 game (Alt+3)</source>
+        <translation>Neues 3×3-Spiel (Alt+3)</translation>
+    </message>
+    <message>
+        <source>New 4 by 4 game (Alt+4)</source>
+        <translation>Neues 4×4-Spiel (Alt+4)</translation>
+    </message>
+    <message>
+        <source>New 5 by 5 game (Alt+5)</source>
+        <translation>Neues 5×5-Spiel (Alt+5)</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2.</source>
+        <translation>%1 kann nicht gespeichert werden: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2.</source>
+        <translation>%1 kann nicht geöffnet werden: %2.</translation>
+    </message>
+    <message>
+        <source>Moves :  %1</source>
+        <translation>Züge :  %1</translation>
+    </message>
+    <message>
+        <source>Time :  %1 sec</source>
+        <translation>Zeit :  %1 s</translation>
+    </message>
+    <message>
+        <source>Bravo we lame !!!
+Ae vij si rezultata i se pohvali... ;-)</source>
+        <extracomment>The player has just solved the board: a cheeky pat on the back, in two lines.</extracomment>
+        <translation>Bravo, du Teufelskerl!!!
+Schau dir dein Ergebnis an und gib ruhig damit an... ;-)</translation>
+    </message>
+    <message>
+        <source> Use the arrows to move the
+selection frame and &quot;&lt;&quot; or &quot;&gt;&quot; key to
+rotate the numbers in that frame.
+
+ Your goal is to make a correct number
+line: 1, 2, 3, ...</source>
+        <extracomment>The rules, in the box the information button opens. Break the lines where they read well; a line that starts a paragraph starts with a space.</extracomment>
+        <translation> Bewege den Auswahlrahmen mit den
+Pfeiltasten und drehe mit „&lt;“ oder „&gt;“
+die Zahlen in diesem Rahmen.
+
+ Dein Ziel ist eine richtige Zahlenreihe:
+1, 2, 3, ...</translation>
+    </message>
+    <message>
+        <source>Programmer: </source>
+        <translation>Programmierung: </translation>
+    </message>
+    <message>
+        <source>Web page: </source>
+        <translation>Webseite: </translation>
+    </message>
+    <message>
+        <source>E-mail: </source>
+        <translation>E-Mail: </translation>
+    </message>
+</context>
+</TS>

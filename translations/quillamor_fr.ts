@@ -1,0 +1,304 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>Accessibility</name>
+    <message>
+        <source>blank</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the four numbers under the selection.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Plateau</translation>
+    </message>
+    <message>
+        <source>%1 by %1 numbers; the four selected turn together</source>
+        <translation>%1 sur %1 nombres&#xa0;; les quatre sélectionnés tournent ensemble</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>colonne %1</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>ligne %1</translation>
+    </message>
+    <message>
+        <source>%1 by %1 game. %2</source>
+        <translation>Partie %1 × %1. %2</translation>
+    </message>
+    <message>
+        <source>Last command</source>
+        <translation>Dernière commande</translation>
+    </message>
+    <message>
+        <source>Selection at row %1, column %2: %3.</source>
+        <translation>Sélection en ligne %1, colonne %2&#xa0;: %3.</translation>
+    </message>
+    <message>
+        <source>Turned counter-clockwise. %1</source>
+        <translation>Tourné dans le sens inverse des aiguilles d’une montre. %1</translation>
+    </message>
+    <message>
+        <source>Turned clockwise. %1</source>
+        <translation>Tourné dans le sens des aiguilles d’une montre. %1</translation>
+    </message>
+    <message>
+        <source>Took back a clockwise turn. %1</source>
+        <translation>Rotation dans le sens des aiguilles d’une montre annulée. %1</translation>
+    </message>
+    <message>
+        <source>Took back a counter-clockwise turn. %1</source>
+        <translation>Rotation dans le sens inverse des aiguilles d’une montre annulée. %1</translation>
+    </message>
+    <message>
+        <source>Turned counter-clockwise again. %1</source>
+        <translation>De nouveau tourné dans le sens inverse des aiguilles d’une montre. %1</translation>
+    </message>
+    <message>
+        <source>Turned clockwise again. %1</source>
+        <translation>De nouveau tourné dans le sens des aiguilles d’une montre. %1</translation>
+    </message>
+    <message>
+        <source>Hint: turned counter-clockwise. %1</source>
+        <translation>Indice&#xa0;: tourné dans le sens inverse des aiguilles d’une montre. %1</translation>
+    </message>
+    <message>
+        <source>Hint: turned clockwise. %1</source>
+        <translation>Indice&#xa0;: tourné dans le sens des aiguilles d’une montre. %1</translation>
+    </message>
+    <message>
+        <source>Back to the start, 0 moves. %1</source>
+        <translation>Retour au début, 0 coup. %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Forward to the last turn, %n moves. %1</source>
+        <translation>
+            <numerusform>Jusqu’à la dernière rotation, %n coup. %1</numerusform>
+            <numerusform>Jusqu’à la dernière rotation, %n coups. %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>New %1 by %1 game. %2</source>
+        <translation>Nouvelle partie %1 × %1. %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Solved in %n moves.</source>
+        <translation>
+            <numerusform>Résolu en %n coup.</numerusform>
+            <numerusform>Résolu en %n coups.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Copied the board.</source>
+        <translation>Plateau copié.</translation>
+    </message>
+    <message>
+        <source>Saved to %1.</source>
+        <translation>Enregistré dans %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Opened %1: %2 by %2, %n moves. %3</source>
+        <translation>
+            <numerusform>%1 ouvert&#xa0;: %2 × %2, %n coup. %3</numerusform>
+            <numerusform>%1 ouvert&#xa0;: %2 × %2, %n coups. %3</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Quillamor, a number-rotation puzzle: turn the four numbers under a 2 x 2
+frame until the board reads 1, 2, 3, ... row by row.
+
+      --help         display this help and exit
+      --version      output version information and exit
+      --solve BOARD  print the turns that order BOARD and exit; no display needed.
+                     BOARD is N:a,b,c,... with the N x N numbers row by row,
+                     N from 3 to 9, as in 3:9,8,7,6,5,4,3,2,1. One line a turn,
+                     ROW COL cw or ROW COL ccw: the frame&apos;s top-left cell,
+                     counted from 1 1, and the way the numbers go round.
+                     A bad board is named on standard error, status 2.
+  BOARD              start the game on BOARD, a game&apos;s ID in the same form,
+                     N from 3 to 5
+  FILE               go on with the game saved in FILE (NAME.quillamor)
+                     A bad board or file is named on standard error, status 2,
+                     before any window opens.
+
+The options of every Qt program, such as -platform NAME and -display DISPLAY,
+are accepted too. The game takes no other arguments.
+Keys: arrows move the frame, &apos;,&apos; and &apos;.&apos; turn it (or a left and a right
+click on the board), H a hint, Ctrl+Z undo, Ctrl+Y redo, Ctrl+Home and
+Ctrl+End the start and the last turn, Alt+3/4/5 a new game, Ctrl+C copies
+the board, Ctrl+V starts the game copied, Ctrl+S saves, Ctrl+O opens,
+F1 the rules, Escape minimises, Ctrl+Q quits. See quillamor(6).
+</source>
+        <translation>Quillamor, un casse-tête de rotation de nombres&#xa0;: tourne les quatre nombres
+sous un cadre de 2 × 2 jusqu’à ce que le plateau affiche 1, 2, 3, ... ligne
+par ligne.
+
+      --help         afficher cette aide et quitter
+      --version      afficher la version et quitter
+      --solve BOARD  afficher les rotations qui ordonnent BOARD et quitter&#xa0;;
+                     aucun écran requis. BOARD s’écrit N:a,b,c,... avec les
+                     N × N nombres ligne par ligne, N de 3 à 9, comme dans
+                     3:9,8,7,6,5,4,3,2,1. Une ligne par rotation, ROW COL cw
+                     ou ROW COL ccw&#xa0;: la case en haut à gauche du cadre,
+                     comptée depuis 1 1, et le sens où tournent les nombres.
+                     Un plateau invalide est signalé sur la sortie d’erreur,
+                     code 2.
+  BOARD              commencer la partie sur BOARD, l’identifiant d’une
+                     partie sous la même forme, N de 3 à 5
+  FILE               reprendre la partie enregistrée dans FILE (NOM.quillamor)
+                     Un plateau ou un fichier invalide est signalé sur la
+                     sortie d’erreur, code 2, avant l’ouverture de la fenêtre.
+
+Les options de tout programme Qt, comme -platform NOM et -display ÉCRAN, sont
+aussi acceptées. Le jeu ne prend aucun autre argument.
+Touches&#xa0;: les flèches déplacent le cadre, &apos;,&apos; et &apos;.&apos; le tournent (ou un clic
+gauche et un clic droit sur le plateau), H un indice, Ctrl+Z annuler, Ctrl+Y
+rétablir, Ctrl+Début et Ctrl+Fin le début et la dernière rotation, Alt+3/4/5
+une nouvelle partie, Ctrl+C copie le plateau, Ctrl+V lance la partie copiée,
+Ctrl+S enregistre, Ctrl+O ouvre, F1 les règles, Échap réduit la fenêtre,
+Ctrl+Q quitte. Voir quillamor(6).
+</translation>
+    </message>
+    <message>
+        <source>bad board &apos;%1&apos;: %2</source>
+        <translation>plateau invalide «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>cannot write the turns to standard output</source>
+        <translation>impossible d’écrire les rotations sur la sortie standard</translation>
+    </message>
+    <message>
+        <source>cannot open &apos;%1&apos;: %2</source>
+        <translation>impossible d’ouvrir «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>option &apos;--solve&apos; needs a board, as in --solve 3:9,8,7,6,5,4,3,2,1</source>
+        <translation>l’option «&#xa0;--solve&#xa0;» demande un plateau, comme dans --solve 3:9,8,7,6,5,4,3,2,1</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>option inconnue «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argument inattendu «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>cannot open a display; start it from a graphical session (X11 or Wayland)</source>
+        <translation>impossible d’ouvrir un écran&#xa0;; lance le jeu depuis une session graphique (X11 ou Wayland)</translation>
+    </message>
+    <message>
+        <source>Usage: quillamor [--help | --version | --solve BOARD | BOARD | FILE] [Qt-option...]</source>
+        <translation>Utilisation&#xa0;: quillamor [--help | --version | --solve BOARD | BOARD | FILE] [option-Qt...]</translation>
+    </message>
+</context>
+<context>
+    <name>GameFiles</name>
+    <message>
+        <source>Save game</source>
+        <translation>Enregistrer la partie</translation>
+    </message>
+    <message>
+        <source>Open game</source>
+        <translation>Ouvrir une partie</translation>
+    </message>
+    <message>
+        <source>Quillamor games (*.quillamor)</source>
+        <translation>Parties Quillamor (*.quillamor)</translation>
+    </message>
+    <message>
+        <source>the board is %1 by %1; the game plays %2 by %2 to %3 by %3</source>
+        <translation>le plateau fait %1 × %1&#xa0;; le jeu va de %2 × %2 à %3 × %3</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>c’est un dossier</translation>
+    </message>
+    <message>
+        <source>the file is larger than a saved game may be (%1 bytes at most)</source>
+        <translation>le fichier dépasse la taille d’une partie enregistrée (%1 octets au plus)</translation>
+    </message>
+</context>
+<context>
+    <name>TfmMain</name>
+    <message>
+        <source>Information</source>
+        <translation>Informations</translation>
+    </message>
+    <message>
+        <source>Show the rules (F1)</source>
+        <translation>Afficher les règles (F1)</translation>
+    </message>
+    <message>
+        <source>New 3 by 3 game (Alt+3)</source>
+        <translation>Nouvelle partie 3 × 3 (Alt+3)</translation>
+    </message>
+    <message>
+        <source>New 4 by 4 game (Alt+4)</source>
+        <translation>Nouvelle partie 4 × 4 (Alt+4)</translation>
+    </message>
+    <message>
+        <source>New 5 by 5 game (Alt+5)</source>
+        <translation>Nouvelle partie 5 × 5 (Alt+5)</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2.</source>
+        <translation>Impossible d’enregistrer %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2.</source>
+        <translation>Impossible d’ouvrir %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Moves :  %1</source>
+        <translation>Coups&#xa0;:  %1</translation>
+    </message>
+    <message>
+        <source>Time :  %1 sec</source>
+        <translation>Temps&#xa0;:  %1 s</translation>
+    </message>
+    <message>
+        <source>Bravo we lame !!!
+Ae vij si rezultata i se pohvali... ;-)</source>
+        <extracomment>The player has just solved the board: a cheeky pat on the back, in two lines.</extracomment>
+        <translation>Bravo, espèce de génie&#xa0;!!!
+Admire ton résultat et va t’en vanter...&#xa0;;-)</translation>
+    </message>
+    <message>
+        <source> Use the arrows to move the
+selection frame and &quot;&lt;&quot; or &quot;&gt;&quot; key to
+rotate the numbers in that frame.
+
+ Your goal is to make a correct number
+line: 1, 2, 3, ...</source>
+        <extracomment>The rules, in the box the information button opens. Break the lines where they read well; a line that starts a paragraph starts with a space.</extracomment>
+        <translation> Déplace le cadre de sélection avec les
+flèches, et tourne les nombres du cadre
+avec la touche «&#xa0;&lt;&#xa0;» ou «&#xa0;&gt;&#xa0;».
+
+ Ton but&#xa0;: remettre les nombres dans
+l’ordre&#xa0;: 1, 2, 3, ...</translation>
+    </message>
+    <message>
+        <source>Programmer: </source>
+        <translation>Programmation&#xa0;: </translation>
+    </message>
+    <message>
+        <source>Web page: </source>
+        <translation>Site web&#xa0;: </translation>
+    </message>
+    <message>
+        <source>E-mail: </source>
+        <translation>Courriel&#xa0;: </translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,303 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it">
+<context>
+    <name>Accessibility</name>
+    <message>
+        <source>blank</source>
+        <translation>vuota</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the four numbers under the selection.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Tabellone</translation>
+    </message>
+    <message>
+        <source>%1 by %1 numbers; the four selected turn together</source>
+        <translation>%1 per %1 numeri; i quattro selezionati ruotano insieme</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>colonna %1</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>riga %1</translation>
+    </message>
+    <message>
+        <source>%1 by %1 game. %2</source>
+        <translation>Partita %1 × %1. %2</translation>
+    </message>
+    <message>
+        <source>Last command</source>
+        <translation>Ultimo comando</translation>
+    </message>
+    <message>
+        <source>Selection at row %1, column %2: %3.</source>
+        <translation>Selezione alla riga %1, colonna %2: %3.</translation>
+    </message>
+    <message>
+        <source>Turned counter-clockwise. %1</source>
+        <translation>Ruotato in senso antiorario. %1</translation>
+    </message>
+    <message>
+        <source>Turned clockwise. %1</source>
+        <translation>Ruotato in senso orario. %1</translation>
+    </message>
+    <message>
+        <source>Took back a clockwise turn. %1</source>
+        <translation>Annullata una rotazione in senso orario. %1</translation>
+    </message>
+    <message>
+        <source>Took back a counter-clockwise turn. %1</source>
+        <translation>Annullata una rotazione in senso antiorario. %1</translation>
+    </message>
+    <message>
+        <source>Turned counter-clockwise again. %1</source>
+        <translation>Di nuovo ruotato in senso antiorario. %1</translation>
+    </message>
+    <message>
+        <source>Turned clockwise again. %1</source>
+        <translation>Di nuovo ruotato in senso orario. %1</translation>
+    </message>
+    <message>
+        <source>Hint: turned counter-clockwise. %1</source>
+        <translation>Suggerimento: ruotato in senso antiorario. %1</translation>
+    </message>
+    <message>
+        <source>Hint: turned clockwise. %1</source>
+        <translation>Suggerimento: ruotato in senso orario. %1</translation>
+    </message>
+    <message>
+        <source>Back to the start, 0 moves. %1</source>
+        <translation>Di nuovo all’inizio, 0 mosse. %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Forward to the last turn, %n moves. %1</source>
+        <translation>
+            <numerusform>Avanti fino all’ultima rotazione, %n mossa. %1</numerusform>
+            <numerusform>Avanti fino all’ultima rotazione, %n mosse. %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>New %1 by %1 game. %2</source>
+        <translation>Nuova partita %1 × %1. %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Solved in %n moves.</source>
+        <translation>
+            <numerusform>Risolto in %n mossa.</numerusform>
+            <numerusform>Risolto in %n mosse.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Copied the board.</source>
+        <translation>Tabellone copiato.</translation>
+    </message>
+    <message>
+        <source>Saved to %1.</source>
+        <translation>Salvato in %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Opened %1: %2 by %2, %n moves. %3</source>
+        <translation>
+            <numerusform>Aperto %1: %2 × %2, %n mossa. %3</numerusform>
+            <numerusform>Aperto %1: %2 × %2, %n mosse. %3</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Quillamor, a number-rotation puzzle: turn the four numbers under a 2 x 2
+frame until the board reads 1, 2, 3, ... row by row.
+
+      --help         display this help and exit
+      --version      output version information and exit
+      --solve BOARD  print the turns that order BOARD and exit; no display needed.
+                     BOARD is N:a,b,c,... with the N x N numbers row by row,
+                     N from 3 to 9, as in 3:9,8,7,6,5,4,3,2,1. One line a turn,
+                     ROW COL cw or ROW COL ccw: the frame&apos;s top-left cell,
+                     counted from 1 1, and the way the numbers go round.
+                     A bad board is named on standard error, status 2.
+  BOARD              start the game on BOARD, a game&apos;s ID in the same form,
+                     N from 3 to 5
+  FILE               go on with the game saved in FILE (NAME.quillamor)
+                     A bad board or file is named on standard error, status 2,
+                     before any window opens.
+
+The options of every Qt program, such as -platform NAME and -display DISPLAY,
+are accepted too. The game takes no other arguments.
+Keys: arrows move the frame, &apos;,&apos; and &apos;.&apos; turn it (or a left and a right
+click on the board), H a hint, Ctrl+Z undo, Ctrl+Y redo, Ctrl+Home and
+Ctrl+End the start and the last turn, Alt+3/4/5 a new game, Ctrl+C copies
+the board, Ctrl+V starts the game copied, Ctrl+S saves, Ctrl+O opens,
+F1 the rules, Escape minimises, Ctrl+Q quits. See quillamor(6).
+</source>
+        <translation>Quillamor, un rompicapo di numeri da ruotare: ruota i quattro numeri sotto una
+cornice 2 × 2 finché il tabellone non si legge 1, 2, 3, ... riga per riga.
+
+      --help         mostra questo aiuto ed esce
+      --version      mostra la versione ed esce
+      --solve BOARD  stampa le rotazioni che ordinano BOARD ed esce; non serve
+                     uno schermo. BOARD è N:a,b,c,... con gli N × N numeri
+                     riga per riga, N da 3 a 9, come in 3:9,8,7,6,5,4,3,2,1.
+                     Una riga per rotazione, ROW COL cw o ROW COL ccw: la
+                     casella in alto a sinistra della cornice, contata da 1 1,
+                     e il verso in cui girano i numeri.
+                     Un tabellone non valido viene indicato sullo standard
+                     error, stato 2.
+  BOARD              inizia la partita con BOARD, l&apos;ID di una partita nella
+                     stessa forma, N da 3 a 5
+  FILE               riprende la partita salvata in FILE (NOME.quillamor)
+                     Un tabellone o un file non valido viene indicato sullo
+                     standard error, stato 2, prima che si apra una finestra.
+
+Sono accettate anche le opzioni di ogni programma Qt, come -platform NOME e
+-display DISPLAY. Il gioco non accetta altri argomenti.
+Tasti: le frecce spostano la cornice, &apos;,&apos; e &apos;.&apos; la ruotano (o un clic sinistro
+e uno destro sul tabellone), H un suggerimento, Ctrl+Z annulla, Ctrl+Y ripete,
+Ctrl+Home e Ctrl+Fine l&apos;inizio e l&apos;ultima rotazione, Alt+3/4/5 una nuova
+partita, Ctrl+C copia il tabellone, Ctrl+V avvia la partita copiata, Ctrl+S
+salva, Ctrl+O apre, F1 le regole, Esc riduce a icona, Ctrl+Q esce.
+Vedi quillamor(6).
+</translation>
+    </message>
+    <message>
+        <source>bad board &apos;%1&apos;: %2</source>
+        <translation>tabellone non valido «%1»: %2</translation>
+    </message>
+    <message>
+        <source>cannot write the turns to standard output</source>
+        <translation>impossibile scrivere le rotazioni sullo standard output</translation>
+    </message>
+    <message>
+        <source>cannot open &apos;%1&apos;: %2</source>
+        <translation>impossibile aprire «%1»: %2</translation>
+    </message>
+    <message>
+        <source>option &apos;--solve&apos; needs a board, as in --solve 3:9,8,7,6,5,4,3,2,1</source>
+        <translation>l&apos;opzione «--solve» richiede un tabellone, come in --solve 3:9,8,7,6,5,4,3,2,1</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>opzione sconosciuta «%1»</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argomento inatteso «%1»</translation>
+    </message>
+    <message>
+        <source>cannot open a display; start it from a graphical session (X11 or Wayland)</source>
+        <translation>impossibile aprire uno schermo; avvia il gioco da una sessione grafica (X11 o Wayland)</translation>
+    </message>
+    <message>
+        <source>Usage: quillamor [--help | --version | --solve BOARD | BOARD | FILE] [Qt-option...]</source>
+        <translation>Uso: quillamor [--help | --version | --solve BOARD | BOARD | FILE] [opzione-Qt...]</translation>
+    </message>
+</context>
+<context>
+    <name>GameFiles</name>
+    <message>
+        <source>Save game</source>
+        <translation>Salva partita</translation>
+    </message>
+    <message>
+        <source>Open game</source>
+        <translation>Apri partita</translation>
+    </message>
+    <message>
+        <source>Quillamor games (*.quillamor)</source>
+        <translation>Partite di Quillamor (*.quillamor)</translation>
+    </message>
+    <message>
+        <source>the board is %1 by %1; the game plays %2 by %2 to %3 by %3</source>
+        <translation>il tabellone è %1 × %1; il gioco va da %2 × %2 a %3 × %3</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>è una cartella</translation>
+    </message>
+    <message>
+        <source>the file is larger than a saved game may be (%1 bytes at most)</source>
+        <translation>il file è più grande di quanto possa essere una partita salvata (al massimo %1 byte)</translation>
+    </message>
+</context>
+<context>
+    <name>TfmMain</name>
+    <message>
+        <source>Information</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>Show the rules (F1)</source>
+        <translation>Mostra le regole (F1)</translation>
+    </message>
+    <message>
+        <source>New 3 by 3 game (Alt+3)</source>
+        <translation>Nuova partita 3 × 3 (Alt+3)</translation>
+    </message>
+    <message>
+        <source>New 4 by 4 game (Alt+4)</source>
+        <translation>Nuova partita 4 × 4 (Alt+4)</translation>
+    </message>
+    <message>
+        <source>New 5 by 5 game (Alt+5)</source>
+        <translation>Nuova partita 5 × 5 (Alt+5)</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2.</source>
+        <translation>Impossibile salvare %1: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2.</source>
+        <translation>Impossibile aprire %1: %2.</translation>
+    </message>
+    <message>
+        <source>Moves :  %1</source>
+        <translation>Mosse :  %1</translation>
+    </message>
+    <message>
+        <source>Time :  %1 sec</source>
+        <translation>Tempo :  %1 s</translation>
+    </message>
+    <message>
+        <source>Bravo we lame !!!
+Ae vij si rezultata i se pohvali... ;-)</source>
+        <extracomment>The player has just solved the board: a cheeky pat on the back, in two lines.</extracomment>
+        <translation>Bravo, campione!!!
+Guarda che risultato e vantatene pure... ;-)</translation>
+    </message>
+    <message>
+        <source> Use the arrows to move the
+selection frame and &quot;&lt;&quot; or &quot;&gt;&quot; key to
+rotate the numbers in that frame.
+
+ Your goal is to make a correct number
+line: 1, 2, 3, ...</source>
+        <extracomment>The rules, in the box the information button opens. Break the lines where they read well; a line that starts a paragraph starts with a space.</extracomment>
+        <translation> Sposta la cornice di selezione con le
+frecce e ruota i numeri nella cornice
+con il tasto &quot;&lt;&quot; o &quot;&gt;&quot;.
+
+ Il tuo obiettivo è mettere i numeri
+in fila: 1, 2, 3, ...</translation>
+    </message>
+    <message>
+        <source>Programmer: </source>
+        <translation>Programmatore: </translation>
+    </message>
+    <message>
+        <source>Web page: </source>
+        <translation>Sito web: </translation>
+    </message>
+    <message>
+        <source>E-mail: </source>
+        <translation>E-mail: </translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,297 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja">
+<context>
+    <name>Accessibility</name>
+    <message>
+        <source>blank</source>
+        <translation>空白</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the four numbers under the selection.</extracomment>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>盤面</translation>
+    </message>
+    <message>
+        <source>%1 by %1 numbers; the four selected turn together</source>
+        <translation>%1×%1 の数字。選択中の 4 つが一緒に回ります</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>%1 列</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>%1 行</translation>
+    </message>
+    <message>
+        <source>%1 by %1 game. %2</source>
+        <translation>%1×%1 のゲーム。%2</translation>
+    </message>
+    <message>
+        <source>Last command</source>
+        <translation>直前の操作</translation>
+    </message>
+    <message>
+        <source>Selection at row %1, column %2: %3.</source>
+        <translation>選択枠は %1 行 %2 列: %3。</translation>
+    </message>
+    <message>
+        <source>Turned counter-clockwise. %1</source>
+        <translation>左に回しました。%1</translation>
+    </message>
+    <message>
+        <source>Turned clockwise. %1</source>
+        <translation>右に回しました。%1</translation>
+    </message>
+    <message>
+        <source>Took back a clockwise turn. %1</source>
+        <translation>右回しを取り消しました。%1</translation>
+    </message>
+    <message>
+        <source>Took back a counter-clockwise turn. %1</source>
+        <translation>左回しを取り消しました。%1</translation>
+    </message>
+    <message>
+        <source>Turned counter-clockwise again. %1</source>
+        <translation>もう一度左に回しました。%1</translation>
+    </message>
+    <message>
+        <source>Turned clockwise again. %1</source>
+        <translation>もう一度右に回しました。%1</translation>
+    </message>
+    <message>
+        <source>Hint: turned counter-clockwise. %1</source>
+        <translation>ヒント: 左に回しました。%1</translation>
+    </message>
+    <message>
+        <source>Hint: turned clockwise. %1</source>
+        <translation>ヒント: 右に回しました。%1</translation>
+    </message>
+    <message>
+        <source>Back to the start, 0 moves. %1</source>
+        <translation>最初に戻りました。0 手。%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Forward to the last turn, %n moves. %1</source>
+        <translation>
+            <numerusform>最後の手まで進めました。%n 手。%1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>New %1 by %1 game. %2</source>
+        <translation>新しい %1×%1 のゲーム。%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Solved in %n moves.</source>
+        <translation>
+            <numerusform>%n 手で解けました。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Copied the board.</source>
+        <translation>盤面をコピーしました。</translation>
+    </message>
+    <message>
+        <source>Saved to %1.</source>
+        <translation>%1 に保存しました。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Opened %1: %2 by %2, %n moves. %3</source>
+        <translation>
+            <numerusform>%1 を開きました: %2×%2、%n 手。%3</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Quillamor, a number-rotation puzzle: turn the four numbers under a 2 x 2
+frame until the board reads 1, 2, 3, ... row by row.
+
+      --help         display this help and exit
+      --version      output version information and exit
+      --solve BOARD  print the turns that order BOARD and exit; no display needed.
+                     BOARD is N:a,b,c,... with the N x N numbers row by row,
+                     N from 3 to 9, as in 3:9,8,7,6,5,4,3,2,1. One line a turn,
+                     ROW COL cw or ROW COL ccw: the frame&apos;s top-left cell,
+                     counted from 1 1, and the way the numbers go round.
+                     A bad board is named on standard error, status 2.
+  BOARD              start the game on BOARD, a game&apos;s ID in the same form,
+                     N from 3 to 5
+  FILE               go on with the game saved in FILE (NAME.quillamor)
+                     A bad board or file is named on standard error, status 2,
+                     before any window opens.
+
+The options of every Qt program, such as -platform NAME and -display DISPLAY,
+are accepted too. The game takes no other arguments.
+Keys: arrows move the frame, &apos;,&apos; and &apos;.&apos; turn it (or a left and a right
+click on the board), H a hint, Ctrl+Z undo, Ctrl+Y redo, Ctrl+Home and
+Ctrl+End the start and the last turn, Alt+3/4/5 a new game, Ctrl+C copies
+the board, Ctrl+V starts the game copied, Ctrl+S saves, Ctrl+O opens,
+F1 the rules, Escape minimises, Ctrl+Q quits. See quillamor(6).
+</source>
+        <translation>Quillamor は数字を回すパズルです。2×2 の枠の下にある 4 つの数字を回して、
+盤面を行ごとに 1, 2, 3, ... の順に並べます。
+
+      --help         このヘルプを表示して終了
+      --version      バージョン情報を表示して終了
+      --solve BOARD  BOARD を並べる手順を出力して終了 (画面は不要)。
+                     BOARD は N:a,b,c,... の形で、N×N の数字を行ごとに
+                     並べたもの。N は 3 から 9、例: 3:9,8,7,6,5,4,3,2,1。
+                     1 行に 1 手、ROW COL cw または ROW COL ccw: 枠の
+                     左上のマス (1 1 から数える) と数字の回る向き。
+                     不正な盤面は標準エラー出力に示し、終了コードは 2。
+  BOARD              BOARD からゲームを始める (同じ形のゲーム ID、N は
+                     3 から 5)
+  FILE               FILE (NAME.quillamor) に保存したゲームを続ける
+                     不正な盤面やファイルは、ウィンドウが開く前に標準
+                     エラー出力に示し、終了コードは 2。
+
+-platform NAME や -display DISPLAY など、Qt プログラム共通のオプションも
+使えます。それ以外の引数は受け付けません。
+キー: 矢印で枠を移動、&apos;,&apos; と &apos;.&apos; で回す (盤面の左クリックと右クリックでも)、
+H でヒント、Ctrl+Z で取り消し、Ctrl+Y でやり直し、Ctrl+Home と Ctrl+End で
+最初と最後の手へ、Alt+3/4/5 で新しいゲーム、Ctrl+C で盤面をコピー、Ctrl+V で
+コピーしたゲームを開始、Ctrl+S で保存、Ctrl+O で開く、F1 でルール、Escape で
+最小化、Ctrl+Q で終了。詳しくは quillamor(6) を参照。
+</translation>
+    </message>
+    <message>
+        <source>bad board &apos;%1&apos;: %2</source>
+        <translation>不正な盤面「%1」: %2</translation>
+    </message>
+    <message>
+        <source>cannot write the turns to standard output</source>
+        <translation>標準出力に手順を書き込めません</translation>
+    </message>
+    <message>
+        <source>cannot open &apos;%1&apos;: %2</source>
+        <translation>「%1」を開けません: %2</translation>
+    </message>
+    <message>
+        <source>option &apos;--solve&apos; needs a board, as in --solve 3:9,8,7,6,5,4,3,2,1</source>
+        <translation>オプション「--solve」には盤面が必要です (例: --solve 3:9,8,7,6,5,4,3,2,1)</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>不明なオプション「%1」</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>余分な引数「%1」</translation>
+    </message>
+    <message>
+        <source>cannot open a display; start it from a graphical session (X11 or Wayland)</source>
+        <translation>ディスプレイを開けません。グラフィカルセッション (X11 または Wayland) から起動してください</translation>
+    </message>
+    <message>
+        <source>Usage: quillamor [--help | --version | --solve BOARD | BOARD | FILE] [Qt-option...]</source>
+        <translation>使い方: quillamor [--help | --version | --solve BOARD | BOARD | FILE] [Qt のオプション...]</translation>
+    </message>
+</context>
+<context>
+    <name>GameFiles</name>
+    <message>
+        <source>Save game</source>
+        <translation>ゲームを保存</translation>
+    </message>
+    <message>
+        <source>Open game</source>
+        <translation>ゲームを開く</translation>
+    </message>
+    <message>
+        <source>Quillamor games (*.quillamor)</source>
+        <translation>Quillamor のゲーム (*.quillamor)</translation>
+    </message>
+    <message>
+        <source>the board is %1 by %1; the game plays %2 by %2 to %3 by %3</source>
+        <translation>盤面が %1×%1 です。遊べるのは %2×%2 から %3×%3 までです</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>フォルダーです</translation>
+    </message>
+    <message>
+        <source>the file is larger than a saved game may be (%1 bytes at most)</source>
+        <translation>保存したゲームとしては大きすぎるファイルです (最大 %1 バイト)</translation>
+    </message>
+</context>
+<context>
+    <name>TfmMain</name>
+    <message>
+        <source>Information</source>
+        <translation>情報</translation>
+    </message>
+    <message>
+        <source>Show the rules (F1)</source>
+        <translation>ルールを表示 (F1)</translation>
+    </message>
+    <message>
+        <source>New 3 by 3 game (Alt+3)</source>
+        <translation>新しい 3×3 のゲーム (Alt+3)</translation>
+    </message>
+    <message>
+        <source>New 4 by 4 game (Alt+4)</source>
+        <translation>新しい 4×4 のゲーム (Alt+4)</translation>
+    </message>
+    <message>
+        <source>New 5 by 5 game (Alt+5)</source>
+        <translation>新しい 5×5 のゲーム (Alt+5)</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2.</source>
+        <translation>%1 を保存できません: %2。</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2.</source>
+        <translation>%1 を開けません: %2。</translation>
+    </message>
+    <message>
+        <source>Moves :  %1</source>
+        <translation>手数 :  %1</translation>
+    </message>
+    <message>
+        <source>Time :  %1 sec</source>
+        <translation>時間 :  %1 秒</translation>
+    </message>
+    <message>
+        <source>Bravo we lame !!!
+Ae vij si rezultata i se pohvali... ;-)</source>
+        <extracomment>The player has just solved the board: a cheeky pat on the back, in two lines.</extracomment>
+        <translation>お見事、やるじゃん！！！
+自分の記録を見て、思いきり自慢しちゃいな... ;-)</translation>
+    </message>
+    <message>
+        <source> Use the arrows to move the
+selection frame and &quot;&lt;&quot; or &quot;&gt;&quot; key to
+rotate the numbers in that frame.
+
+ Your goal is to make a correct number
+line: 1, 2, 3, ...</source>
+        <extracomment>The rules, in the box the information button opens. Break the lines where they read well; a line that starts a paragraph starts with a space.</extracomment>
+        <translation> 矢印キーで選択枠を動かし、
+「&lt;」か「&gt;」のキーで枠の中の
+数字を回します。
+
+ 目標は、数字を 1, 2, 3, ... の
+順に並べることです。</translation>
+    </message>
+    <message>
+        <source>Programmer: </source>
+        <translation>プログラマー: </translation>
+    </message>
+    <message>
+        <source>Web page: </source>
+        <translation>Web ページ: </translation>
+    </message>
+    <message>
+        <source>E-mail: </source>
+        <translation>メール: </translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,304 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl">
+<context>
+    <name>Accessibility</name>
+    <message>
+        <source>blank</source>
+        <translation>leeg</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the four numbers under the selection.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Speelbord</translation>
+    </message>
+    <message>
+        <source>%1 by %1 numbers; the four selected turn together</source>
+        <translation>%1 bij %1 getallen; de vier geselecteerde draaien samen</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>kolom %1</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>rij %1</translation>
+    </message>
+    <message>
+        <source>%1 by %1 game. %2</source>
+        <translation>Spel van %1 × %1. %2</translation>
+    </message>
+    <message>
+        <source>Last command</source>
+        <translation>Laatste opdracht</translation>
+    </message>
+    <message>
+        <source>Selection at row %1, column %2: %3.</source>
+        <translation>Selectie op rij %1, kolom %2: %3.</translation>
+    </message>
+    <message>
+        <source>Turned counter-clockwise. %1</source>
+        <translation>Linksom gedraaid. %1</translation>
+    </message>
+    <message>
+        <source>Turned clockwise. %1</source>
+        <translation>Rechtsom gedraaid. %1</translation>
+    </message>
+    <message>
+        <source>Took back a clockwise turn. %1</source>
+        <translation>Draai rechtsom teruggenomen. %1</translation>
+    </message>
+    <message>
+        <source>Took back a counter-clockwise turn. %1</source>
+        <translation>Draai linksom teruggenomen. %1</translation>
+    </message>
+    <message>
+        <source>Turned counter-clockwise again. %1</source>
+        <translation>Opnieuw linksom gedraaid. %1</translation>
+    </message>
+    <message>
+        <source>Turned clockwise again. %1</source>
+        <translation>Opnieuw rechtsom gedraaid. %1</translation>
+    </message>
+    <message>
+        <source>Hint: turned counter-clockwise. %1</source>
+        <translation>Hint: linksom gedraaid. %1</translation>
+    </message>
+    <message>
+        <source>Hint: turned clockwise. %1</source>
+        <translation>Hint: rechtsom gedraaid. %1</translation>
+    </message>
+    <message>
+        <source>Back to the start, 0 moves. %1</source>
+        <translation>Terug naar het begin, 0 zetten. %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Forward to the last turn, %n moves. %1</source>
+        <translation>
+            <numerusform>Vooruit naar de laatste draai, %n zet. %1</numerusform>
+            <numerusform>Vooruit naar de laatste draai, %n zetten. %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>New %1 by %1 game. %2</source>
+        <translation>Nieuw spel van %1 × %1. %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Solved in %n moves.</source>
+        <translation>
+            <numerusform>Opgelost in %n zet.</numerusform>
+            <numerusform>Opgelost in %n zetten.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Copied the board.</source>
+        <translation>Speelbord gekopieerd.</translation>
+    </message>
+    <message>
+        <source>Saved to %1.</source>
+        <translation>Opgeslagen in %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Opened %1: %2 by %2, %n moves. %3</source>
+        <translation>
+            <numerusform>%1 geopend: %2 × %2, %n zet. %3</numerusform>
+            <numerusform>%1 geopend: %2 × %2, %n zetten. %3</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Quillamor, a number-rotation puzzle: turn the four numbers under a 2 x 2
+frame until the board reads 1, 2, 3, ... row by row.
+
+      --help         display this help and exit
+      --version      output version information and exit
+      --solve BOARD  print the turns that order BOARD and exit; no display needed.
+                     BOARD is N:a,b,c,... with the N x N numbers row by row,
+                     N from 3 to 9, as in 3:9,8,7,6,5,4,3,2,1. One line a turn,
+                     ROW COL cw or ROW COL ccw: the frame&apos;s top-left cell,
+                     counted from 1 1, and the way the numbers go round.
+                     A bad board is named on standard error, status 2.
+  BOARD              start the game on BOARD, a game&apos;s ID in the same form,
+                     N from 3 to 5
+  FILE               go on with the game saved in FILE (NAME.quillamor)
+                     A bad board or file is named on standard error, status 2,
+                     before any window opens.
+
+The options of every Qt program, such as -platform NAME and -display DISPLAY,
+are accepted too. The game takes no other arguments.
+Keys: arrows move the frame, &apos;,&apos; and &apos;.&apos; turn it (or a left and a right
+click on the board), H a hint, Ctrl+Z undo, Ctrl+Y redo, Ctrl+Home and
+Ctrl+End the start and the last turn, Alt+3/4/5 a new game, Ctrl+C copies
+the board, Ctrl+V starts the game copied, Ctrl+S saves, Ctrl+O opens,
+F1 the rules, Escape minimises, Ctrl+Q quits. See quillamor(6).
+</source>
+        <translation>Quillamor, een puzzel met draaiende getallen: draai de vier getallen onder
+een kader van 2 × 2 tot het bord rij voor rij 1, 2, 3, ... leest.
+
+      --help         deze hulp tonen en afsluiten
+      --version      versie-informatie tonen en afsluiten
+      --solve BOARD  de draaien tonen die BOARD op orde brengen en afsluiten;
+                     geen scherm nodig. BOARD is N:a,b,c,... met de N × N
+                     getallen rij voor rij, N van 3 tot 9, zoals in
+                     3:9,8,7,6,5,4,3,2,1. Eén regel per draai, ROW COL cw of
+                     ROW COL ccw: het vak linksboven in het kader, geteld
+                     vanaf 1 1, en de richting waarin de getallen draaien.
+                     Een ongeldig bord wordt gemeld op standaardfout,
+                     status 2.
+  BOARD              het spel beginnen met BOARD, de ID van een spel in
+                     dezelfde vorm, N van 3 tot 5
+  FILE               verder met het spel dat in FILE is opgeslagen
+                     (NAAM.quillamor)
+                     Een ongeldig bord of bestand wordt gemeld op
+                     standaardfout, status 2, voordat er een venster opent.
+
+De opties van elk Qt-programma, zoals -platform NAAM en -display SCHERM, worden
+ook aanvaard. Andere argumenten neemt het spel niet.
+Toetsen: pijlen verplaatsen het kader, &apos;,&apos; en &apos;.&apos; draaien het (of een linker-
+en een rechterklik op het bord), H een hint, Ctrl+Z ongedaan maken, Ctrl+Y
+opnieuw, Ctrl+Home en Ctrl+End het begin en de laatste draai, Alt+3/4/5 een
+nieuw spel, Ctrl+C kopieert het bord, Ctrl+V begint het gekopieerde spel,
+Ctrl+S slaat op, Ctrl+O opent, F1 de regels, Escape minimaliseert, Ctrl+Q
+sluit af. Zie quillamor(6).
+</translation>
+    </message>
+    <message>
+        <source>bad board &apos;%1&apos;: %2</source>
+        <translation>ongeldig bord ‘%1’: %2</translation>
+    </message>
+    <message>
+        <source>cannot write the turns to standard output</source>
+        <translation>kan de draaien niet naar standaarduitvoer schrijven</translation>
+    </message>
+    <message>
+        <source>cannot open &apos;%1&apos;: %2</source>
+        <translation>kan ‘%1’ niet openen: %2</translation>
+    </message>
+    <message>
+        <source>option &apos;--solve&apos; needs a board, as in --solve 3:9,8,7,6,5,4,3,2,1</source>
+        <translation>optie ‘--solve’ vraagt om een bord, zoals in --solve 3:9,8,7,6,5,4,3,2,1</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>onbekende optie ‘%1’</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>onverwacht argument ‘%1’</translation>
+    </message>
+    <message>
+        <source>cannot open a display; start it from a graphical session (X11 or Wayland)</source>
+        <translation>kan geen scherm openen; start het spel vanuit een grafische sessie (X11 of Wayland)</translation>
+    </message>
+    <message>
+        <source>Usage: quillamor [--help | --version | --solve BOARD | BOARD | FILE] [Qt-option...]</source>
+        <translation>Gebruik: quillamor [--help | --version | --solve BOARD | BOARD | FILE] [Qt-optie...]</translation>
+    </message>
+</context>
+<context>
+    <name>GameFiles</name>
+    <message>
+        <source>Save game</source>
+        <translation>Spel opslaan</translation>
+    </message>
+    <message>
+        <source>Open game</source>
+        <translation>Spel openen</translation>
+    </message>
+    <message>
+        <source>Quillamor games (*.quillamor)</source>
+        <translation>Quillamor-spellen (*.quillamor)</translation>
+    </message>
+    <message>
+        <source>the board is %1 by %1; the game plays %2 by %2 to %3 by %3</source>
+        <translation>het bord is %1 × %1; het spel speelt %2 × %2 tot %3 × %3</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>het is een map</translation>
+    </message>
+    <message>
+        <source>the file is larger than a saved game may be (%1 bytes at most)</source>
+        <translation>het bestand is groter dan een opgeslagen spel mag zijn (hoogstens %1 bytes)</translation>
+    </message>
+</context>
+<context>
+    <name>TfmMain</name>
+    <message>
+        <source>Information</source>
+        <translation>Informatie</translation>
+    </message>
+    <message>
+        <source>Show the rules (F1)</source>
+        <translation>Regels tonen (F1)</translation>
+    </message>
+    <message>
+        <source>New 3 by 3 game (Alt+3)</source>
+        <translation>Nieuw spel van 3 × 3 (Alt+3)</translation>
+    </message>
+    <message>
+        <source>New 4 by 4 game (Alt+4)</source>
+        <translation>Nieuw spel van 4 × 4 (Alt+4)</translation>
+    </message>
+    <message>
+        <source>New 5 by 5 game (Alt+5)</source>
+        <translation>Nieuw spel van 5 × 5 (Alt+5)</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2.</source>
+        <translation>Kan %1 niet opslaan: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2.</source>
+        <translation>Kan %1 niet openen: %2.</translation>
+    </message>
+    <message>
+        <source>Moves :  %1</source>
+        <translation>Zetten :  %1</translation>
+    </message>
+    <message>
+        <source>Time :  %1 sec</source>
+        <translation>Tijd :  %1 s</translation>
+    </message>
+    <message>
+        <source>Bravo we lame !!!
+Ae vij si rezultata i se pohvali... ;-)</source>
+        <extracomment>The player has just solved the board: a cheeky pat on the back, in two lines.</extracomment>
+        <translation>Bravo, kanjer!!!
+Bekijk je resultaat en schep maar lekker op... ;-)</translation>
+    </message>
+    <message>
+        <source> Use the arrows to move the
+selection frame and &quot;&lt;&quot; or &quot;&gt;&quot; key to
+rotate the numbers in that frame.
+
+ Your goal is to make a correct number
+line: 1, 2, 3, ...</source>
+        <extracomment>The rules, in the box the information button opens. Break the lines where they read well; a line that starts a paragraph starts with a space.</extracomment>
+        <translation> Verplaats het selectiekader met de
+pijltjestoetsen en draai de getallen in
+het kader met de toets &quot;&lt;&quot; of &quot;&gt;&quot;.
+
+ Je doel: zet de getallen op volgorde,
+1, 2, 3, ...</translation>
+    </message>
+    <message>
+        <source>Programmer: </source>
+        <translation>Programmeur: </translation>
+    </message>
+    <message>
+        <source>Web page: </source>
+        <translation>Website: </translation>
+    </message>
+    <message>
+        <source>E-mail: </source>
+        <translation>E-mail: </translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,305 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl">
+<context>
+    <name>Accessibility</name>
+    <message>
+        <source>blank</source>
+        <translation>puste</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the four numbers under the selection.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Plansza</translation>
+    </message>
+    <message>
+        <source>%1 by %1 numbers; the four selected turn together</source>
+        <translation>%1 na %1 liczb; cztery zaznaczone obracają się razem</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>kolumna %1</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>wiersz %1</translation>
+    </message>
+    <message>
+        <source>%1 by %1 game. %2</source>
+        <translation>Gra %1 × %1. %2</translation>
+    </message>
+    <message>
+        <source>Last command</source>
+        <translation>Ostatnie polecenie</translation>
+    </message>
+    <message>
+        <source>Selection at row %1, column %2: %3.</source>
+        <translation>Zaznaczenie w wierszu %1, kolumnie %2: %3.</translation>
+    </message>
+    <message>
+        <source>Turned counter-clockwise. %1</source>
+        <translation>Obrót w lewo. %1</translation>
+    </message>
+    <message>
+        <source>Turned clockwise. %1</source>
+        <translation>Obrót w prawo. %1</translation>
+    </message>
+    <message>
+        <source>Took back a clockwise turn. %1</source>
+        <translation>Cofnięto obrót w prawo. %1</translation>
+    </message>
+    <message>
+        <source>Took back a counter-clockwise turn. %1</source>
+        <translation>Cofnięto obrót w lewo. %1</translation>
+    </message>
+    <message>
+        <source>Turned counter-clockwise again. %1</source>
+        <translation>Ponownie obrót w lewo. %1</translation>
+    </message>
+    <message>
+        <source>Turned clockwise again. %1</source>
+        <translation>Ponownie obrót w prawo. %1</translation>
+    </message>
+    <message>
+        <source>Hint: turned counter-clockwise. %1</source>
+        <translation>Podpowiedź: obrót w lewo. %1</translation>
+    </message>
+    <message>
+        <source>Hint: turned clockwise. %1</source>
+        <translation>Podpowiedź: obrót w prawo. %1</translation>
+    </message>
+    <message>
+        <source>Back to the start, 0 moves. %1</source>
+        <translation>Z powrotem na początku, 0 ruchów. %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Forward to the last turn, %n moves. %1</source>
+        <translation>
+            <numerusform>Do ostatniego obrotu, %n ruch. %1</numerusform>
+            <numerusform>Do ostatniego obrotu, %n ruchy. %1</numerusform>
+            <numerusform>Do ostatniego obrotu, %n ruchów. %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>New %1 by %1 game. %2</source>
+        <translation>Nowa gra %1 × %1. %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Solved in %n moves.</source>
+        <translation>
+            <numerusform>Rozwiązano w %n ruchu.</numerusform>
+            <numerusform>Rozwiązano w %n ruchach.</numerusform>
+            <numerusform>Rozwiązano w %n ruchach.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Copied the board.</source>
+        <translation>Skopiowano planszę.</translation>
+    </message>
+    <message>
+        <source>Saved to %1.</source>
+        <translation>Zapisano w %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Opened %1: %2 by %2, %n moves. %3</source>
+        <translation>
+            <numerusform>Otwarto %1: %2 × %2, %n ruch. %3</numerusform>
+            <numerusform>Otwarto %1: %2 × %2, %n ruchy. %3</numerusform>
+            <numerusform>Otwarto %1: %2 × %2, %n ruchów. %3</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Quillamor, a number-rotation puzzle: turn the four numbers under a 2 x 2
+frame until the board reads 1, 2, 3, ... row by row.
+
+      --help         display this help and exit
+      --version      output version information and exit
+      --solve BOARD  print the turns that order BOARD and exit; no display needed.
+                     BOARD is N:a,b,c,... with the N x N numbers row by row,
+                     N from 3 to 9, as in 3:9,8,7,6,5,4,3,2,1. One line a turn,
+                     ROW COL cw or ROW COL ccw: the frame&apos;s top-left cell,
+                     counted from 1 1, and the way the numbers go round.
+                     A bad board is named on standard error, status 2.
+  BOARD              start the game on BOARD, a game&apos;s ID in the same form,
+                     N from 3 to 5
+  FILE               go on with the game saved in FILE (NAME.quillamor)
+                     A bad board or file is named on standard error, status 2,
+                     before any window opens.
+
+The options of every Qt program, such as -platform NAME and -display DISPLAY,
+are accepted too. The game takes no other arguments.
+Keys: arrows move the frame, &apos;,&apos; and &apos;.&apos; turn it (or a left and a right
+click on the board), H a hint, Ctrl+Z undo, Ctrl+Y redo, Ctrl+Home and
+Ctrl+End the start and the last turn, Alt+3/4/5 a new game, Ctrl+C copies
+the board, Ctrl+V starts the game copied, Ctrl+S saves, Ctrl+O opens,
+F1 the rules, Escape minimises, Ctrl+Q quits. See quillamor(6).
+</source>
+        <translation>Quillamor, łamigłówka z obracaniem liczb: obracaj cztery liczby pod ramką
+2 × 2, aż plansza będzie czytać 1, 2, 3, ... wiersz po wierszu.
+
+      --help         wyświetla tę pomoc i kończy działanie
+      --version      wyświetla wersję i kończy działanie
+      --solve BOARD  wypisuje obroty, które porządkują BOARD, i kończy
+                     działanie; nie wymaga ekranu. BOARD to N:a,b,c,...
+                     z liczbami N × N wiersz po wierszu, N od 3 do 9, jak
+                     w 3:9,8,7,6,5,4,3,2,1. Jeden wiersz na obrót, ROW COL cw
+                     lub ROW COL ccw: lewe górne pole ramki, liczone od 1 1,
+                     i kierunek, w którym obracają się liczby.
+                     Błędna plansza jest wskazywana na standardowym wyjściu
+                     błędów, kod 2.
+  BOARD              zaczyna grę od BOARD, identyfikatora gry w tej samej
+                     postaci, N od 3 do 5
+  FILE               wznawia grę zapisaną w FILE (NAZWA.quillamor)
+                     Błędna plansza lub plik jest wskazywany na standardowym
+                     wyjściu błędów, kod 2, zanim otworzy się okno.
+
+Przyjmowane są też opcje każdego programu Qt, takie jak -platform NAZWA
+i -display EKRAN. Innych argumentów gra nie przyjmuje.
+Klawisze: strzałki przesuwają ramkę, &apos;,&apos; i &apos;.&apos; ją obracają (albo lewy i prawy
+klik na planszy), H podpowiedź, Ctrl+Z cofnij, Ctrl+Y ponów, Ctrl+Home
+i Ctrl+End początek i ostatni obrót, Alt+3/4/5 nowa gra, Ctrl+C kopiuje
+planszę, Ctrl+V zaczyna skopiowaną grę, Ctrl+S zapisuje, Ctrl+O otwiera,
+F1 zasady, Escape minimalizuje, Ctrl+Q kończy. Zobacz quillamor(6).
+</translation>
+    </message>
+    <message>
+        <source>bad board &apos;%1&apos;: %2</source>
+        <translation>błędna plansza „%1”: %2</translation>
+    </message>
+    <message>
+        <source>cannot write the turns to standard output</source>
+        <translation>nie można zapisać obrotów na standardowe wyjście</translation>
+    </message>
+    <message>
+        <source>cannot open &apos;%1&apos;: %2</source>
+        <translation>nie można otworzyć „%1”: %2</translation>
+    </message>
+    <message>
+        <source>option &apos;--solve&apos; needs a board, as in --solve 3:9,8,7,6,5,4,3,2,1</source>
+        <translation>opcja „--solve” wymaga planszy, jak w --solve 3:9,8,7,6,5,4,3,2,1</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>nieznana opcja „%1”</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>nieoczekiwany argument „%1”</translation>
+    </message>
+    <message>
+        <source>cannot open a display; start it from a graphical session (X11 or Wayland)</source>
+        <translation>nie można otworzyć ekranu; uruchom grę z sesji graficznej (X11 lub Wayland)</translation>
+    </message>
+    <message>
+        <source>Usage: quillamor [--help | --version | --solve BOARD | BOARD | FILE] [Qt-option...]</source>
+        <translation>Użycie: quillamor [--help | --version | --solve BOARD | BOARD | FILE] [opcja-Qt...]</translation>
+    </message>
+</context>
+<context>
+    <name>GameFiles</name>
+    <message>
+        <source>Save game</source>
+        <translation>Zapisz grę</translation>
+    </message>
+    <message>
+        <source>Open game</source>
+        <translation>Otwórz grę</translation>
+    </message>
+    <message>
+        <source>Quillamor games (*.quillamor)</source>
+        <translation>Gry Quillamor (*.quillamor)</translation>
+    </message>
+    <message>
+        <source>the board is %1 by %1; the game plays %2 by %2 to %3 by %3</source>
+        <translation>plansza ma %1 × %1; gra obsługuje od %2 × %2 do %3 × %3</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>to jest folder</translation>
+    </message>
+    <message>
+        <source>the file is larger than a saved game may be (%1 bytes at most)</source>
+        <translation>plik jest większy, niż może być zapisana gra (najwyżej %1 bajtów)</translation>
+    </message>
+</context>
+<context>
+    <name>TfmMain</name>
+    <message>
+        <source>Information</source>
+        <translation>Informacje</translation>
+    </message>
+    <message>
+        <source>Show the rules (F1)</source>
+        <translation>Pokaż zasady (F1)</translation>
+    </message>
+    <message>
+        <source>New 3 by 3 game (Alt+3)</source>
+        <translation>Nowa gra 3 × 3 (Alt+3)</translation>
+    </message>
+    <message>
+        <source>New 4 by 4 game (Alt+4)</source>
+        <translation>Nowa gra 4 × 4 (Alt+4)</translation>
+    </message>
+    <message>
+        <source>New 5 by 5 game (Alt+5)</source>
+        <translation>Nowa gra 5 × 5 (Alt+5)</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2.</source>
+        <translation>Nie można zapisać %1: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2.</source>
+        <translation>Nie można otworzyć %1: %2.</translation>
+    </message>
+    <message>
+        <source>Moves :  %1</source>
+        <translation>Ruchy :  %1</translation>
+    </message>
+    <message>
+        <source>Time :  %1 sec</source>
+        <translation>Czas :  %1 s</translation>
+    </message>
+    <message>
+        <source>Bravo we lame !!!
+Ae vij si rezultata i se pohvali... ;-)</source>
+        <extracomment>The player has just solved the board: a cheeky pat on the back, in two lines.</extracomment>
+        <translation>Brawo, mistrzu!!!
+Zobacz swój wynik i śmiało się pochwal... ;-)</translation>
+    </message>
+    <message>
+        <source> Use the arrows to move the
+selection frame and &quot;&lt;&quot; or &quot;&gt;&quot; key to
+rotate the numbers in that frame.
+
+ Your goal is to make a correct number
+line: 1, 2, 3, ...</source>
+        <extracomment>The rules, in the box the information button opens. Break the lines where they read well; a line that starts a paragraph starts with a space.</extracomment>
+        <translation> Strzałkami przesuwasz ramkę zaznaczenia,
+a klawiszem „&lt;” lub „&gt;” obracasz liczby
+w tej ramce.
+
+ Twój cel to ułożyć liczby po kolei:
+1, 2, 3, ...</translation>
+    </message>
+    <message>
+        <source>Programmer: </source>
+        <translation>Programista: </translation>
+    </message>
+    <message>
+        <source>Web page: </source>
+        <translation>Strona WWW: </translation>
+    </message>
+    <message>
+        <source>E-mail: </source>
+        <translation>E-mail: </translation>
+    </message>
+</context>
+</TS>

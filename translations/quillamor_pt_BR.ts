@@ -1,0 +1,302 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>Accessibility</name>
+    <message>
+        <source>blank</source>
+        <translation>vazia</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the four numbers under the selection.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Tabuleiro</translation>
+    </message>
+    <message>
+        <source>%1 by %1 numbers; the four selected turn together</source>
+        <translation>%1 por %1 números; os quatro selecionados giram juntos</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>coluna %1</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>linha %1</translation>
+    </message>
+    <message>
+        <source>%1 by %1 game. %2</source>
+        <translation>Jogo %1 × %1. %2</translation>
+    </message>
+    <message>
+        <source>Last command</source>
+        <translation>Último comando</translation>
+    </message>
+    <message>
+        <source>Selection at row %1, column %2: %3.</source>
+        <translation>Seleção na linha %1, coluna %2: %3.</translation>
+    </message>
+    <message>
+        <source>Turned counter-clockwise. %1</source>
+        <translation>Girou no sentido anti-horário. %1</translation>
+    </message>
+    <message>
+        <source>Turned clockwise. %1</source>
+        <translation>Girou no sentido horário. %1</translation>
+    </message>
+    <message>
+        <source>Took back a clockwise turn. %1</source>
+        <translation>Desfez um giro no sentido horário. %1</translation>
+    </message>
+    <message>
+        <source>Took back a counter-clockwise turn. %1</source>
+        <translation>Desfez um giro no sentido anti-horário. %1</translation>
+    </message>
+    <message>
+        <source>Turned counter-clockwise again. %1</source>
+        <translation>Girou de novo no sentido anti-horário. %1</translation>
+    </message>
+    <message>
+        <source>Turned clockwise again. %1</source>
+        <translation>Girou de novo no sentido horário. %1</translation>
+    </message>
+    <message>
+        <source>Hint: turned counter-clockwise. %1</source>
+        <translation>Dica: girou no sentido anti-horário. %1</translation>
+    </message>
+    <message>
+        <source>Hint: turned clockwise. %1</source>
+        <translation>Dica: girou no sentido horário. %1</translation>
+    </message>
+    <message>
+        <source>Back to the start, 0 moves. %1</source>
+        <translation>De volta ao início, 0 jogadas. %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Forward to the last turn, %n moves. %1</source>
+        <translation>
+            <numerusform>Até o último giro, %n jogada. %1</numerusform>
+            <numerusform>Até o último giro, %n jogadas. %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>New %1 by %1 game. %2</source>
+        <translation>Novo jogo %1 × %1. %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Solved in %n moves.</source>
+        <translation>
+            <numerusform>Resolvido em %n jogada.</numerusform>
+            <numerusform>Resolvido em %n jogadas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Copied the board.</source>
+        <translation>Tabuleiro copiado.</translation>
+    </message>
+    <message>
+        <source>Saved to %1.</source>
+        <translation>Salvo em %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Opened %1: %2 by %2, %n moves. %3</source>
+        <translation>
+            <numerusform>%1 aberto: %2 × %2, %n jogada. %3</numerusform>
+            <numerusform>%1 aberto: %2 × %2, %n jogadas. %3</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Quillamor, a number-rotation puzzle: turn the four numbers under a 2 x 2
+frame until the board reads 1, 2, 3, ... row by row.
+
+      --help         display this help and exit
+      --version      output version information and exit
+      --solve BOARD  print the turns that order BOARD and exit; no display needed.
+                     BOARD is N:a,b,c,... with the N x N numbers row by row,
+                     N from 3 to 9, as in 3:9,8,7,6,5,4,3,2,1. One line a turn,
+                     ROW COL cw or ROW COL ccw: the frame&apos;s top-left cell,
+                     counted from 1 1, and the way the numbers go round.
+                     A bad board is named on standard error, status 2.
+  BOARD              start the game on BOARD, a game&apos;s ID in the same form,
+                     N from 3 to 5
+  FILE               go on with the game saved in FILE (NAME.quillamor)
+                     A bad board or file is named on standard error, status 2,
+                     before any window opens.
+
+The options of every Qt program, such as -platform NAME and -display DISPLAY,
+are accepted too. The game takes no other arguments.
+Keys: arrows move the frame, &apos;,&apos; and &apos;.&apos; turn it (or a left and a right
+click on the board), H a hint, Ctrl+Z undo, Ctrl+Y redo, Ctrl+Home and
+Ctrl+End the start and the last turn, Alt+3/4/5 a new game, Ctrl+C copies
+the board, Ctrl+V starts the game copied, Ctrl+S saves, Ctrl+O opens,
+F1 the rules, Escape minimises, Ctrl+Q quits. See quillamor(6).
+</source>
+        <translation>Quillamor, um quebra-cabeça de girar números: gire os quatro números sob uma
+moldura 2 × 2 até o tabuleiro mostrar 1, 2, 3, ... linha por linha.
+
+      --help         mostra esta ajuda e sai
+      --version      mostra a versão e sai
+      --solve BOARD  escreve os giros que ordenam BOARD e sai; não precisa de
+                     tela. BOARD é N:a,b,c,... com os N × N números linha por
+                     linha, N de 3 a 9, como em 3:9,8,7,6,5,4,3,2,1. Uma
+                     linha por giro, ROW COL cw ou ROW COL ccw: a casa do
+                     canto superior esquerdo da moldura, contada a partir de
+                     1 1, e o sentido em que os números giram.
+                     Um tabuleiro inválido é indicado na saída de erro,
+                     status 2.
+  BOARD              começa o jogo com BOARD, o ID de um jogo na mesma forma,
+                     N de 3 a 5
+  FILE               continua o jogo salvo em FILE (NOME.quillamor)
+                     Um tabuleiro ou arquivo inválido é indicado na saída de
+                     erro, status 2, antes de qualquer janela se abrir.
+
+As opções de qualquer programa Qt, como -platform NOME e -display TELA, também
+são aceitas. O jogo não aceita outros argumentos.
+Teclas: as setas movem a moldura, &apos;,&apos; e &apos;.&apos; a giram (ou um clique esquerdo e
+um direito no tabuleiro), H uma dica, Ctrl+Z desfaz, Ctrl+Y refaz, Ctrl+Home
+e Ctrl+End o início e o último giro, Alt+3/4/5 um novo jogo, Ctrl+C copia o
+tabuleiro, Ctrl+V começa o jogo copiado, Ctrl+S salva, Ctrl+O abre, F1 as
+regras, Esc minimiza, Ctrl+Q sai. Veja quillamor(6).
+</translation>
+    </message>
+    <message>
+        <source>bad board &apos;%1&apos;: %2</source>
+        <translation>tabuleiro inválido &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>cannot write the turns to standard output</source>
+        <translation>não foi possível escrever os giros na saída padrão</translation>
+    </message>
+    <message>
+        <source>cannot open &apos;%1&apos;: %2</source>
+        <translation>não foi possível abrir &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>option &apos;--solve&apos; needs a board, as in --solve 3:9,8,7,6,5,4,3,2,1</source>
+        <translation>a opção &quot;--solve&quot; precisa de um tabuleiro, como em --solve 3:9,8,7,6,5,4,3,2,1</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>opção desconhecida &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argumento inesperado &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>cannot open a display; start it from a graphical session (X11 or Wayland)</source>
+        <translation>não foi possível abrir uma tela; inicie o jogo a partir de uma sessão gráfica (X11 ou Wayland)</translation>
+    </message>
+    <message>
+        <source>Usage: quillamor [--help | --version | --solve BOARD | BOARD | FILE] [Qt-option...]</source>
+        <translation>Uso: quillamor [--help | --version | --solve BOARD | BOARD | FILE] [opção-Qt...]</translation>
+    </message>
+</context>
+<context>
+    <name>GameFiles</name>
+    <message>
+        <source>Save game</source>
+        <translation>Salvar jogo</translation>
+    </message>
+    <message>
+        <source>Open game</source>
+        <translation>Abrir jogo</translation>
+    </message>
+    <message>
+        <source>Quillamor games (*.quillamor)</source>
+        <translation>Jogos do Quillamor (*.quillamor)</translation>
+    </message>
+    <message>
+        <source>the board is %1 by %1; the game plays %2 by %2 to %3 by %3</source>
+        <translation>o tabuleiro é %1 × %1; o jogo vai de %2 × %2 a %3 × %3</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>é uma pasta</translation>
+    </message>
+    <message>
+        <source>the file is larger than a saved game may be (%1 bytes at most)</source>
+        <translation>o arquivo é maior do que um jogo salvo pode ser (no máximo %1 bytes)</translation>
+    </message>
+</context>
+<context>
+    <name>TfmMain</name>
+    <message>
+        <source>Information</source>
+        <translation>Informações</translation>
+    </message>
+    <message>
+        <source>Show the rules (F1)</source>
+        <translation>Mostrar as regras (F1)</translation>
+    </message>
+    <message>
+        <source>New 3 by 3 game (Alt+3)</source>
+        <translation>Novo jogo 3 × 3 (Alt+3)</translation>
+    </message>
+    <message>
+        <source>New 4 by 4 game (Alt+4)</source>
+        <translation>Novo jogo 4 × 4 (Alt+4)</translation>
+    </message>
+    <message>
+        <source>New 5 by 5 game (Alt+5)</source>
+        <translation>Novo jogo 5 × 5 (Alt+5)</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2.</source>
+        <translation>Não foi possível salvar %1: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2.</source>
+        <translation>Não foi possível abrir %1: %2.</translation>
+    </message>
+    <message>
+        <source>Moves :  %1</source>
+        <translation>Jogadas :  %1</translation>
+    </message>
+    <message>
+        <source>Time :  %1 sec</source>
+        <translation>Tempo :  %1 s</translation>
+    </message>
+    <message>
+        <source>Bravo we lame !!!
+Ae vij si rezultata i se pohvali... ;-)</source>
+        <extracomment>The player has just solved the board: a cheeky pat on the back, in two lines.</extracomment>
+        <translation>Mandou bem, fera!!!
+Olha só esse resultado e vai se gabar... ;-)</translation>
+    </message>
+    <message>
+        <source> Use the arrows to move the
+selection frame and &quot;&lt;&quot; or &quot;&gt;&quot; key to
+rotate the numbers in that frame.
+
+ Your goal is to make a correct number
+line: 1, 2, 3, ...</source>
+        <extracomment>The rules, in the box the information button opens. Break the lines where they read well; a line that starts a paragraph starts with a space.</extracomment>
+        <translation> Use as setas para mover a moldura de
+seleção e a tecla &quot;&lt;&quot; ou &quot;&gt;&quot; para girar
+os números dentro dela.
+
+ Seu objetivo é deixar os números em
+ordem: 1, 2, 3, ...</translation>
+    </message>
+    <message>
+        <source>Programmer: </source>
+        <translation>Programação: </translation>
+    </message>
+    <message>
+        <source>Web page: </source>
+        <translation>Site: </translation>
+    </message>
+    <message>
+        <source>E-mail: </source>
+        <translation>E-mail: </translation>
+    </message>
+</context>
+</TS>

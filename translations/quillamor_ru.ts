@@ -1,0 +1,304 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru">
+<context>
+    <name>Accessibility</name>
+    <message>
+        <source>blank</source>
+        <translation>пусто</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the four numbers under the selection.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Поле</translation>
+    </message>
+    <message>
+        <source>%1 by %1 numbers; the four selected turn together</source>
+        <translation>%1 на %1 чисел; четыре выделенных поворачиваются вместе</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>столбец %1</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>строка %1</translation>
+    </message>
+    <message>
+        <source>%1 by %1 game. %2</source>
+        <translation>Игра %1 × %1. %2</translation>
+    </message>
+    <message>
+        <source>Last command</source>
+        <translation>Последняя команда</translation>
+    </message>
+    <message>
+        <source>Selection at row %1, column %2: %3.</source>
+        <translation>Выделение в строке %1, столбце %2: %3.</translation>
+    </message>
+    <message>
+        <source>Turned counter-clockwise. %1</source>
+        <translation>Поворот против часовой стрелки. %1</translation>
+    </message>
+    <message>
+        <source>Turned clockwise. %1</source>
+        <translation>Поворот по часовой стрелке. %1</translation>
+    </message>
+    <message>
+        <source>Took back a clockwise turn. %1</source>
+        <translation>Отменён поворот по часовой стрелке. %1</translation>
+    </message>
+    <message>
+        <source>Took back a counter-clockwise turn. %1</source>
+        <translation>Отменён поворот против часовой стрелки. %1</translation>
+    </message>
+    <message>
+        <source>Turned counter-clockwise again. %1</source>
+        <translation>Снова поворот против часовой стрелки. %1</translation>
+    </message>
+    <message>
+        <source>Turned clockwise again. %1</source>
+        <translation>Снова поворот по часовой стрелке. %1</translation>
+    </message>
+    <message>
+        <source>Hint: turned counter-clockwise. %1</source>
+        <translation>Подсказка: поворот против часовой стрелки. %1</translation>
+    </message>
+    <message>
+        <source>Hint: turned clockwise. %1</source>
+        <translation>Подсказка: поворот по часовой стрелке. %1</translation>
+    </message>
+    <message>
+        <source>Back to the start, 0 moves. %1</source>
+        <translation>Снова в начале, 0 ходов. %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Forward to the last turn, %n moves. %1</source>
+        <translation>
+            <numerusform>Вперёд до последнего поворота, %n ход. %1</numerusform>
+            <numerusform>Вперёд до последнего поворота, %n хода. %1</numerusform>
+            <numerusform>Вперёд до последнего поворота, %n ходов. %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>New %1 by %1 game. %2</source>
+        <translation>Новая игра %1 × %1. %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Solved in %n moves.</source>
+        <translation>
+            <numerusform>Решено за %n ход.</numerusform>
+            <numerusform>Решено за %n хода.</numerusform>
+            <numerusform>Решено за %n ходов.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Copied the board.</source>
+        <translation>Поле скопировано.</translation>
+    </message>
+    <message>
+        <source>Saved to %1.</source>
+        <translation>Сохранено в %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Opened %1: %2 by %2, %n moves. %3</source>
+        <translation>
+            <numerusform>Открыт %1: %2 × %2, %n ход. %3</numerusform>
+            <numerusform>Открыт %1: %2 × %2, %n хода. %3</numerusform>
+            <numerusform>Открыт %1: %2 × %2, %n ходов. %3</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Quillamor, a number-rotation puzzle: turn the four numbers under a 2 x 2
+frame until the board reads 1, 2, 3, ... row by row.
+
+      --help         display this help and exit
+      --version      output version information and exit
+      --solve BOARD  print the turns that order BOARD and exit; no display needed.
+                     BOARD is N:a,b,c,... with the N x N numbers row by row,
+                     N from 3 to 9, as in 3:9,8,7,6,5,4,3,2,1. One line a turn,
+                     ROW COL cw or ROW COL ccw: the frame&apos;s top-left cell,
+                     counted from 1 1, and the way the numbers go round.
+                     A bad board is named on standard error, status 2.
+  BOARD              start the game on BOARD, a game&apos;s ID in the same form,
+                     N from 3 to 5
+  FILE               go on with the game saved in FILE (NAME.quillamor)
+                     A bad board or file is named on standard error, status 2,
+                     before any window opens.
+
+The options of every Qt program, such as -platform NAME and -display DISPLAY,
+are accepted too. The game takes no other arguments.
+Keys: arrows move the frame, &apos;,&apos; and &apos;.&apos; turn it (or a left and a right
+click on the board), H a hint, Ctrl+Z undo, Ctrl+Y redo, Ctrl+Home and
+Ctrl+End the start and the last turn, Alt+3/4/5 a new game, Ctrl+C copies
+the board, Ctrl+V starts the game copied, Ctrl+S saves, Ctrl+O opens,
+F1 the rules, Escape minimises, Ctrl+Q quits. See quillamor(6).
+</source>
+        <translation>Quillamor — головоломка с поворотом чисел: поворачивайте четыре числа под
+рамкой 2 × 2, пока поле не будет читаться 1, 2, 3, ... строка за строкой.
+
+      --help         показать эту справку и выйти
+      --version      показать версию и выйти
+      --solve BOARD  вывести повороты, упорядочивающие BOARD, и выйти; экран
+                     не нужен. BOARD — это N:a,b,c,... с N × N числами
+                     по строкам, N от 3 до 9, например 3:9,8,7,6,5,4,3,2,1.
+                     По строке на поворот, ROW COL cw или ROW COL ccw: левая
+                     верхняя клетка рамки, считая от 1 1, и направление,
+                     в котором идут числа.
+                     Неверное поле называется в стандартном потоке ошибок,
+                     код 2.
+  BOARD              начать игру с BOARD, ID игры в той же форме, N от 3 до 5
+  FILE               продолжить игру, сохранённую в FILE (ИМЯ.quillamor)
+                     Неверное поле или файл называется в стандартном потоке
+                     ошибок, код 2, до того как откроется окно.
+
+Принимаются и параметры любой программы Qt, например -platform ИМЯ
+и -display ДИСПЛЕЙ. Других аргументов игра не принимает.
+Клавиши: стрелки двигают рамку, &apos;,&apos; и &apos;.&apos; поворачивают её (или левый и правый
+щелчок по полю), H подсказка, Ctrl+Z отменить, Ctrl+Y повторить, Ctrl+Home
+и Ctrl+End начало и последний поворот, Alt+3/4/5 новая игра, Ctrl+C копирует
+поле, Ctrl+V начинает скопированную игру, Ctrl+S сохраняет, Ctrl+O открывает,
+F1 правила, Escape сворачивает, Ctrl+Q выход. См. quillamor(6).
+</translation>
+    </message>
+    <message>
+        <source>bad board &apos;%1&apos;: %2</source>
+        <translation>неверное поле «%1»: %2</translation>
+    </message>
+    <message>
+        <source>cannot write the turns to standard output</source>
+        <translation>не удалось вывести повороты в стандартный вывод</translation>
+    </message>
+    <message>
+        <source>cannot open &apos;%1&apos;: %2</source>
+        <translation>не удалось открыть «%1»: %2</translation>
+    </message>
+    <message>
+        <source>option &apos;--solve&apos; needs a board, as in --solve 3:9,8,7,6,5,4,3,2,1</source>
+        <translation>параметру «--solve» нужно поле, например --solve 3:9,8,7,6,5,4,3,2,1</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>неизвестный параметр «%1»</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>лишний аргумент «%1»</translation>
+    </message>
+    <message>
+        <source>cannot open a display; start it from a graphical session (X11 or Wayland)</source>
+        <translation>не удалось открыть дисплей; запустите игру из графического сеанса (X11 или Wayland)</translation>
+    </message>
+    <message>
+        <source>Usage: quillamor [--help | --version | --solve BOARD | BOARD | FILE] [Qt-option...]</source>
+        <translation>Использование: quillamor [--help | --version | --solve BOARD | BOARD | FILE] [параметр-Qt...]</translation>
+    </message>
+</context>
+<context>
+    <name>GameFiles</name>
+    <message>
+        <source>Save game</source>
+        <translation>Сохранить игру</translation>
+    </message>
+    <message>
+        <source>Open game</source>
+        <translation>Открыть игру</translation>
+    </message>
+    <message>
+        <source>Quillamor games (*.quillamor)</source>
+        <translation>Игры Quillamor (*.quillamor)</translation>
+    </message>
+    <message>
+        <source>the board is %1 by %1; the game plays %2 by %2 to %3 by %3</source>
+        <translation>поле %1 × %1; игра поддерживает от %2 × %2 до %3 × %3</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>это папка</translation>
+    </message>
+    <message>
+        <source>the file is larger than a saved game may be (%1 bytes at most)</source>
+        <translation>файл больше, чем может быть сохранённая игра (не более %1 байт)</translation>
+    </message>
+</context>
+<context>
+    <name>TfmMain</name>
+    <message>
+        <source>Information</source>
+        <translation>Информация</translation>
+    </message>
+    <message>
+        <source>Show the rules (F1)</source>
+        <translation>Показать правила (F1)</translation>
+    </message>
+    <message>
+        <source>New 3 by 3 game (Alt+3)</source>
+        <translation>Новая игра 3 × 3 (Alt+3)</translation>
+    </message>
+    <message>
+        <source>New 4 by 4 game (Alt+4)</source>
+        <translation>Новая игра 4 × 4 (Alt+4)</translation>
+    </message>
+    <message>
+        <source>New 5 by 5 game (Alt+5)</source>
+        <translation>Новая игра 5 × 5 (Alt+5)</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2.</source>
+        <translation>Не удалось сохранить %1: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2.</source>
+        <translation>Не удалось открыть %1: %2.</translation>
+    </message>
+    <message>
+        <source>Moves :  %1</source>
+        <translation>Ходы :  %1</translation>
+    </message>
+    <message>
+        <source>Time :  %1 sec</source>
+        <translation>Время :  %1 с</translation>
+    </message>
+    <message>
+        <source>Bravo we lame !!!
+Ae vij si rezultata i se pohvali... ;-)</source>
+        <extracomment>The player has just solved the board: a cheeky pat on the back, in two lines.</extracomment>
+        <translation>Браво, зверюга!!!
+Полюбуйся на свой результат и похвастайся... ;-)</translation>
+    </message>
+    <message>
+        <source> Use the arrows to move the
+selection frame and &quot;&lt;&quot; or &quot;&gt;&quot; key to
+rotate the numbers in that frame.
+
+ Your goal is to make a correct number
+line: 1, 2, 3, ...</source>
+        <extracomment>The rules, in the box the information button opens. Break the lines where they read well; a line that starts a paragraph starts with a space.</extracomment>
+        <translation> Стрелками двигай рамку выделения,
+а клавишей «&lt;» или «&gt;» поворачивай
+числа в этой рамке.
+
+ Твоя цель — выстроить числа по
+порядку: 1, 2, 3, ...</translation>
+    </message>
+    <message>
+        <source>Programmer: </source>
+        <translation>Программист: </translation>
+    </message>
+    <message>
+        <source>Web page: </source>
+        <translation>Веб-сайт: </translation>
+    </message>
+    <message>
+        <source>E-mail: </source>
+        <translation>Эл. почта: </translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,304 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="uk">
+<context>
+    <name>Accessibility</name>
+    <message>
+        <source>blank</source>
+        <translation>порожньо</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the four numbers under the selection.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Поле</translation>
+    </message>
+    <message>
+        <source>%1 by %1 numbers; the four selected turn together</source>
+        <translation>%1 на %1 чисел; чотири виділені повертаються разом</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>стовпець %1</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>рядок %1</translation>
+    </message>
+    <message>
+        <source>%1 by %1 game. %2</source>
+        <translation>Гра %1 × %1. %2</translation>
+    </message>
+    <message>
+        <source>Last command</source>
+        <translation>Остання команда</translation>
+    </message>
+    <message>
+        <source>Selection at row %1, column %2: %3.</source>
+        <translation>Виділення в рядку %1, стовпці %2: %3.</translation>
+    </message>
+    <message>
+        <source>Turned counter-clockwise. %1</source>
+        <translation>Поворот проти годинникової стрілки. %1</translation>
+    </message>
+    <message>
+        <source>Turned clockwise. %1</source>
+        <translation>Поворот за годинниковою стрілкою. %1</translation>
+    </message>
+    <message>
+        <source>Took back a clockwise turn. %1</source>
+        <translation>Скасовано поворот за годинниковою стрілкою. %1</translation>
+    </message>
+    <message>
+        <source>Took back a counter-clockwise turn. %1</source>
+        <translation>Скасовано поворот проти годинникової стрілки. %1</translation>
+    </message>
+    <message>
+        <source>Turned counter-clockwise again. %1</source>
+        <translation>Знову поворот проти годинникової стрілки. %1</translation>
+    </message>
+    <message>
+        <source>Turned clockwise again. %1</source>
+        <translation>Знову поворот за годинниковою стрілкою. %1</translation>
+    </message>
+    <message>
+        <source>Hint: turned counter-clockwise. %1</source>
+        <translation>Підказка: поворот проти годинникової стрілки. %1</translation>
+    </message>
+    <message>
+        <source>Hint: turned clockwise. %1</source>
+        <translation>Підказка: поворот за годинниковою стрілкою. %1</translation>
+    </message>
+    <message>
+        <source>Back to the start, 0 moves. %1</source>
+        <translation>Знову на початку, 0 ходів. %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Forward to the last turn, %n moves. %1</source>
+        <translation>
+            <numerusform>Уперед до останнього повороту, %n хід. %1</numerusform>
+            <numerusform>Уперед до останнього повороту, %n ходи. %1</numerusform>
+            <numerusform>Уперед до останнього повороту, %n ходів. %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>New %1 by %1 game. %2</source>
+        <translation>Нова гра %1 × %1. %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Solved in %n moves.</source>
+        <translation>
+            <numerusform>Розв’язано за %n хід.</numerusform>
+            <numerusform>Розв’язано за %n ходи.</numerusform>
+            <numerusform>Розв’язано за %n ходів.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Copied the board.</source>
+        <translation>Поле скопійовано.</translation>
+    </message>
+    <message>
+        <source>Saved to %1.</source>
+        <translation>Збережено в %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Opened %1: %2 by %2, %n moves. %3</source>
+        <translation>
+            <numerusform>Відкрито %1: %2 × %2, %n хід. %3</numerusform>
+            <numerusform>Відкрито %1: %2 × %2, %n ходи. %3</numerusform>
+            <numerusform>Відкрито %1: %2 × %2, %n ходів. %3</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Quillamor, a number-rotation puzzle: turn the four numbers under a 2 x 2
+frame until the board reads 1, 2, 3, ... row by row.
+
+      --help         display this help and exit
+      --version      output version information and exit
+      --solve BOARD  print the turns that order BOARD and exit; no display needed.
+                     BOARD is N:a,b,c,... with the N x N numbers row by row,
+                     N from 3 to 9, as in 3:9,8,7,6,5,4,3,2,1. One line a turn,
+                     ROW COL cw or ROW COL ccw: the frame&apos;s top-left cell,
+                     counted from 1 1, and the way the numbers go round.
+                     A bad board is named on standard error, status 2.
+  BOARD              start the game on BOARD, a game&apos;s ID in the same form,
+                     N from 3 to 5
+  FILE               go on with the game saved in FILE (NAME.quillamor)
+                     A bad board or file is named on standard error, status 2,
+                     before any window opens.
+
+The options of every Qt program, such as -platform NAME and -display DISPLAY,
+are accepted too. The game takes no other arguments.
+Keys: arrows move the frame, &apos;,&apos; and &apos;.&apos; turn it (or a left and a right
+click on the board), H a hint, Ctrl+Z undo, Ctrl+Y redo, Ctrl+Home and
+Ctrl+End the start and the last turn, Alt+3/4/5 a new game, Ctrl+C copies
+the board, Ctrl+V starts the game copied, Ctrl+S saves, Ctrl+O opens,
+F1 the rules, Escape minimises, Ctrl+Q quits. See quillamor(6).
+</source>
+        <translation>Quillamor — головоломка з поворотом чисел: повертайте чотири числа під
+рамкою 2 × 2, доки поле не читатиметься 1, 2, 3, ... рядок за рядком.
+
+      --help         показати цю довідку й вийти
+      --version      показати версію й вийти
+      --solve BOARD  вивести повороти, що впорядковують BOARD, і вийти; екран
+                     не потрібен. BOARD — це N:a,b,c,... з N × N числами
+                     за рядками, N від 3 до 9, наприклад 3:9,8,7,6,5,4,3,2,1.
+                     Рядок на поворот, ROW COL cw або ROW COL ccw: ліва
+                     верхня клітинка рамки, рахуючи від 1 1, і напрямок,
+                     у якому йдуть числа.
+                     Хибне поле називається в стандартному потоці помилок,
+                     код 2.
+  BOARD              почати гру з BOARD, ID гри в тій самій формі, N від 3 до 5
+  FILE               продовжити гру, збережену у FILE (НАЗВА.quillamor)
+                     Хибне поле чи файл називається в стандартному потоці
+                     помилок, код 2, ще до того, як відкриється вікно.
+
+Приймаються й параметри будь-якої програми Qt, як-от -platform НАЗВА
+і -display ДИСПЛЕЙ. Інших аргументів гра не приймає.
+Клавіші: стрілки рухають рамку, &apos;,&apos; і &apos;.&apos; повертають її (або ліве й праве
+клацання по полю), H підказка, Ctrl+Z скасувати, Ctrl+Y повторити, Ctrl+Home
+і Ctrl+End початок і останній поворот, Alt+3/4/5 нова гра, Ctrl+C копіює
+поле, Ctrl+V починає скопійовану гру, Ctrl+S зберігає, Ctrl+O відкриває,
+F1 правила, Escape згортає, Ctrl+Q вихід. Див. quillamor(6).
+</translation>
+    </message>
+    <message>
+        <source>bad board &apos;%1&apos;: %2</source>
+        <translation>хибне поле «%1»: %2</translation>
+    </message>
+    <message>
+        <source>cannot write the turns to standard output</source>
+        <translation>не вдалося вивести повороти у стандартний вивід</translation>
+    </message>
+    <message>
+        <source>cannot open &apos;%1&apos;: %2</source>
+        <translation>не вдалося відкрити «%1»: %2</translation>
+    </message>
+    <message>
+        <source>option &apos;--solve&apos; needs a board, as in --solve 3:9,8,7,6,5,4,3,2,1</source>
+        <translation>параметру «--solve» потрібне поле, наприклад --solve 3:9,8,7,6,5,4,3,2,1</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>невідомий параметр «%1»</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>зайвий аргумент «%1»</translation>
+    </message>
+    <message>
+        <source>cannot open a display; start it from a graphical session (X11 or Wayland)</source>
+        <translation>не вдалося відкрити дисплей; запустіть гру з графічного сеансу (X11 або Wayland)</translation>
+    </message>
+    <message>
+        <source>Usage: quillamor [--help | --version | --solve BOARD | BOARD | FILE] [Qt-option...]</source>
+        <translation>Використання: quillamor [--help | --version | --solve BOARD | BOARD | FILE] [параметр-Qt...]</translation>
+    </message>
+</context>
+<context>
+    <name>GameFiles</name>
+    <message>
+        <source>Save game</source>
+        <translation>Зберегти гру</translation>
+    </message>
+    <message>
+        <source>Open game</source>
+        <translation>Відкрити гру</translation>
+    </message>
+    <message>
+        <source>Quillamor games (*.quillamor)</source>
+        <translation>Ігри Quillamor (*.quillamor)</translation>
+    </message>
+    <message>
+        <source>the board is %1 by %1; the game plays %2 by %2 to %3 by %3</source>
+        <translation>поле %1 × %1; гра підтримує від %2 × %2 до %3 × %3</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>це тека</translation>
+    </message>
+    <message>
+        <source>the file is larger than a saved game may be (%1 bytes at most)</source>
+        <translation>файл більший, ніж може бути збережена гра (не більше %1 байтів)</translation>
+    </message>
+</context>
+<context>
+    <name>TfmMain</name>
+    <message>
+        <source>Information</source>
+        <translation>Інформація</translation>
+    </message>
+    <message>
+        <source>Show the rules (F1)</source>
+        <translation>Показати правила (F1)</translation>
+    </message>
+    <message>
+        <source>New 3 by 3 game (Alt+3)</source>
+        <translation>Нова гра 3 × 3 (Alt+3)</translation>
+    </message>
+    <message>
+        <source>New 4 by 4 game (Alt+4)</source>
+        <translation>Нова гра 4 × 4 (Alt+4)</translation>
+    </message>
+    <message>
+        <source>New 5 by 5 game (Alt+5)</source>
+        <translation>Нова гра 5 × 5 (Alt+5)</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2.</source>
+        <translation>Не вдалося зберегти %1: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2.</source>
+        <translation>Не вдалося відкрити %1: %2.</translation>
+    </message>
+    <message>
+        <source>Moves :  %1</source>
+        <translation>Ходи :  %1</translation>
+    </message>
+    <message>
+        <source>Time :  %1 sec</source>
+        <translation>Час :  %1 с</translation>
+    </message>
+    <message>
+        <source>Bravo we lame !!!
+Ae vij si rezultata i se pohvali... ;-)</source>
+        <extracomment>The player has just solved the board: a cheeky pat on the back, in two lines.</extracomment>
+        <translation>Браво, звірюко!!!
+Глянь на свій результат і похвалися... ;-)</translation>
+    </message>
+    <message>
+        <source> Use the arrows to move the
+selection frame and &quot;&lt;&quot; or &quot;&gt;&quot; key to
+rotate the numbers in that frame.
+
+ Your goal is to make a correct number
+line: 1, 2, 3, ...</source>
+        <extracomment>The rules, in the box the information button opens. Break the lines where they read well; a line that starts a paragraph starts with a space.</extracomment>
+        <translation> Стрілками рухай рамку виділення,
+а клавішею «&lt;» або «&gt;» повертай
+числа в цій рамці.
+
+ Твоя мета — вишикувати числа по
+порядку: 1, 2, 3, ...</translation>
+    </message>
+    <message>
+        <source>Programmer: </source>
+        <translation>Програміст: </translation>
+    </message>
+    <message>
+        <source>Web page: </source>
+        <translation>Вебсайт: </translation>
+    </message>
+    <message>
+        <source>E-mail: </source>
+        <translation>Ел. пошта: </translation>
+    </message>
+</context>
+</TS>

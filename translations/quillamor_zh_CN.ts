@@ -1,0 +1,294 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>Accessibility</name>
+    <message>
+        <source>blank</source>
+        <translation>空</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the four numbers under the selection.</extracomment>
+        <translation>，</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>棋盘</translation>
+    </message>
+    <message>
+        <source>%1 by %1 numbers; the four selected turn together</source>
+        <translation>%1×%1 个数字；选中的四个一起旋转</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>第 %1 列</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>第 %1 行</translation>
+    </message>
+    <message>
+        <source>%1 by %1 game. %2</source>
+        <translation>%1×%1 游戏。%2</translation>
+    </message>
+    <message>
+        <source>Last command</source>
+        <translation>上一个操作</translation>
+    </message>
+    <message>
+        <source>Selection at row %1, column %2: %3.</source>
+        <translation>选框在第 %1 行第 %2 列：%3。</translation>
+    </message>
+    <message>
+        <source>Turned counter-clockwise. %1</source>
+        <translation>已逆时针旋转。%1</translation>
+    </message>
+    <message>
+        <source>Turned clockwise. %1</source>
+        <translation>已顺时针旋转。%1</translation>
+    </message>
+    <message>
+        <source>Took back a clockwise turn. %1</source>
+        <translation>已撤销一次顺时针旋转。%1</translation>
+    </message>
+    <message>
+        <source>Took back a counter-clockwise turn. %1</source>
+        <translation>已撤销一次逆时针旋转。%1</translation>
+    </message>
+    <message>
+        <source>Turned counter-clockwise again. %1</source>
+        <translation>再次逆时针旋转。%1</translation>
+    </message>
+    <message>
+        <source>Turned clockwise again. %1</source>
+        <translation>再次顺时针旋转。%1</translation>
+    </message>
+    <message>
+        <source>Hint: turned counter-clockwise. %1</source>
+        <translation>提示：已逆时针旋转。%1</translation>
+    </message>
+    <message>
+        <source>Hint: turned clockwise. %1</source>
+        <translation>提示：已顺时针旋转。%1</translation>
+    </message>
+    <message>
+        <source>Back to the start, 0 moves. %1</source>
+        <translation>回到开局，0 步。%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Forward to the last turn, %n moves. %1</source>
+        <translation>
+            <numerusform>前进到最后一步，共 %n 步。%1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>New %1 by %1 game. %2</source>
+        <translation>新的 %1×%1 游戏。%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Solved in %n moves.</source>
+        <translation>
+            <numerusform>用 %n 步完成。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Copied the board.</source>
+        <translation>已复制棋盘。</translation>
+    </message>
+    <message>
+        <source>Saved to %1.</source>
+        <translation>已保存到 %1。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Opened %1: %2 by %2, %n moves. %3</source>
+        <translation>
+            <numerusform>已打开 %1：%2×%2，%n 步。%3</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Quillamor, a number-rotation puzzle: turn the four numbers under a 2 x 2
+frame until the board reads 1, 2, 3, ... row by row.
+
+      --help         display this help and exit
+      --version      output version information and exit
+      --solve BOARD  print the turns that order BOARD and exit; no display needed.
+                     BOARD is N:a,b,c,... with the N x N numbers row by row,
+                     N from 3 to 9, as in 3:9,8,7,6,5,4,3,2,1. One line a turn,
+                     ROW COL cw or ROW COL ccw: the frame&apos;s top-left cell,
+                     counted from 1 1, and the way the numbers go round.
+                     A bad board is named on standard error, status 2.
+  BOARD              start the game on BOARD, a game&apos;s ID in the same form,
+                     N from 3 to 5
+  FILE               go on with the game saved in FILE (NAME.quillamor)
+                     A bad board or file is named on standard error, status 2,
+                     before any window opens.
+
+The options of every Qt program, such as -platform NAME and -display DISPLAY,
+are accepted too. The game takes no other arguments.
+Keys: arrows move the frame, &apos;,&apos; and &apos;.&apos; turn it (or a left and a right
+click on the board), H a hint, Ctrl+Z undo, Ctrl+Y redo, Ctrl+Home and
+Ctrl+End the start and the last turn, Alt+3/4/5 a new game, Ctrl+C copies
+the board, Ctrl+V starts the game copied, Ctrl+S saves, Ctrl+O opens,
+F1 the rules, Escape minimises, Ctrl+Q quits. See quillamor(6).
+</source>
+        <translation>Quillamor 是一款旋转数字的益智游戏：旋转 2×2 框下的四个数字，
+直到棋盘逐行读作 1, 2, 3, ...。
+
+      --help         显示此帮助并退出
+      --version      显示版本信息并退出
+      --solve BOARD  输出能把 BOARD 排好的旋转步骤并退出；无需显示器。
+                     BOARD 的形式为 N:a,b,c,...，即逐行列出 N×N 个数字，
+                     N 为 3 到 9，例如 3:9,8,7,6,5,4,3,2,1。每步一行，
+                     ROW COL cw 或 ROW COL ccw：框左上角的格子（从 1 1
+                     数起）和数字旋转的方向。
+                     无效的棋盘会在标准错误输出中指出，退出状态为 2。
+  BOARD              以 BOARD 开始游戏，即同样形式的游戏 ID，N 为 3 到 5
+  FILE               继续 FILE（NAME.quillamor）中保存的游戏
+                     无效的棋盘或文件会在任何窗口打开之前，在标准错误
+                     输出中指出，退出状态为 2。
+
+也接受所有 Qt 程序通用的选项，例如 -platform NAME 和 -display DISPLAY。
+游戏不接受其他参数。
+按键：方向键移动选框，&apos;,&apos; 和 &apos;.&apos; 旋转（或在棋盘上单击左键和右键），H 提示，
+Ctrl+Z 撤销，Ctrl+Y 重做，Ctrl+Home 和 Ctrl+End 回到开局和最后一步，
+Alt+3/4/5 新游戏，Ctrl+C 复制棋盘，Ctrl+V 开始复制的游戏，Ctrl+S 保存，
+Ctrl+O 打开，F1 规则，Escape 最小化，Ctrl+Q 退出。参见 quillamor(6)。
+</translation>
+    </message>
+    <message>
+        <source>bad board &apos;%1&apos;: %2</source>
+        <translation>无效的棋盘“%1”：%2</translation>
+    </message>
+    <message>
+        <source>cannot write the turns to standard output</source>
+        <translation>无法把旋转步骤写到标准输出</translation>
+    </message>
+    <message>
+        <source>cannot open &apos;%1&apos;: %2</source>
+        <translation>无法打开“%1”：%2</translation>
+    </message>
+    <message>
+        <source>option &apos;--solve&apos; needs a board, as in --solve 3:9,8,7,6,5,4,3,2,1</source>
+        <translation>选项“--solve”需要一个棋盘，例如 --solve 3:9,8,7,6,5,4,3,2,1</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>未知选项“%1”</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>多余的参数“%1”</translation>
+    </message>
+    <message>
+        <source>cannot open a display; start it from a graphical session (X11 or Wayland)</source>
+        <translation>无法打开显示器；请从图形会话（X11 或 Wayland）中启动</translation>
+    </message>
+    <message>
+        <source>Usage: quillamor [--help | --version | --solve BOARD | BOARD | FILE] [Qt-option...]</source>
+        <translation>用法：quillamor [--help | --version | --solve BOARD | BOARD | FILE] [Qt 选项...]</translation>
+    </message>
+</context>
+<context>
+    <name>GameFiles</name>
+    <message>
+        <source>Save game</source>
+        <translation>保存游戏</translation>
+    </message>
+    <message>
+        <source>Open game</source>
+        <translation>打开游戏</translation>
+    </message>
+    <message>
+        <source>Quillamor games (*.quillamor)</source>
+        <translation>Quillamor 游戏 (*.quillamor)</translation>
+    </message>
+    <message>
+        <source>the board is %1 by %1; the game plays %2 by %2 to %3 by %3</source>
+        <translation>棋盘为 %1×%1；游戏支持 %2×%2 到 %3×%3</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>这是一个文件夹</translation>
+    </message>
+    <message>
+        <source>the file is larger than a saved game may be (%1 bytes at most)</source>
+        <translation>文件超出了存档的大小上限（最多 %1 字节）</translation>
+    </message>
+</context>
+<context>
+    <name>TfmMain</name>
+    <message>
+        <source>Information</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>Show the rules (F1)</source>
+        <translation>显示规则 (F1)</translation>
+    </message>
+    <message>
+        <source>New 3 by 3 game (Alt+3)</source>
+        <translation>新的 3×3 游戏 (Alt+3)</translation>
+    </message>
+    <message>
+        <source>New 4 by 4 game (Alt+4)</source>
+        <translation>新的 4×4 游戏 (Alt+4)</translation>
+    </message>
+    <message>
+        <source>New 5 by 5 game (Alt+5)</source>
+        <translation>新的 5×5 游戏 (Alt+5)</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2.</source>
+        <translation>无法保存 %1：%2。</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2.</source>
+        <translation>无法打开 %1：%2。</translation>
+    </message>
+    <message>
+        <source>Moves :  %1</source>
+        <translation>步数 :  %1</translation>
+    </message>
+    <message>
+        <source>Time :  %1 sec</source>
+        <translation>时间 :  %1 秒</translation>
+    </message>
+    <message>
+        <source>Bravo we lame !!!
+Ae vij si rezultata i se pohvali... ;-)</source>
+        <extracomment>The player has just solved the board: a cheeky pat on the back, in two lines.</extracomment>
+        <translation>漂亮，你这家伙！！！
+看看你的成绩，尽管去炫耀吧... ;-)</translation>
+    </message>
+    <message>
+        <source> Use the arrows to move the
+selection frame and &quot;&lt;&quot; or &quot;&gt;&quot; key to
+rotate the numbers in that frame.
+
+ Your goal is to make a correct number
+line: 1, 2, 3, ...</source>
+        <extracomment>The rules, in the box the information button opens. Break the lines where they read well; a line that starts a paragraph starts with a space.</extracomment>
+        <translation> 用方向键移动选框，
+用“&lt;”或“&gt;”键旋转框中的数字。
+
+ 你的目标是把数字排成
+1, 2, 3, ... 的顺序。</translation>
+    </message>
+    <message>
+        <source>Programmer: </source>
+        <translation>程序员：</translation>
+    </message>
+    <message>
+        <source>Web page: </source>
+        <translation>网站：</translation>
+    </message>
+    <message>
+        <source>E-mail: </source>
+        <translation>邮箱：</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,66 @@
+#include "language.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+QStringList ShippedLanguages()
+{
+    QStringList languages;
+    for (const QString &name : QDir(QStringLiteral(":/i18n")).entryList({QStringLiteral("quillamor_*.qm")})) {
+        const QString language = name.mid(10, name.size() - 13);
+        if (language != QLatin1String("en")) {
+            languages.append(language);
+        }
+    }
+    return languages;
+}
+
+namespace {
+
+// Qt's catalogues are where Qt keeps them, or beside the program, where a
+// Windows zip carries them.
+bool LoadQtCatalogue(QTranslator &translator, const QString &language)
+{
+    const QString name = QStringLiteral("qtbase_") + language;
+    for (const QString &folder : {QLibraryInfo::path(QLibraryInfo::TranslationsPath),
+                                  QCoreApplication::applicationDirPath() + QStringLiteral("/translations")}) {
+        if (translator.load(name, folder)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+void InstallTranslations()
+{
+    QCoreApplication *application = QCoreApplication::instance();
+    // The source texts are English, but for the forms of their plurals.
+    auto *plurals = new QTranslator(application);
+    if (plurals->load(QStringLiteral(":/i18n/quillamor_en.qm"))) {
+        QCoreApplication::installTranslator(plurals);
+    }
+    // Installed last, so searched first. QTranslator goes along the
+    // system's list, each language with and without its country, and
+    // skips the languages it has no catalogue for.
+    auto *game = new QTranslator(application);
+    const bool found
+        = game->load(QLocale::system(), QStringLiteral("quillamor"), QStringLiteral("_"), QStringLiteral(":/i18n"));
+    const QString language = QFileInfo(game->filePath()).completeBaseName().mid(10);
+    if (!found || language == QLatin1String("en")) {
+        delete game;
+        return;
+    }
+    auto *qt = new QTranslator(application);
+    if (LoadQtCatalogue(*qt, language) || LoadQtCatalogue(*qt, language.section(QLatin1Char('_'), 0, 0))) {
+        QCoreApplication::installTranslator(qt);
+    } else {
+        delete qt;
+    }
+    QCoreApplication::installTranslator(game);
+}
