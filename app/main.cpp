@@ -1,5 +1,6 @@
 #include "MainU.h"
 #include "commandline.h"
+#include "settings.h"
 
 #include <QApplication>
 
@@ -86,6 +87,8 @@ int main(int argc, char *argv[])
         window.StartGameFrom(*start.Board);
     } else if (start.Saved) {
         window.OpenGame(*start.Saved, QString::fromStdString(start.FileName));
+    } else if (Settings.KeepGameOnClose) {
+        window.ResumeKeptGame();
     }
     window.show();
     return application.exec();

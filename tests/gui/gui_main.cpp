@@ -1,8 +1,12 @@
 #include <QApplication>
+#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -26,10 +30,21 @@ int main(int argc, char **argv)
     if (!std::getenv("QT_QPA_PLATFORM")) {
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     }
+    // Settings, best results and kept games go to a folder of this run's
+    // own: never the developer's, nor another test's running beside it.
+    std::string home = (std::filesystem::temp_directory_path() / "quillamor-tests-XXXXXX").string();
+    if (!mkdtemp(home.data())) {
+        return 1;
+    }
+    setenv("HOME", home.c_str(), 1);
+    QStandardPaths::setTestModeEnabled(true);
     defaultHandler = qInstallMessageHandler(QuietOffscreenNotes);
     ::testing::InitGoogleTest(&argc, argv);
     QApplication application(argc, argv);
     // Several windows close in one process when the tests run in a row.
     QApplication::setQuitOnLastWindowClosed(false);
-    return RUN_ALL_TESTS();
+    const int status = RUN_ALL_TESTS();
+    std::error_code ignored;
+    std::filesystem::remove_all(home, ignored);
+    return status;
 }
