@@ -60,6 +60,8 @@ const QColor RestColor(Qt::black);
 constexpr int TilePitch = 32;
 constexpr int TileSize = 25;
 constexpr int AnimationPauseMs = 70;
+// The keys that open the menu, as Windows numbers them.
+constexpr int KeyApps = 0x5D, KeyF10 = 0x79;
 
 struct Offset {
     int dx;
@@ -113,6 +115,10 @@ int WindowsKeyCode(int qtKey)
         return 13;
     case Qt::Key_Space:
         return 32;
+    case Qt::Key_Menu:
+        return KeyApps;
+    case Qt::Key_F10:
+        return KeyF10;
     default:
         break;
     }
@@ -315,6 +321,12 @@ void TfmMain::keyReleaseEvent(QKeyEvent *event)
     if (event->isAutoRepeat() || !m_keysDown.remove(key)) {
         return;
     }
+    // The desktop's keys for a context menu. X11 opens it on the Menu key's
+    // press already, and the menu then has the keyboard.
+    if (key == KeyApps || (key == KeyF10 && event->modifiers() == Qt::ShiftModifier)) {
+        OpenMenu(mapToGlobal(shpFrame->geometry().center()));
+        return;
+    }
     FormKeyUp(this, key, event->modifiers());
 }
 
@@ -349,9 +361,16 @@ void TfmMain::contextMenuEvent(QContextMenuEvent *event)
         && NearBoard({BoardLeft, BoardTop, Game.BoardSize}, event->pos())) {
         return;
     }
-    const QPoint at = event->reason() == QContextMenuEvent::Mouse ? event->globalPos()
-                                                                  : mapToGlobal(shpFrame->geometry().center());
-    m_menu->popup(at);
+    OpenMenu(event->reason() == QContextMenuEvent::Mouse ? event->globalPos()
+                                                         : mapToGlobal(shpFrame->geometry().center()));
+}
+
+// A box in front of the window keeps the menu away, as it does every command.
+void TfmMain::OpenMenu(QPoint globalPos)
+{
+    if (!QApplication::activeModalWidget() && !m_menu->isVisible()) {
+        m_menu->popup(globalPos);
+    }
 }
 
 void TfmMain::RunDeferredRequests()

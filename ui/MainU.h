@@ -118,6 +118,7 @@ private:
     void RunDeferredRequests();
     void PlaceInDesktopCentre();
     void CreateShortcuts();
+    void OpenMenu(QPoint globalPos);
     std::optional<BoardText> PastedBoard() const;
     SavedGame CurrentGame() const;
 

@@ -51,6 +51,7 @@ void GameMenu::AddEntry(const QString &text, const QKeySequence &keys, std::func
     // do the work, and while the menu is open its keys act on the entry.
     action->setShortcut(keys);
     action->setShortcutContext(Qt::WidgetShortcut);
+    action->setShortcutVisibleInContextMenu(true);
     connect(action, &QAction::triggered, this, std::move(run));
     if (accepted) {
         m_guards.emplace_back(action, std::move(accepted));

@@ -12,10 +12,13 @@ namespace {
 
 QtMessageHandler defaultHandler = nullptr;
 
-// The offscreen platform cannot size a window frame and says so at every show.
+// The offscreen platform cannot size a window frame, raise a window or grab
+// the keyboard for a menu, and says so each time.
 void QuietOffscreenNotes(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    if (message.contains(QLatin1String("does not support propagateSizeHints"))) {
+    if (message.contains(QLatin1String("does not support propagateSizeHints"))
+        || message.contains(QLatin1String("does not support raise()"))
+        || message.contains(QLatin1String("does not support grabbing the keyboard"))) {
         return;
     }
     defaultHandler(type, context, message);
