@@ -308,7 +308,15 @@ void TfmMain::keyPressEvent(QKeyEvent *event)
     if (!event->isAutoRepeat()) {
         m_keysDown.insert(WindowsKeyCode(event->key()));
     }
-    QWidget::keyPressEvent(event);
+    // The desktop's keys for a context menu open it at once, as a menu
+    // opens; the menu then has the keyboard, and the key's release with
+    // it. X11 sends the Menu key as a context menu event too.
+    const int key = WindowsKeyCode(event->key());
+    if (!event->isAutoRepeat()
+        && (key == KeyApps || (key == KeyF10 && event->modifiers() == Qt::ShiftModifier))) {
+        OpenMenu(mapToGlobal(shpFrame->geometry().center()));
+        return;
+    }
 }
 
 // A held key acts once, when it is let go, and only if it went down here:
@@ -319,12 +327,6 @@ void TfmMain::keyReleaseEvent(QKeyEvent *event)
     event->accept();
     const int key = WindowsKeyCode(event->key());
     if (event->isAutoRepeat() || !m_keysDown.remove(key)) {
-        return;
-    }
-    // The desktop's keys for a context menu. X11 opens it on the Menu key's
-    // press already, and the menu then has the keyboard.
-    if (key == KeyApps || (key == KeyF10 && event->modifiers() == Qt::ShiftModifier)) {
-        OpenMenu(mapToGlobal(shpFrame->geometry().center()));
         return;
     }
     FormKeyUp(this, key, event->modifiers());

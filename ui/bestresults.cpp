@@ -80,12 +80,16 @@ BestResultsDialog::BestResultsDialog(QWidget *parent)
             table->setItem(row, column, new QTableWidgetItem(cells[column]));
         }
     }
+    table->setSelectionMode(QAbstractItemView::NoSelection);
     table->resizeColumnsToContents();
-    table->horizontalHeader()->setStretchLastSection(true);
+    // The whole table at once: three rows need no scrolling.
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     auto *layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addWidget(table);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
-    resize(table->horizontalHeader()->length() + table->verticalHeader()->width() + 40, 200);
 }
