@@ -61,6 +61,16 @@ menu_shown() {
 }
 menu_gone() { ! menu_shown; }
 
+# start_game WHAT: the program, started in the background as app, and its
+# window once it has the keyboard.
+start_game() {
+    "$program" &
+    app=$!
+    pids+=($app)
+    find_window
+    within 20 active "$window" || fail "$1: the window never got the keyboard"
+}
+
 find_window() {
     window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quillamor$' | head -n 1)
     [ -n "$window" ] || fail "no window titled Quillamor appeared"
@@ -592,13 +602,8 @@ menu)
     in_openbox "$@"
     background='srgb(181,197,225)'
     frame='srgb(173,191,222)'
-    "$program" &
-    app=$!
-    pids+=($app)
-    find_window
-    within 20 active "$window" || fail "the window never got the keyboard"
+    start_game "the first start"
     within 20 pixel_is 72 100 "$background" || fail "the first game is not 3 x 3"
-    sleep 1 # the first game's set-up, before the menu's New is accepted
     xdotool key shift+F10
     within 20 menu_shown || fail "shift+F10 opened no menu"
     echo "ok: shift+F10 opened the menu"
@@ -622,12 +627,7 @@ kept-game)
     mkdir -p "$XDG_CONFIG_HOME/quillamor"
     printf '[General]\nkeep-game-on-close=true\nanimations=false\n' >"$XDG_CONFIG_HOME/quillamor/settings.conf"
     kept=$XDG_DATA_HOME/quillamor/kept-game.quillamor
-    "$program" &
-    app=$!
-    pids+=($app)
-    find_window
-    within 20 active "$window" || fail "the window never got the keyboard"
-    sleep 3 # the first game's set-up refuses turns until it is over
+    start_game "the first start"
     xdotool key period Right comma ctrl+z
     xdotool key ctrl+q
     wait_for_exit "$app" 20 || fail "ctrl+q did not end the game"
@@ -635,11 +635,7 @@ kept-game)
     grep -q '^turns 2$' "$kept" && grep -q '^played 1$' "$kept" || fail "the kept game lost its history: $(cat "$kept")"
     first=$(cat "$kept")
     echo "ok: ctrl+q kept the game: $(tr '\n' ' ' <"$kept")"
-    "$program" &
-    app=$!
-    pids+=($app)
-    find_window
-    within 20 active "$window" || fail "the second start's window never got the keyboard"
+    start_game "the second start"
     xdotool key ctrl+q
     wait_for_exit "$app" 20 || fail "ctrl+q did not end the second start"
     [ "$(grep -v '^seconds' "$kept")" = "$(printf '%s\n' "$first" | grep -v '^seconds')" ] ||
@@ -654,15 +650,17 @@ best-results)
     mkdir -p "$XDG_CONFIG_HOME/quillamor"
     printf '[General]\nanimations=false\n' >"$XDG_CONFIG_HOME/quillamor/settings.conf"
     results=$XDG_CONFIG_HOME/quillamor/results.conf
-    "$program" &
-    app=$!
-    pids+=($app)
-    find_window
-    within 20 active "$window" || fail "the window never got the keyboard"
+    start_game "the first start"
     clip() { xclip -selection clipboard -o 2>/dev/null; }
     copied() { xdotool key ctrl+c && clip | tail -n 1 | grep -Eq '^3:[0-9,]+$'; }
     within 20 copied || fail "ctrl+c put no board on the X clipboard"
     id=$(clip | tail -n 1)
+    # Should the shuffle have left the board in order, the next one will not.
+    while [ -z "$("$program" --solve "$id")" ]; do
+        xdotool key alt+3
+        within 20 eval 'copied && [ "$(clip | tail -n 1)" != "$id" ]' || fail "alt+3 started no new game"
+        id=$(clip | tail -n 1)
+    done
     # The frame starts at the top left; each turn moves it there from
     # where the last one stood, then turns it.
     row=1 col=1
@@ -686,11 +684,7 @@ best-results)
     moves=$("$program" --solve "$id" | wc -l)
     grep -q "^fewest-moves=$moves\$" "$results" || fail "no record of $moves moves kept: $(cat "$results" 2>&1)"
     echo "ok: solving $id in $moves moves set a record"
-    "$program" &
-    app=$!
-    pids+=($app)
-    find_window
-    within 20 active "$window" || fail "the second start's window never got the keyboard"
+    start_game "the second start"
     xdotool key ctrl+b
     dialog_shown() {
         dialog=$(xdotool search --onlyvisible --name '^Best results$' | head -n 1)

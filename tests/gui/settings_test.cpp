@@ -316,6 +316,7 @@ TEST_F(SettingsTest, SettingsChangedInTheDialogLastToTheNextStart)
         dialog->reject();
     });
     shortcut(Qt::Key_Comma);
+    EXPECT_EQ(MoveCount, 0) << "Ctrl+, is no turn";
     const GameSettings changed {false, false, true, true, 5};
     EXPECT_EQ(Settings, changed);
     EXPECT_EQ(before, "(none)") << "nothing written before a change";
