@@ -351,6 +351,8 @@ void TfmMain::closeEvent(QCloseEvent *event)
     if (Settings.KeepGameOnClose) {
         if (const QString reason = KeepGame(CurrentGame()); !reason.isEmpty()) {
             qWarning("quillamor: cannot keep the game: %s", qUtf8Printable(reason));
+        } else {
+            SaveKeptGameCounts(CountsForRecords(m_conduct));
         }
     }
     event->accept();
@@ -1037,6 +1039,10 @@ void TfmMain::ResumeKeptGame()
     const KeptGame kept = TakeKeptGame();
     if (kept.Game) {
         OpenGame(*kept.Game, QFileInfo(KeptGamePath()).fileName());
+        // The player's own shuffled game, only put away for a while.
+        if (KeptGameCounts()) {
+            m_conduct = {GameOrigin::Shuffled};
+        }
     } else if (!kept.Problem.isEmpty()) {
         // Said once the window is up, over the new game.
         QTimer::singleShot(0, this, [this, problem = kept.Problem] { ShowProblem(problem); });

@@ -17,6 +17,7 @@ const char *const BlinkingKey = "blinking-banner";
 const char *const ClockRestsKey = "clock-rests-when-hidden";
 const char *const KeepGameKey = "keep-game-on-close";
 const char *const FirstSizeKey = "first-game-size";
+const char *const KeptCountsKey = "kept-game/counts";
 
 // Written as "true" and "false"; anything else is no setting.
 bool ReadFlag(const QSettings &store, const char *key, bool fallback)
@@ -119,6 +120,20 @@ void SaveBestResults(int size, const SizeRecords &records)
     write("fewest-moves", records.FewestMoves);
     write("shortest-time", records.ShortestTime);
     store.setValue(group + QLatin1String("solved"), QString::number(records.Solved));
+}
+
+void SaveKeptGameCounts(bool counts)
+{
+    QSettings store(QSettings::NativeFormat, QSettings::UserScope, Organisation, ResultsName);
+    if (ReadFlag(store, KeptCountsKey, false) != counts || !store.contains(QLatin1String(KeptCountsKey))) {
+        store.setValue(QLatin1String(KeptCountsKey), counts);
+    }
+}
+
+bool KeptGameCounts()
+{
+    const QSettings store(QSettings::NativeFormat, QSettings::UserScope, Organisation, ResultsName);
+    return ReadFlag(store, KeptCountsKey, false);
 }
 
 QString SettingsFileName()

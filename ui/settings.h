@@ -35,6 +35,11 @@ BestResults LoadBestResults();
 // Writes the one size's results.
 void SaveBestResults(int size, const SizeRecords &records);
 
+// Whether the game kept at closing may still set a result, kept with the
+// results so that a kept game goes on counting as it did.
+void SaveKeptGameCounts(bool counts);
+bool KeptGameCounts();
+
 // Where each file is, for the window's tests.
 QString SettingsFileName();
 QString BestResultsFileName();

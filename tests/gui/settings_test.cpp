@@ -278,6 +278,30 @@ TEST_F(SettingsTest, KeptGameComesBackAtTheNextStartWithItsWholeHistory)
     EXPECT_EQ(MoveCount, 3) << "the turn taken back can be made again";
 }
 
+// A kept game goes on counting for the best results as it did before.
+TEST_F(SettingsTest, KeptGameSetsARecordOnlyIfItCouldBeforeTheClose)
+{
+    change([](GameSettings &s) { s.KeepGameOnClose = true; });
+    for (bool hint : {true, false}) {
+        SCOPED_TRACE(hint ? "with a hint before the close" : "the player's own turns");
+        click("sbtnEasy");
+        show();
+        if (hint) {
+            settleHints();
+            pressKey(Qt::Key_H);
+        } else {
+            pressKey(Qt::Key_Comma);
+        }
+        ASSERT_EQ(MoveCount, 1);
+        restart();
+        ASSERT_EQ(MoveCount, 1) << "the kept game came back";
+        show();
+        solveByHand();
+        EXPECT_EQ(LastSentence(window.get()).contains("New best"), !hint);
+        EXPECT_EQ(LoadBestResults()[0].Solved, hint ? 0 : 1);
+    }
+}
+
 TEST_F(SettingsTest, UnreadableKeptGameIsSetAsideAndANewGameStarts)
 {
     change([](GameSettings &s) { s.KeepGameOnClose = true; });
