@@ -21,8 +21,8 @@ bool Improve(std::optional<BestResult> &best, std::int32_t value, const std::str
 
 } // namespace
 
-RecordNews BookSolvedGame(SizeRecords &records, const GameConduct &conduct, std::int32_t moves,
-                          std::int32_t seconds, const std::string &date)
+RecordNews BookSolvedGame(SizeRecords &records, const GameConduct &conduct, std::int32_t moves, std::int32_t seconds,
+                          const std::string &date)
 {
     if (!CountsForRecords(conduct) || moves < 0 || seconds < 0) {
         return {};
@@ -59,9 +59,7 @@ bool IsRecordDate(const std::string &text)
     if (text.size() != 10 || text[4] != '-' || text[7] != '-') {
         return false;
     }
-    const auto part = [&](std::size_t at, std::size_t length) {
-        return ParseRecordNumber(text.substr(at, length));
-    };
+    const auto part = [&](std::size_t at, std::size_t length) { return ParseRecordNumber(text.substr(at, length)); };
     const std::optional<std::int32_t> year = part(0, 4);
     const std::optional<std::int32_t> month = part(5, 2);
     const std::optional<std::int32_t> day = part(8, 2);

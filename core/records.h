@@ -55,8 +55,8 @@ struct RecordNews {
 
 // Books a game solved in moves and seconds on date, when its conduct lets
 // it count; a game that does not count changes nothing.
-RecordNews BookSolvedGame(SizeRecords &records, const GameConduct &conduct, std::int32_t moves,
-                          std::int32_t seconds, const std::string &date);
+RecordNews BookSolvedGame(SizeRecords &records, const GameConduct &conduct, std::int32_t moves, std::int32_t seconds,
+                          const std::string &date);
 
 // A value read back from storage: a whole number from 0 to 2147483647
 // written in plain digits, or nothing.

@@ -81,8 +81,15 @@ TEST(Records, StoredNumbersAndDatesAreCheckedWhole)
         const char *text;
         std::optional<std::int32_t> number;
     } numbers[] = {
-        {"0", 0}, {"42", 42}, {"2147483647", 2147483647}, {"2147483648", std::nullopt}, {"", std::nullopt},
-        {"-1", std::nullopt}, {"+1", std::nullopt}, {" 1", std::nullopt}, {"1x", std::nullopt},
+        {"0", 0},
+        {"42", 42},
+        {"2147483647", 2147483647},
+        {"2147483648", std::nullopt},
+        {"", std::nullopt},
+        {"-1", std::nullopt},
+        {"+1", std::nullopt},
+        {" 1", std::nullopt},
+        {"1x", std::nullopt},
         {"99999999999", std::nullopt},
     };
     for (const auto &c : numbers) {
@@ -92,9 +99,9 @@ TEST(Records, StoredNumbersAndDatesAreCheckedWhole)
         const char *text;
         bool valid;
     } dates[] = {
-        {"2026-12-19", true},  {"2024-02-29", true},  {"2000-02-29", true},  {"1900-02-29", false},
-        {"2026-02-29", false}, {"2026-13-01", false}, {"2026-00-10", false}, {"2026-04-31", false},
-        {"2026-4-1", false},   {"26-12-19", false},   {"2026/12/19", false}, {"", false},
+        {"2026-12-19", true},  {"2024-02-29", true},   {"2000-02-29", true},  {"1900-02-29", false},
+        {"2026-02-29", false}, {"2026-13-01", false},  {"2026-00-10", false}, {"2026-04-31", false},
+        {"2026-4-1", false},   {"26-12-19", false},    {"2026/12/19", false}, {"", false},
         {"0000-01-01", false}, {"2026-12-19x", false},
     };
     for (const auto &c : dates) {

@@ -3,8 +3,8 @@
 #include "accessibility.h"
 #include "bestresults.h"
 #include "boardmouse.h"
-#include "gamemenu.h"
 #include "gamefiles.h"
+#include "gamemenu.h"
 #include "hintplanner.h"
 #include "keptgame.h"
 #include "settings.h"
@@ -278,10 +278,9 @@ void TfmMain::FormCreate()
     Rotating = false;
     StartingGame = false;
     WindowShown = false;
-    // The size button of the size chosen, which starts the same game as
-    // the window's own first one.
-    QToolButton *const sizeButtons[] = {sbtnNormal, sbtnHard};
-    sbtnEasyClick(Settings.FirstGameSize > 3 ? static_cast<QObject *>(sizeButtons[Settings.FirstGameSize - 4]) : this);
+    // A larger first game comes from its size button, as a click's would.
+    QObject *const firstGameSenders[] = {this, sbtnNormal, sbtnHard};
+    sbtnEasyClick(firstGameSenders[Settings.FirstGameSize - 3]);
     // The first game is set up before the window shows; what the solver
     // builds on first use waits for a game the player has asked for.
     m_planAhead = true;
@@ -312,11 +311,11 @@ void TfmMain::keyPressEvent(QKeyEvent *event)
     // opens; the menu then has the keyboard, and the key's release with
     // it. X11 sends the Menu key as a context menu event too.
     const int key = WindowsKeyCode(event->key());
-    if (!event->isAutoRepeat()
-        && (key == KeyApps || (key == KeyF10 && event->modifiers() == Qt::ShiftModifier))) {
+    if (!event->isAutoRepeat() && (key == KeyApps || (key == KeyF10 && event->modifiers() == Qt::ShiftModifier))) {
         OpenMenu(mapToGlobal(shpFrame->geometry().center()));
         return;
     }
+    QWidget::keyPressEvent(event);
 }
 
 // A held key acts once, when it is let go, and only if it went down here:
@@ -361,8 +360,7 @@ void TfmMain::closeEvent(QCloseEvent *event)
 // The menu opens anywhere but on the board, where a right click turns.
 void TfmMain::contextMenuEvent(QContextMenuEvent *event)
 {
-    if (event->reason() == QContextMenuEvent::Mouse
-        && NearBoard({BoardLeft, BoardTop, Game.BoardSize}, event->pos())) {
+    if (event->reason() == QContextMenuEvent::Mouse && NearBoard({BoardLeft, BoardTop, Game.BoardSize}, event->pos())) {
         return;
     }
     OpenMenu(event->reason() == QContextMenuEvent::Mouse ? event->globalPos()

@@ -25,8 +25,8 @@ QString BookSolvedGame(int n, const GameConduct &conduct, std::int32_t moves, st
     }
     BestResults results = LoadBestResults();
     SizeRecords &records = results[n - 3];
-    const RecordNews booked =
-        BookSolvedGame(records, conduct, moves, seconds, Today().toString(Qt::ISODate).toStdString());
+    const RecordNews booked
+        = BookSolvedGame(records, conduct, moves, seconds, Today().toString(Qt::ISODate).toStdString());
     SaveBestResults(n, records);
     newsSize = booked.Any() ? n : 0;
     news = booked;
@@ -55,9 +55,9 @@ BestResultsDialog::BestResultsDialog(QWidget *parent)
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     const QLocale locale;
     const auto dateText = [&locale](const std::optional<BestResult> &best) {
-        return best ? locale.toString(QDate::fromString(QString::fromStdString(best->Date), Qt::ISODate),
-                                      QLocale::ShortFormat)
-                    : QString();
+        return best
+            ? locale.toString(QDate::fromString(QString::fromStdString(best->Date), Qt::ISODate), QLocale::ShortFormat)
+            : QString();
     };
     for (int n = 3; n <= 5; ++n) {
         const int row = n - 3;
@@ -65,8 +65,7 @@ BestResultsDialog::BestResultsDialog(QWidget *parent)
         //: A board size in the table's row header.
         table->setVerticalHeaderItem(row, new QTableWidgetItem(tr("%1 by %1").arg(n)));
         QString moves = records.FewestMoves ? QString::number(records.FewestMoves->Value) : tr("none yet");
-        QString time =
-            records.ShortestTime ? tr("%1 sec").arg(records.ShortestTime->Value) : tr("none yet");
+        QString time = records.ShortestTime ? tr("%1 sec").arg(records.ShortestTime->Value) : tr("none yet");
         // The record the last game of this run set.
         if (n == newsSize && news.Moves) {
             moves = tr("%1 (new)").arg(moves);

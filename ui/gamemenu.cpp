@@ -19,22 +19,30 @@ GameMenu::GameMenu(TfmMain *window)
     addSeparator();
     const auto undo = [window] { return window->UndoAccepted(); };
     const auto redo = [window] { return window->RedoAccepted(); };
-    AddEntry(tr("Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z), [window] { window->actUndoExecute(); }, undo);
-    AddEntry(tr("Redo"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), [window] { window->actRedoExecute(); },
-             redo);
-    AddEntry(tr("Back to the start"), QKeySequence(Qt::CTRL | Qt::Key_Home),
-             [window] { window->actStartOverExecute(); }, undo);
-    AddEntry(tr("Forward to the last turn"), QKeySequence(Qt::CTRL | Qt::Key_End),
-             [window] { window->actForwardToEndExecute(); }, redo);
-    AddEntry(tr("Hint"), QKeySequence(Qt::Key_H), [window] { window->GiveHint(); },
-             [window] { return window->HintAccepted(); });
+    AddEntry(
+        tr("Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z), [window] { window->actUndoExecute(); }, undo);
+    AddEntry(
+        tr("Redo"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), [window] { window->actRedoExecute(); }, redo);
+    AddEntry(
+        tr("Back to the start"), QKeySequence(Qt::CTRL | Qt::Key_Home), [window] { window->actStartOverExecute(); },
+        undo);
+    AddEntry(
+        tr("Forward to the last turn"), QKeySequence(Qt::CTRL | Qt::Key_End),
+        [window] { window->actForwardToEndExecute(); }, redo);
+    AddEntry(
+        tr("Hint"), QKeySequence(Qt::Key_H), [window] { window->GiveHint(); },
+        [window] { return window->HintAccepted(); });
     addSeparator();
     const auto gameCommand = [window] { return window->GameCommandAccepted(); };
-    AddEntry(tr("Copy"), QKeySequence(Qt::CTRL | Qt::Key_C), [window] { window->actCopyExecute(); }, gameCommand);
-    AddEntry(tr("Paste"), QKeySequence(Qt::CTRL | Qt::Key_V), [window] { window->actPasteExecute(); },
-             [window] { return window->PasteAccepted(); });
-    AddEntry(tr("Save…"), QKeySequence(Qt::CTRL | Qt::Key_S), [window] { window->actSaveExecute(); }, gameCommand);
-    AddEntry(tr("Open…"), QKeySequence(Qt::CTRL | Qt::Key_O), [window] { window->actOpenExecute(); }, gameCommand);
+    AddEntry(
+        tr("Copy"), QKeySequence(Qt::CTRL | Qt::Key_C), [window] { window->actCopyExecute(); }, gameCommand);
+    AddEntry(
+        tr("Paste"), QKeySequence(Qt::CTRL | Qt::Key_V), [window] { window->actPasteExecute(); },
+        [window] { return window->PasteAccepted(); });
+    AddEntry(
+        tr("Save…"), QKeySequence(Qt::CTRL | Qt::Key_S), [window] { window->actSaveExecute(); }, gameCommand);
+    AddEntry(
+        tr("Open…"), QKeySequence(Qt::CTRL | Qt::Key_O), [window] { window->actOpenExecute(); }, gameCommand);
     addSeparator();
     AddEntry(tr("Best results…"), QKeySequence(Qt::CTRL | Qt::Key_B), [window] { window->actBestResultsExecute(); });
     AddEntry(tr("Settings…"), QKeySequence(Qt::CTRL | Qt::Key_Comma), [window] { window->actSettingsExecute(); });

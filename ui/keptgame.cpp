@@ -23,7 +23,7 @@ QString tr(const char *text)
 QString KeptGamePath()
 {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QLatin1Char('/')
-           + QLatin1String(KeptGameName);
+        + QLatin1String(KeptGameName);
 }
 
 QString KeepGame(const SavedGame &game)
@@ -56,9 +56,10 @@ KeptGame TakeKeptGame()
         }
     }
     if (!QFile::rename(path, aside) && !QFile::remove(path)) {
-        return {std::nullopt, tr("The kept game cannot be read (%1) nor set aside; a new game starts.")
-                                  .arg(opened.Error)};
+        return {std::nullopt,
+                tr("The kept game cannot be read (%1) nor set aside; a new game starts.").arg(opened.Error)};
     }
-    return {std::nullopt, tr("The kept game cannot be read (%1); it is set aside as %2, and a new game starts.")
-                              .arg(opened.Error, QFileInfo(aside).fileName())};
+    return {std::nullopt,
+            tr("The kept game cannot be read (%1); it is set aside as %2, and a new game starts.")
+                .arg(opened.Error, QFileInfo(aside).fileName())};
 }

@@ -70,9 +70,18 @@ TEST_F(MenuTest, MenuOpensOutsideTheBoardAndARightClickOnTheBoardStillTurns)
         const char *what;
         std::function<void()> open;
     } ways[] = {
-        {"a right click beside the board", [this] { rightClick(window.get(), {20, 150}); }},
-        {"a right click on the time", [this] { rightClick(control("stTime"), {5, 5}); }},
-        {"a right click on a size button", [this] { rightClick(control("sbtnEasy"), {5, 5}); }},
+        {"a right click beside the board",
+         [this] {
+             rightClick(window.get(), {20, 150});
+         }},
+        {"a right click on the time",
+         [this] {
+             rightClick(control("stTime"), {5, 5});
+         }},
+        {"a right click on a size button",
+         [this] {
+             rightClick(control("sbtnEasy"), {5, 5});
+         }},
         {"the Menu key", [this] { pressKey(Qt::Key_Menu); }},
         {"Shift+F10", [this] { pressKey(Qt::Key_F10, Qt::ShiftModifier); }},
     };
@@ -137,8 +146,9 @@ TEST_F(MenuTest, EntriesAreEnabledExactlyWhenTheirCommandsAreAccepted)
         return false;
     });
     click("sbtnNormal");
-    EXPECT_EQ(duringSetUp, AllBut(history + QStringList {"New 3x3", "New 4x4", "New 5x5", "Hint", "Copy",
-                                                          "Paste", "Save…", "Open…"}))
+    EXPECT_EQ(
+        duringSetUp,
+        AllBut(history + QStringList {"New 3x3", "New 4x4", "New 5x5", "Hint", "Copy", "Paste", "Save…", "Open…"}))
         << "during a set-up";
 
     // A solved board takes no hint; a box keeps the menu away altogether.
@@ -187,8 +197,9 @@ TEST_F(MenuTest, EntriesCarryOutTheirCommandsAndShowTheirKeys)
         }
     }
     EXPECT_EQ(names, EntryNames);
-    EXPECT_EQ(keys, QStringList({"Alt+3", "Alt+4", "Alt+5", "Ctrl+Z", "Ctrl+Shift+Z", "Ctrl+Home", "Ctrl+End", "H",
-                                 "Ctrl+C", "Ctrl+V", "Ctrl+S", "Ctrl+O", "Ctrl+B", "Ctrl+,", "F1", "Ctrl+Q"}));
+    EXPECT_EQ(keys,
+              QStringList({"Alt+3", "Alt+4", "Alt+5", "Ctrl+Z", "Ctrl+Shift+Z", "Ctrl+Home", "Ctrl+End", "H", "Ctrl+C",
+                           "Ctrl+V", "Ctrl+S", "Ctrl+O", "Ctrl+B", "Ctrl+,", "F1", "Ctrl+Q"}));
 
     const auto choose = [this](const QString &name) {
         for (QAction *action : menu()->actions()) {

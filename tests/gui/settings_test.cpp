@@ -72,8 +72,7 @@ protected:
     void solveByHand()
     {
         for (const Turn &turn : Solve(Game)) {
-            clickBlock(turn.Row, turn.Col,
-                       turn.Dir == Direction::CounterClockwise ? Qt::LeftButton : Qt::RightButton);
+            clickBlock(turn.Row, turn.Col, turn.Dir == Direction::CounterClockwise ? Qt::LeftButton : Qt::RightButton);
         }
         ASSERT_TRUE(IsSolved(Game));
     }
@@ -366,10 +365,12 @@ TEST_F(SettingsTest, BadSettingsFilesGiveTheDefaultsForTheirBadValuesOnly)
          "[General]\nanimations=no\nblinking-banner=0\nclock-rests-when-hidden=yes\n"
          "keep-game-on-close=TRUE\nfirst-game-size=6\n",
          {}},
-        {"bad beside good", "[General]\nanimations=maybe\nblinking-banner=false\nfirst-game-size=2\n",
+        {"bad beside good",
+         "[General]\nanimations=maybe\nblinking-banner=false\nfirst-game-size=2\n",
          {true, false, false, false, 3}},
         {"a list and a size in words", "[General]\nanimations=false, true\nfirst-game-size=four\n", {}},
-        {"a size with a fraction", "[General]\nfirst-game-size=4.0\nkeep-game-on-close=true\n",
+        {"a size with a fraction",
+         "[General]\nfirst-game-size=4.0\nkeep-game-on-close=true\n",
          {true, true, false, true, 3}},
     };
     for (const auto &c : cases) {
@@ -411,7 +412,8 @@ TEST_F(SettingsTest, BadResultsFilesLoseTheirBadValuesOnly)
          "[size-3]\nfewest-moves=31\nfewest-moves-date=2026-02-30\nshortest-time=31\nshortest-time-date=yesterday\n"
          "solved=2\n",
          {std::nullopt, std::nullopt, 2}},
-        {"a result without its date", "[size-3]\nfewest-moves=31\nshortest-time=31\nshortest-time-date=2026-01-02\n",
+        {"a result without its date",
+         "[size-3]\nfewest-moves=31\nshortest-time=31\nshortest-time-date=2026-01-02\n",
          {std::nullopt, good, 0}},
         {"garbage", QByteArray("\x01\x02[size-3\nfewest-moves\n", 24), {}},
     };
