@@ -1001,7 +1001,7 @@ void TfmMain::CheckSolved()
     QString record;
     if (!tmrSuccess->isActive()) {
         tmrSuccess->start();
-        record = BookSolvedGame(Game.BoardSize, m_conduct, MoveCount, ElapsedSeconds);
+        record = RecordSolvedGame(Game.BoardSize, m_conduct, MoveCount, ElapsedSeconds);
     }
     Announce(this, record.isEmpty() ? SolvedSentence(MoveCount) : SolvedSentence(MoveCount) + u' ' + record);
     ShowMessage(CongratulationText());

@@ -18,7 +18,7 @@ RecordNews news;
 
 } // namespace
 
-QString BookSolvedGame(int n, const GameConduct &conduct, std::int32_t moves, std::int32_t seconds)
+QString RecordSolvedGame(int n, const GameConduct &conduct, std::int32_t moves, std::int32_t seconds)
 {
     if (n < 3 || n > 5 || !CountsForRecords(conduct)) {
         return QString();

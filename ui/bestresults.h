@@ -15,7 +15,7 @@ extern std::function<QDate()> Today;
 
 // Books a game of size n solved in moves and seconds, and keeps the table
 // if it changed. The sentence that tells of a new record, or empty.
-QString BookSolvedGame(int n, const GameConduct &conduct, std::int32_t moves, std::int32_t seconds);
+QString RecordSolvedGame(int n, const GameConduct &conduct, std::int32_t moves, std::int32_t seconds);
 
 class BestResultsDialog : public QDialog
 {
