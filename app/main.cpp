@@ -1,6 +1,7 @@
 #include "MainU.h"
 #include "commandline.h"
 #include "language.h"
+#include "settings.h"
 
 #include <QApplication>
 
@@ -103,6 +104,8 @@ int main(int argc, char *argv[])
         window.StartGameFrom(*start.Board);
     } else if (start.Saved) {
         window.OpenGame(*start.Saved, QString::fromStdString(start.FileName));
+    } else if (Settings.KeepGameOnClose) {
+        window.ResumeKeptGame();
     }
     window.show();
     return application.exec();

@@ -2,6 +2,7 @@
 // repaint after a key, a whole new game per size, start-up, memory and what
 // the program costs while it waits. Run it under Xvfb; it prints medians.
 #include "MainU.h"
+#include "settings.h"
 #include "tile.h"
 
 #include <QApplication>
@@ -78,6 +79,26 @@ void BenchRotation(TfmMain &window)
     qApp->removeEventFilter(&paint);
     Report("player's rotation, key to tiles at rest", whole, "ms", 3 * 70);
     Report("key release to first repaint of moved tiles", firstPaint, "ms");
+}
+
+// With animations off the first repaint of the turned tiles is the final
+// board. The setting is changed for this run only, not kept.
+void BenchRotationAtOnce(TfmMain &window)
+{
+    const GameSettings kept = Settings;
+    Settings.Animations = false;
+    FirstPaint paint;
+    qApp->installEventFilter(&paint);
+    std::vector<double> finalBoard;
+    for (int i = 0; i < 21; ++i) {
+        paint.arm();
+        QTest::keyClick(&window, i % 2 ? Qt::Key_Comma : Qt::Key_Period);
+        QTest::qWait(50);
+        finalBoard.push_back(paint.firstPaintMs);
+    }
+    qApp->removeEventFilter(&paint);
+    Settings = kept;
+    Report("animations off, key release to final board", finalBoard, "ms", 20);
 }
 
 void BenchNewGames(TfmMain &window)
@@ -196,6 +217,7 @@ int main(int argc, char **argv)
         return 1;
     }
     BenchRotation(window);
+    BenchRotationAtOnce(window);
     BenchNewGames(window);
     window.close();
     BenchProcess();

@@ -162,4 +162,38 @@ said.clear()
 key("Up")
 check(wait_to_say("Selection at row 1, column 1: "), "a refused move still answers: %r" % last_said())
 
+# The menu of every command, opened with Shift+F10 and walked with Down:
+# a screen reader hears of it through the focus, as of any popup menu, and
+# finds there a popup menu of items named as they read, greyed out when
+# their commands would be refused.
+focused_items = []
+
+
+def on_focus(event):
+    if event.detail1 and event.source.getRole() == pyatspi.ROLE_MENU_ITEM:
+        focused_items.append(event.source)
+
+
+pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
+key("shift+F10")
+key("Down")
+check(wait_for(lambda: bool(focused_items)), "Shift+F10 and Down focus a menu item")
+if focused_items:
+    first = focused_items[-1]
+    check(first.name == "New 3x3", "the first item is New 3x3 (%r)" % first.name)
+    menu = first.parent
+    check(menu is not None and menu.getRole() == pyatspi.ROLE_POPUP_MENU,
+          "it belongs to a popup menu (%s)" % (menu.getRoleName() if menu is not None else None))
+    if menu is not None:
+        items = {item.name: item for item in menu if item is not None and item.getRole() == pyatspi.ROLE_MENU_ITEM}
+        check(list(items)[:4] == ["New 3x3", "New 4x4", "New 5x5", "Undo"],
+              "its items begin with New and Undo: %s" % list(items))
+        check(all(name in items for name in ["Hint", "Copy", "Paste", "Save…", "Open…", "Best results…",
+                                             "Settings…", "Rules", "Quit"]), "it holds every command")
+        undo, copy = items.get("Undo"), items.get("Copy")
+        check(undo is not None and not undo.getState().contains(pyatspi.STATE_ENABLED),
+              "Undo is greyed out in a new game")
+        check(copy is not None and copy.getState().contains(pyatspi.STATE_ENABLED), "Copy is offered")
+    key("Escape")
+
 sys.exit(1 if failures else 0)

@@ -11,6 +11,9 @@
 #   program_test.sh solve BINARY
 #   program_test.sh game-files BINARY
 #   program_test.sh game-from-command-line BINARY
+#   program_test.sh menu BINARY
+#   program_test.sh kept-game BINARY
+#   program_test.sh best-results BINARY
 set -u
 mode=$1
 program=$2
@@ -36,6 +39,36 @@ in_xvfb() {
     matchbox-window-manager >/dev/null 2>&1 &
     wm=$!
     trap 'kill $wm 2>/dev/null' EXIT
+}
+
+# Runs the rest of this script inside a fresh X server under openbox, with
+# the program's settings, results and kept game in folders of its own.
+in_openbox() {
+    in_fresh_xvfb 800x600 "$@"
+    private=$(mktemp -d)
+    export XDG_CONFIG_HOME=$private/config XDG_DATA_HOME=$private/data
+    openbox >/dev/null 2>&1 &
+    pids+=($!)
+    trap 'stop_started; rm -rf "$private"' EXIT
+    wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
+    within 20 wm_running || fail "openbox did not start"
+}
+
+# Whether a window of the program's other than its main one is on screen:
+# the menu, which the desktop shows as a window of its own.
+menu_shown() {
+    [ -n "$(xdotool search --onlyvisible --pid "$app" 2>/dev/null | grep -vx "$window" | head -n 1)" ]
+}
+menu_gone() { ! menu_shown; }
+
+# start_game WHAT: the program, started in the background as app, and its
+# window once it has the keyboard.
+start_game() {
+    "$program" &
+    app=$!
+    pids+=($app)
+    find_window
+    within 20 active "$window" || fail "$1: the window never got the keyboard"
 }
 
 find_window() {
@@ -559,6 +592,111 @@ game-files)
     xdotool key ctrl+c
     within 20 eval '[ "$(clip | tail -n 1)" = "$id" ]' || fail "three undos did not lead back to the start: $(clip)"
     echo "ok: ctrl+y and ctrl+z go on as before the save, back to the pasted start"
+    xdotool key ctrl+q
+    wait_for_exit "$app" 20
+    ;;
+menu)
+    # The desktop's key for a context menu, under openbox, and the menu
+    # walked with the arrows as a keyboard user does: the third entry is
+    # New 4x4. Then a right click beside the board opens it too.
+    in_openbox "$@"
+    background='srgb(181,197,225)'
+    frame='srgb(173,191,222)'
+    start_game "the first start"
+    within 20 pixel_is 72 100 "$background" || fail "the first game is not 3 x 3"
+    xdotool key shift+F10
+    within 20 menu_shown || fail "shift+F10 opened no menu"
+    echo "ok: shift+F10 opened the menu"
+    xdotool key Down Down Down Return
+    within 20 pixel_is 72 100 "$frame" || fail "Down and Return chose no New 4x4"
+    within 20 menu_gone || fail "the menu stayed open after Return"
+    echo "ok: Down and Return chose New 4x4 from the menu"
+    origin
+    xdotool mousemove $((X + 20)) $((Y + 150)) click 3
+    within 20 menu_shown || fail "a right click beside the board opened no menu"
+    xdotool key Escape
+    within 20 menu_gone || fail "Escape did not close the menu"
+    echo "ok: a right click beside the board opened the menu, and Escape closed it"
+    xdotool key ctrl+q
+    wait_for_exit "$app" 20
+    ;;
+kept-game)
+    # Keep the game at closing: Ctrl+Q keeps it, the next start brings it
+    # back, and closing again keeps the same game.
+    in_openbox "$@"
+    mkdir -p "$XDG_CONFIG_HOME/quillamor"
+    printf '[General]\nkeep-game-on-close=true\nanimations=false\n' >"$XDG_CONFIG_HOME/quillamor/settings.conf"
+    kept=$XDG_DATA_HOME/quillamor/kept-game.quillamor
+    start_game "the first start"
+    xdotool key period Right comma ctrl+z
+    xdotool key ctrl+q
+    wait_for_exit "$app" 20 || fail "ctrl+q did not end the game"
+    [ -s "$kept" ] || fail "no game kept in $kept"
+    grep -q '^turns 2$' "$kept" && grep -q '^played 1$' "$kept" || fail "the kept game lost its history: $(cat "$kept")"
+    first=$(cat "$kept")
+    echo "ok: ctrl+q kept the game: $(tr '\n' ' ' <"$kept")"
+    start_game "the second start"
+    xdotool key ctrl+q
+    wait_for_exit "$app" 20 || fail "ctrl+q did not end the second start"
+    [ "$(grep -v '^seconds' "$kept")" = "$(printf '%s\n' "$first" | grep -v '^seconds')" ] ||
+        fail "the next start did not bring the kept game back: $(cat "$kept")"
+    echo "ok: the next start brought the kept game back"
+    ;;
+best-results)
+    # A shuffled 3 x 3 game solved by the player's own keys sets a record
+    # that Best results shows after a restart. The solution comes from
+    # the program's own solver, for the board Ctrl+C copies.
+    in_openbox "$@"
+    mkdir -p "$XDG_CONFIG_HOME/quillamor"
+    printf '[General]\nanimations=false\n' >"$XDG_CONFIG_HOME/quillamor/settings.conf"
+    results=$XDG_CONFIG_HOME/quillamor/results.conf
+    start_game "the first start"
+    clip() { xclip -selection clipboard -o 2>/dev/null; }
+    copied() { xdotool key ctrl+c && clip | tail -n 1 | grep -Eq '^3:[0-9,]+$'; }
+    within 20 copied || fail "ctrl+c put no board on the X clipboard"
+    id=$(clip | tail -n 1)
+    # Should the shuffle have left the board in order, the next one will not.
+    while [ -z "$("$program" --solve "$id")" ]; do
+        xdotool key alt+3
+        within 20 eval 'copied && [ "$(clip | tail -n 1)" != "$id" ]' || fail "alt+3 started no new game"
+        id=$(clip | tail -n 1)
+    done
+    # The frame starts at the top left; each turn moves it there from
+    # where the last one stood, then turns it.
+    row=1 col=1
+    while read -r r c way; do
+        while [ "$row" -lt "$r" ]; do xdotool key Down; row=$((row + 1)); done
+        while [ "$row" -gt "$r" ]; do xdotool key Up; row=$((row - 1)); done
+        while [ "$col" -lt "$c" ]; do xdotool key Right; col=$((col + 1)); done
+        while [ "$col" -gt "$c" ]; do xdotool key Left; col=$((col - 1)); done
+        if [ "$way" = cw ]; then xdotool key period; else xdotool key comma; fi
+    done < <("$program" --solve "$id")
+    box_shown() {
+        box=$(xdotool search --onlyvisible --name '^Quillamor$' | grep -vx "$window" | head -n 1)
+        [ -n "$box" ]
+    }
+    within 20 box_shown || fail "solving $id brought no congratulation"
+    within 20 active "$box" || xdotool windowactivate "$box"
+    xdotool key Return
+    within 20 active "$window" || fail "the box did not close"
+    xdotool key ctrl+q
+    wait_for_exit "$app" 20 || fail "ctrl+q did not end the game"
+    moves=$("$program" --solve "$id" | wc -l)
+    grep -q "^fewest-moves=$moves\$" "$results" || fail "no record of $moves moves kept: $(cat "$results" 2>&1)"
+    echo "ok: solving $id in $moves moves set a record"
+    start_game "the second start"
+    xdotool key ctrl+b
+    dialog_shown() {
+        dialog=$(xdotool search --onlyvisible --name '^Best results$' | head -n 1)
+        [ -n "$dialog" ]
+    }
+    within 20 dialog_shown || fail "ctrl+b showed no Best results after the restart"
+    if [ -n "${QUILLAMOR_SCREENSHOT:-}" ]; then
+        import -window root "$QUILLAMOR_SCREENSHOT"
+    fi
+    echo "ok: Best results shows after the restart"
+    xdotool key Escape
+    within 20 active "$window" || fail "Escape did not close Best results"
     xdotool key ctrl+q
     wait_for_exit "$app" 20
     ;;

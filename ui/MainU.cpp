@@ -1,13 +1,19 @@
 #include "MainU.h"
 
 #include "accessibility.h"
+#include "bestresults.h"
 #include "boardmouse.h"
 #include "gamefiles.h"
+#include "gamemenu.h"
 #include "hintplanner.h"
+#include "keptgame.h"
+#include "settings.h"
+#include "settingsdialog.h"
 #include "tile.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QFileInfo>
 #include <QFont>
 #include <QKeyEvent>
@@ -54,6 +60,8 @@ const QColor RestColor(Qt::black);
 constexpr int TilePitch = 32;
 constexpr int TileSize = 25;
 constexpr int AnimationPauseMs = 70;
+// The keys that open the menu, as Windows numbers them.
+constexpr int KeyApps = 0x5D, KeyF10 = 0x79;
 
 struct Offset {
     int dx;
@@ -107,6 +115,10 @@ int WindowsKeyCode(int qtKey)
         return 13;
     case Qt::Key_Space:
         return 32;
+    case Qt::Key_Menu:
+        return KeyApps;
+    case Qt::Key_F10:
+        return KeyF10;
     default:
         break;
     }
@@ -176,6 +188,7 @@ TfmMain::TfmMain(QWidget *parent)
     tmrSuccess->setInterval(1000);
     connect(tmrSuccess, &QTimer::timeout, this, &TfmMain::tmrSuccessTimer);
 
+    Settings = LoadSettings();
     CreateShortcuts();
     m_hints = new HintPlanner(this);
     m_hints->setObjectName("hints");
@@ -187,6 +200,7 @@ TfmMain::TfmMain(QWidget *parent)
     }
     connect(stTime, &StaticText::doubleClicked, this, [this] { sbtnEasyClick(stTime); });
 
+    m_menu = new GameMenu(this);
     PlaceInDesktopCentre();
     setFocus();
     FormCreate();
@@ -234,6 +248,8 @@ void TfmMain::CreateShortcuts()
         {QKeySequence(Qt::CTRL | Qt::Key_V), &TfmMain::actPasteExecute},
         {QKeySequence(Qt::CTRL | Qt::Key_S), &TfmMain::actSaveExecute},
         {QKeySequence(Qt::CTRL | Qt::Key_O), &TfmMain::actOpenExecute},
+        {QKeySequence(Qt::CTRL | Qt::Key_B), &TfmMain::actBestResultsExecute},
+        {QKeySequence(Qt::CTRL | Qt::Key_Comma), &TfmMain::actSettingsExecute},
     };
     for (const auto &[keys, handler] : actionKeys) {
         auto *shortcut = new QShortcut(keys, this);
@@ -262,7 +278,9 @@ void TfmMain::FormCreate()
     Rotating = false;
     StartingGame = false;
     WindowShown = false;
-    sbtnEasyClick(this);
+    // A larger first game comes from its size button, as a click's would.
+    QObject *const firstGameSenders[] = {this, sbtnNormal, sbtnHard};
+    sbtnEasyClick(firstGameSenders[Settings.FirstGameSize - 3]);
     // The first game is set up before the window shows; what the solver
     // builds on first use waits for a game the player has asked for.
     m_planAhead = true;
@@ -288,6 +306,14 @@ void TfmMain::keyPressEvent(QKeyEvent *event)
     // A key held down elsewhere and repeating here never went down here.
     if (!event->isAutoRepeat()) {
         m_keysDown.insert(WindowsKeyCode(event->key()));
+    }
+    // The desktop's keys for a context menu open it at once, as a menu
+    // opens; the menu then has the keyboard, and the key's release with
+    // it. X11 sends the Menu key as a context menu event too.
+    const int key = WindowsKeyCode(event->key());
+    if (!event->isAutoRepeat() && (key == KeyApps || (key == KeyF10 && event->modifiers() == Qt::ShiftModifier))) {
+        OpenMenu(mapToGlobal(shpFrame->geometry().center()));
+        return;
     }
     QWidget::keyPressEvent(event);
 }
@@ -321,13 +347,41 @@ void TfmMain::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
+    if (Settings.KeepGameOnClose) {
+        if (const QString reason = KeepGame(CurrentGame()); !reason.isEmpty()) {
+            qWarning("quillamor: cannot keep the game: %s", qUtf8Printable(reason));
+        } else {
+            SaveKeptGameCounts(CountsForRecords(m_conduct));
+        }
+    }
     event->accept();
+}
+
+// The menu opens anywhere but on the board, where a right click turns.
+void TfmMain::contextMenuEvent(QContextMenuEvent *event)
+{
+    if (event->reason() == QContextMenuEvent::Mouse && NearBoard({BoardLeft, BoardTop, Game.BoardSize}, event->pos())) {
+        return;
+    }
+    OpenMenu(event->reason() == QContextMenuEvent::Mouse ? event->globalPos()
+                                                         : mapToGlobal(shpFrame->geometry().center()));
+}
+
+// A box in front of the window keeps the menu away, as it does every command.
+void TfmMain::OpenMenu(QPoint globalPos)
+{
+    if (!QApplication::activeModalWidget() && !m_menu->isVisible()) {
+        m_menu->popup(globalPos);
+    }
 }
 
 void TfmMain::RunDeferredRequests()
 {
     if (StartingGame || Rotating) {
         return;
+    }
+    if (m_menu && m_menu->isVisible()) {
+        m_menu->Refresh();
     }
     // A save asked for during the turn keeps the game as the turn left
     // it, whatever was asked for after it.
@@ -450,7 +504,7 @@ void TfmMain::PlanAhead()
 // unless the board has changed or the window is busy by then.
 void TfmMain::GiveHint()
 {
-    if (StartingGame || Rotating || IsSolved(Game)) {
+    if (!HintAccepted()) {
         return;
     }
     const std::optional<Turn> turn = m_hints->NextTurn(Game);
@@ -459,6 +513,7 @@ void TfmMain::GiveHint()
         m_hints->PlanFrom(Game, HintPlanner::Notify::WhenReady);
         return;
     }
+    m_conduct.HintTaken = true;
     PlaceFrameOn(*turn);
     PlayTurn(KeyCodeOf(turn->Dir), TurnKind::Hint);
 }
@@ -504,17 +559,18 @@ void TfmMain::FormMouseDown(QObject *, Qt::MouseButton Button, Qt::KeyboardModif
 
 void TfmMain::actUndoExecute()
 {
-    if (StartingGame || Rotating || !History.CanUndo()) {
+    if (!UndoAccepted()) {
         return;
     }
     const Turn turn = *History.Undo();
+    m_conduct.UndoneToStart = m_conduct.UndoneToStart || !History.CanUndo();
     PlaceFrameOn(turn);
     PlayTurn(KeyCodeOf(Reversed(turn).Dir), TurnKind::Undo);
 }
 
 void TfmMain::actRedoExecute()
 {
-    if (StartingGame || Rotating || !History.CanRedo()) {
+    if (!RedoAccepted()) {
         return;
     }
     const Turn turn = *History.Redo();
@@ -525,9 +581,10 @@ void TfmMain::actRedoExecute()
 // Back to where play began at once; the clock keeps counting the game.
 void TfmMain::actStartOverExecute()
 {
-    if (StartingGame || Rotating || !History.CanUndo()) {
+    if (!UndoAccepted()) {
         return;
     }
+    m_conduct.UndoneToStart = true;
     while (const std::optional<Turn> turn = History.Undo()) {
         ApplyTurn(Game, Reversed(*turn));
     }
@@ -544,7 +601,7 @@ void TfmMain::actStartOverExecute()
 // Every taken-back turn made again at once, and one solved check for all.
 void TfmMain::actForwardToEndExecute()
 {
-    if (StartingGame || Rotating || !History.CanRedo()) {
+    if (!RedoAccepted()) {
         return;
     }
     Turn last;
@@ -566,7 +623,7 @@ void TfmMain::actForwardToEndExecute()
 
 void TfmMain::sbtnEasyClick(QObject *Sender)
 {
-    if (StartingGame) {
+    if (!NewGameAccepted()) {
         return;
     }
     // A new game in the middle of a player's rotation would leave the
@@ -582,26 +639,29 @@ void TfmMain::sbtnEasyClick(QObject *Sender)
     const int n = HelpContext(Sender) ? HelpContext(Sender) : 3;
     BeginSetUp(n);
     // The double-click on the time display lays out the board in order.
-    if (!qobject_cast<StaticText *>(Sender)) {
+    const bool ordered = qobject_cast<StaticText *>(Sender) != nullptr;
+    if (!ordered) {
         ShuffleBoard();
     }
+    m_conduct = {ordered ? GameOrigin::Ordered : GameOrigin::Shuffled};
     EndSetUp();
 }
 
 // The board is already the shuffled one: its numbers show as a new game's
 // do, and no tour turns them.
-void TfmMain::StartGameFrom(const BoardText &board)
+void TfmMain::StartGameFrom(const BoardText &board, GameOrigin origin)
 {
-    if (StartingGame) {
+    if (!NewGameAccepted()) {
         return;
     }
     if (Rotating) {
-        m_deferredNewGame = [this, board] { StartGameFrom(board); };
+        m_deferredNewGame = [this, board, origin] { StartGameFrom(board, origin); };
         return;
     }
     BeginSetUp(board.Size);
     LoadFromList(Game, board.Numbers);
     RevealNumbers(board.Numbers);
+    m_conduct = {origin};
     EndSetUp();
 }
 
@@ -658,8 +718,7 @@ void TfmMain::EndSetUp()
 
 void TfmMain::actCopyExecute()
 {
-    // Until the set-up is over the board is not yet the game's.
-    if (StartingGame) {
+    if (!GameCommandAccepted()) {
         return;
     }
     SetClipboardText(QString::fromStdString(FormatBoardPicture(Game)));
@@ -670,18 +729,26 @@ void TfmMain::actCopyExecute()
 // alone, unsaid.
 void TfmMain::actPasteExecute()
 {
-    if (StartingGame) {
+    if (!GameCommandAccepted()) {
         return;
     }
+    if (const std::optional<BoardText> board = PastedBoard()) {
+        StartGameFrom(*board, GameOrigin::Pasted);
+    }
+}
+
+std::optional<BoardText> TfmMain::PastedBoard() const
+{
     const BoardParse pasted = ParseBoardAtEnd(ClipboardText().toStdString());
     if (pasted.Board && UnplayableSizeReason(pasted.Board->Size).isEmpty()) {
-        StartGameFrom(*pasted.Board);
+        return pasted.Board;
     }
+    return std::nullopt;
 }
 
 void TfmMain::actSaveExecute()
 {
-    if (StartingGame) {
+    if (!GameCommandAccepted()) {
         return;
     }
     // The turn on its way belongs to the game that is kept.
@@ -693,15 +760,8 @@ void TfmMain::actSaveExecute()
     if (path.isEmpty()) {
         return;
     }
-    SavedGame game;
-    game.Start = TextOfBoard(StartBoard);
-    game.Turns = History.Turns();
-    game.Played = History.Played();
-    game.Moves = MoveCount;
-    game.Seconds = ElapsedSeconds;
-    game.Solved = tmrSuccess->isActive();
     const QString name = QFileInfo(path).fileName();
-    const QString reason = WriteWholeFile(path, QByteArray::fromStdString(FormatSavedGame(game)));
+    const QString reason = WriteWholeFile(path, QByteArray::fromStdString(FormatSavedGame(CurrentGame())));
     if (!reason.isEmpty()) {
         ShowProblem(tr("Cannot save %1: %2.").arg(name, reason));
         return;
@@ -709,11 +769,23 @@ void TfmMain::actSaveExecute()
     Announce(this, SavedSentence(name));
 }
 
+SavedGame TfmMain::CurrentGame() const
+{
+    SavedGame game;
+    game.Start = TextOfBoard(StartBoard);
+    game.Turns = History.Turns();
+    game.Played = History.Played();
+    game.Moves = MoveCount;
+    game.Seconds = ElapsedSeconds;
+    game.Solved = tmrSuccess->isActive();
+    return game;
+}
+
 // With the guards of a new game. A file is read and checked whole before
 // anything of the running game changes.
 void TfmMain::actOpenExecute()
 {
-    if (StartingGame) {
+    if (!GameCommandAccepted()) {
         return;
     }
     if (Rotating) {
@@ -739,6 +811,7 @@ void TfmMain::actOpenExecute()
 void TfmMain::OpenGame(const SavedGame &game, const QString &name)
 {
     m_deferredNewGame = nullptr;
+    m_conduct = {GameOrigin::Opened};
     EndOldGame();
     Game = PlayedBoard(game);
     StartBoard = BoardFromText(game.Start);
@@ -821,10 +894,12 @@ void TfmMain::RevealNumbers(const std::vector<std::int32_t> &list)
 
 void TfmMain::AnimateRotation(int direction)
 {
-    AnimStep1(direction);
-    AnimStep2(direction);
-    AnimStep3(direction);
-    AnimStep4(direction);
+    if (Settings.Animations) {
+        AnimStep1(direction);
+        AnimStep2(direction);
+        AnimStep3(direction);
+        AnimStep4(direction);
+    }
     RewriteTiles();
     Rotating = false;
 }
@@ -898,12 +973,20 @@ void TfmMain::ShowTime()
 
 void TfmMain::tmrTimeTimer()
 {
+    // A resting clock keeps its second, to go on from it once the window is back.
+    if (Settings.ClockRestsWhenHidden && (isMinimized() || !isVisible())) {
+        return;
+    }
     ++ElapsedSeconds;
     ShowTime();
 }
 
 void TfmMain::tmrSuccessTimer()
 {
+    if (!Settings.BlinkingBanner) {
+        shpTop->setBrushColor(BannerColor);
+        return;
+    }
     shpTop->setBrushColor(shpTop->brushColor() == WindowColor ? BannerColor : WindowColor);
 }
 
@@ -913,17 +996,86 @@ void TfmMain::CheckSolved()
         return;
     }
     tmrTime->stop();
-    // Already blinking after an earlier solution: keep the rhythm.
+    // Already blinking after an earlier solution: keep the rhythm, and
+    // book the game once.
+    QString record;
     if (!tmrSuccess->isActive()) {
         tmrSuccess->start();
+        record = RecordSolvedGame(Game.BoardSize, m_conduct, MoveCount, ElapsedSeconds);
     }
-    Announce(this, SolvedSentence(MoveCount));
+    Announce(this, record.isEmpty() ? SolvedSentence(MoveCount) : SolvedSentence(MoveCount) + u' ' + record);
     ShowMessage(CongratulationText());
 }
 
 void TfmMain::sbtnInfoClick()
 {
     ShowMessage(InformationText());
+}
+
+void TfmMain::actBestResultsExecute()
+{
+    BestResultsDialog dialog(this);
+    dialog.exec();
+}
+
+void TfmMain::actSettingsExecute()
+{
+    SettingsDialog dialog(this);
+    connect(&dialog, &SettingsDialog::changed, this, &TfmMain::ApplySettings);
+    dialog.exec();
+}
+
+void TfmMain::ApplySettings()
+{
+    if (!Settings.BlinkingBanner) {
+        shpTop->setBrushColor(BannerColor);
+    }
+}
+
+void TfmMain::ResumeKeptGame()
+{
+    const KeptGame kept = TakeKeptGame();
+    if (kept.Game) {
+        OpenGame(*kept.Game, QFileInfo(KeptGamePath()).fileName());
+        // The player's own shuffled game, only put away for a while.
+        if (KeptGameCounts()) {
+            m_conduct = {GameOrigin::Shuffled};
+        }
+    } else if (!kept.Problem.isEmpty()) {
+        // Said once the window is up, over the new game.
+        QTimer::singleShot(0, this, [this, problem = kept.Problem] { ShowProblem(problem); });
+    }
+}
+
+bool TfmMain::NewGameAccepted() const
+{
+    return !StartingGame;
+}
+
+bool TfmMain::UndoAccepted() const
+{
+    return !StartingGame && !Rotating && History.CanUndo();
+}
+
+bool TfmMain::RedoAccepted() const
+{
+    return !StartingGame && !Rotating && History.CanRedo();
+}
+
+bool TfmMain::HintAccepted() const
+{
+    return !StartingGame && !Rotating && !IsSolved(Game);
+}
+
+// Until the set-up is over the board is not yet the game's.
+bool TfmMain::GameCommandAccepted() const
+{
+    return !StartingGame;
+}
+
+bool TfmMain::PasteAccepted() const
+{
+    return GameCommandAccepted() && PastedBoard();
 }
 
 void TfmMain::ShowProblem(const QString &text)

@@ -3,6 +3,7 @@
 #include "board.h"
 #include "boardtext.h"
 #include "history.h"
+#include "records.h"
 #include "savedgame.h"
 #include "ui_MainU.h"
 
@@ -13,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 
+class GameMenu;
 class HintPlanner;
 class QTimer;
 class Tile;
@@ -40,14 +42,30 @@ public:
     void actSaveExecute();
     void actOpenExecute();
     void GiveHint();
+    void actBestResultsExecute();
+    void actSettingsExecute();
     void tmrTimeTimer();
     void tmrSuccessTimer();
 
     // A new game on the board given, which the window must have room for;
     // as a size button, refused during a set-up and put off during a turn.
-    void StartGameFrom(const BoardText &board);
+    void StartGameFrom(const BoardText &board, GameOrigin origin = GameOrigin::FromId);
     // The game continues as it was saved; only while no operation runs.
     void OpenGame(const SavedGame &game, const QString &name);
+
+    // Whether each command would be carried out now, or put off until the
+    // turn on its way is over; the commands ask the same.
+    bool NewGameAccepted() const;
+    bool UndoAccepted() const;
+    bool RedoAccepted() const;
+    bool HintAccepted() const;
+    bool GameCommandAccepted() const;
+    bool PasteAccepted() const;
+
+    // The settings in force have changed.
+    void ApplySettings();
+    // The game kept when the window last closed takes the first one's place.
+    void ResumeKeptGame();
 
     void CheckSolved();
     void ShuffleBoard();
@@ -71,6 +89,7 @@ protected:
     void keyReleaseEvent(QKeyEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     // Who makes a turn: the tour's internal commands are no turns of the
@@ -99,6 +118,9 @@ private:
     void RunDeferredRequests();
     void PlaceInDesktopCentre();
     void CreateShortcuts();
+    void OpenMenu(QPoint globalPos);
+    std::optional<BoardText> PastedBoard() const;
+    SavedGame CurrentGame() const;
 
     bool m_shownOnce = false;
     bool m_closeRequested = false;
@@ -110,6 +132,9 @@ private:
     HintPlanner *m_hints = nullptr;
     bool m_planAhead = false;
     bool m_hintAsked = false;
+    GameMenu *m_menu = nullptr;
+    // What bears on whether the game may set a best result.
+    GameConduct m_conduct;
 };
 
 // The game's state, kept for the whole run beside the window.

@@ -31,3 +31,13 @@ std::optional<Turn> TurnAtClick(const BoardGeometry &board, QPoint pos, Qt::Mous
     return Turn {NearestBlock(board, y), NearestBlock(board, x),
                  button == Qt::LeftButton ? Direction::CounterClockwise : Direction::Clockwise};
 }
+
+bool NearBoard(const BoardGeometry &board, QPoint pos)
+{
+    // The frame stands 4 pixels out; a click that misses it by as much again
+    // is still aimed at the board.
+    constexpr int Margin = 8;
+    const int extent = (board.Size - 1) * board.Pitch + board.TileSize;
+    const int x = pos.x() - board.Left, y = pos.y() - board.Top;
+    return x >= -Margin && y >= -Margin && x < extent + Margin && y < extent + Margin;
+}

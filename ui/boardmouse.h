@@ -21,3 +21,7 @@ struct BoardGeometry {
 // with a button that turns nothing: the left button turns counter-clockwise,
 // the right one clockwise.
 std::optional<Turn> TurnAtClick(const BoardGeometry &board, QPoint pos, Qt::MouseButton button);
+
+// Whether pos lies on the tiles or within a few pixels of them: a right
+// click there is meant for the board, even where it turns nothing.
+bool NearBoard(const BoardGeometry &board, QPoint pos);

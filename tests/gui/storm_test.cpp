@@ -772,6 +772,21 @@ std::string ReplayCommand(std::uint32_t seed)
 // A sanitizer ends the process without returning to the test; it still
 // says which seed to replay.
 char ReplayLine[1024];
+
+// The settings for one burst: the defaults first, then as the seed and the
+// burst decide, drawn apart from the storm's own events.
+GameSettings StormSettings(std::uint32_t seed, int burst)
+{
+    GameSettings settings;
+    if (burst > 0) {
+        const std::uint32_t bits = std::mt19937(seed * 8u + std::uint32_t(burst))();
+        settings.Animations = bits & 1;
+        settings.BlinkingBanner = bits & 2;
+        settings.ClockRestsWhenHidden = bits & 4;
+        settings.KeepGameOnClose = bits & 8;
+    }
+    return settings;
+}
 void PrintReplayLine()
 {
     std::fputs(ReplayLine, stderr);
@@ -865,6 +880,8 @@ TEST_P(WindowStorm, WindowSurvivesRandomEvents)
     Storm storm(window.get(), GetParam());
     int total = 0;
     for (int burst = 0; burst < BurstsPerSeed; ++burst) {
+        ChangeSettings(StormSettings(GetParam(), burst));
+        window->ApplySettings();
         storm.burst();
         total += storm.sent();
         SCOPED_TRACE(testing::Message() << "after burst " << burst);

@@ -2,12 +2,15 @@
 
 #include "MainU.h"
 #include "gamefiles.h"
+#include "keptgame.h"
+#include "settings.h"
 #include "shape.h"
 #include "statictext.h"
 #include "tile.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -98,6 +101,9 @@ protected:
     {
         // The same boards on every run: the time of day decides nothing here.
         ShuffleSeed = shuffleSeeds();
+        // Every test starts as a first run does, with no settings, results
+        // or kept game.
+        ForgetWhatIsKept();
         window = std::make_unique<TfmMain>();
         // The tests tick the clock and the blinking themselves, so that no
         // result depends on how long a run takes; a test that needs the
@@ -112,6 +118,13 @@ protected:
         ShuffleSeed = TimeOfDaySeed;
         ChooseSaveFile = AskSaveFileName;
         ChooseOpenFile = AskOpenFileName;
+    }
+
+    static void ForgetWhatIsKept()
+    {
+        QFile::remove(SettingsFileName());
+        QFile::remove(BestResultsFileName());
+        QFile::remove(KeptGamePath());
     }
 
     virtual std::function<std::uint32_t()> shuffleSeeds() const

@@ -1,0 +1,147 @@
+#include "settings.h"
+
+#include <QSettings>
+
+GameSettings Settings;
+
+namespace {
+
+// Kept under these names whatever the program's file is called, so that
+// the tests' programs and the game find the same places.
+const char *const Organisation = "quillamor";
+const char *const SettingsName = "settings";
+const char *const ResultsName = "results";
+
+const char *const AnimationsKey = "animations";
+const char *const BlinkingKey = "blinking-banner";
+const char *const ClockRestsKey = "clock-rests-when-hidden";
+const char *const KeepGameKey = "keep-game-on-close";
+const char *const FirstSizeKey = "first-game-size";
+const char *const KeptCountsKey = "kept-game/counts";
+
+// Written as "true" and "false"; anything else is no setting.
+bool ReadFlag(const QSettings &store, const char *key, bool fallback)
+{
+    const QVariant value = store.value(QLatin1String(key));
+    if (value.typeId() == QMetaType::Bool) {
+        return value.toBool();
+    }
+    const QString text = value.toString();
+    if (text == QLatin1String("true")) {
+        return true;
+    }
+    if (text == QLatin1String("false")) {
+        return false;
+    }
+    return fallback;
+}
+
+std::optional<std::int32_t> ReadNumber(const QSettings &store, const QString &key)
+{
+    const QVariant value = store.value(key);
+    if (!value.isValid() || value.typeId() == QMetaType::QStringList) {
+        return std::nullopt;
+    }
+    return ParseRecordNumber(value.toString().toStdString());
+}
+
+std::optional<BestResult> ReadBest(const QSettings &store, const QString &group, const char *name)
+{
+    const std::optional<std::int32_t> value = ReadNumber(store, group + QLatin1String(name));
+    const std::string date = store.value(group + QLatin1String(name) + QLatin1String("-date")).toString().toStdString();
+    if (!value || !IsRecordDate(date)) {
+        return std::nullopt;
+    }
+    return BestResult {*value, date};
+}
+
+QString SizeGroup(int size)
+{
+    return QStringLiteral("size-%1/").arg(size);
+}
+
+} // namespace
+
+GameSettings LoadSettings()
+{
+    const QSettings store(QSettings::NativeFormat, QSettings::UserScope, Organisation, SettingsName);
+    GameSettings read;
+    read.Animations = ReadFlag(store, AnimationsKey, read.Animations);
+    read.BlinkingBanner = ReadFlag(store, BlinkingKey, read.BlinkingBanner);
+    read.ClockRestsWhenHidden = ReadFlag(store, ClockRestsKey, read.ClockRestsWhenHidden);
+    read.KeepGameOnClose = ReadFlag(store, KeepGameKey, read.KeepGameOnClose);
+    const QString size = store.value(QLatin1String(FirstSizeKey)).toString();
+    if (size == QLatin1String("4") || size == QLatin1String("5")) {
+        read.FirstGameSize = size.toInt();
+    }
+    return read;
+}
+
+void ChangeSettings(const GameSettings &changed)
+{
+    QSettings store(QSettings::NativeFormat, QSettings::UserScope, Organisation, SettingsName);
+    const auto write = [&](const char *key, auto before, auto after) {
+        if (before != after) {
+            store.setValue(QLatin1String(key), after);
+        }
+    };
+    write(AnimationsKey, Settings.Animations, changed.Animations);
+    write(BlinkingKey, Settings.BlinkingBanner, changed.BlinkingBanner);
+    write(ClockRestsKey, Settings.ClockRestsWhenHidden, changed.ClockRestsWhenHidden);
+    write(KeepGameKey, Settings.KeepGameOnClose, changed.KeepGameOnClose);
+    write(FirstSizeKey, Settings.FirstGameSize, changed.FirstGameSize);
+    Settings = changed;
+}
+
+BestResults LoadBestResults()
+{
+    const QSettings store(QSettings::NativeFormat, QSettings::UserScope, Organisation, ResultsName);
+    BestResults results;
+    for (int size = 3; size <= 5; ++size) {
+        const QString group = SizeGroup(size);
+        SizeRecords &records = results[size - 3];
+        records.FewestMoves = ReadBest(store, group, "fewest-moves");
+        records.ShortestTime = ReadBest(store, group, "shortest-time");
+        records.Solved = ReadNumber(store, group + QLatin1String("solved")).value_or(0);
+    }
+    return results;
+}
+
+void SaveBestResults(int size, const SizeRecords &records)
+{
+    QSettings store(QSettings::NativeFormat, QSettings::UserScope, Organisation, ResultsName);
+    const QString group = SizeGroup(size);
+    const auto write = [&](const char *name, const std::optional<BestResult> &best) {
+        if (best) {
+            store.setValue(group + QLatin1String(name), QString::number(best->Value));
+            store.setValue(group + QLatin1String(name) + QLatin1String("-date"), QString::fromStdString(best->Date));
+        }
+    };
+    write("fewest-moves", records.FewestMoves);
+    write("shortest-time", records.ShortestTime);
+    store.setValue(group + QLatin1String("solved"), QString::number(records.Solved));
+}
+
+void SaveKeptGameCounts(bool counts)
+{
+    QSettings store(QSettings::NativeFormat, QSettings::UserScope, Organisation, ResultsName);
+    if (ReadFlag(store, KeptCountsKey, false) != counts || !store.contains(QLatin1String(KeptCountsKey))) {
+        store.setValue(QLatin1String(KeptCountsKey), counts);
+    }
+}
+
+bool KeptGameCounts()
+{
+    const QSettings store(QSettings::NativeFormat, QSettings::UserScope, Organisation, ResultsName);
+    return ReadFlag(store, KeptCountsKey, false);
+}
+
+QString SettingsFileName()
+{
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, Organisation, SettingsName).fileName();
+}
+
+QString BestResultsFileName()
+{
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, Organisation, ResultsName).fileName();
+}

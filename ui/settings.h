@@ -1,0 +1,45 @@
+// The player's settings and best results, kept by QSettings where the
+// platform keeps an application's settings, the results in a file of their
+// own beside them. A value that cannot be read, or is none of the allowed
+// ones, reads as its default; a file is written only when a value changes.
+#pragma once
+
+#include "records.h"
+
+#include <QString>
+
+#include <array>
+
+struct GameSettings {
+    bool Animations = true;
+    bool BlinkingBanner = true;
+    bool ClockRestsWhenHidden = false;
+    bool KeepGameOnClose = false;
+    int FirstGameSize = 3;
+
+    friend bool operator==(const GameSettings &, const GameSettings &) = default;
+};
+
+// The settings the window follows; read once at start, then changed only
+// through ChangeSettings.
+extern GameSettings Settings;
+
+GameSettings LoadSettings();
+// Makes changed the settings in force and writes the values that differ.
+void ChangeSettings(const GameSettings &changed);
+
+// Best results for the sizes 3 to 5.
+using BestResults = std::array<SizeRecords, 3>;
+
+BestResults LoadBestResults();
+// Writes the one size's results.
+void SaveBestResults(int size, const SizeRecords &records);
+
+// Whether the game kept at closing may still set a result, kept with the
+// results so that a kept game goes on counting as it did.
+void SaveKeptGameCounts(bool counts);
+bool KeptGameCounts();
+
+// Where each file is, for the window's tests.
+QString SettingsFileName();
+QString BestResultsFileName();
