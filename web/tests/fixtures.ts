@@ -3,7 +3,7 @@
 // its test on any uncaught error or console error; and helpers that read
 // the board as a player sees it.
 import { test as base, expect, Page } from "@playwright/test";
-import { ChildProcess, spawn } from "node:child_process";
+import { ChildProcess, execFileSync, spawn } from "node:child_process";
 import { once } from "node:events";
 import { fileURLToPath } from "node:url";
 
@@ -75,4 +75,12 @@ export async function windowPoint(page: Page, x: number, y: number): Promise<{ x
     const box = (await page.locator("#window").boundingBox())!;
     const scale = box.width / 272;
     return { x: box.x + (x + 0.5) * scale, y: box.y + (y + 0.5) * scale };
+}
+
+const native = fileURLToPath(new URL("../../build/web-test/native", import.meta.url));
+
+// What the desktop's own core answers, built natively from the same sources:
+// one line of answer for each line of question.
+export function ask(questions: string): string {
+    return execFileSync(native, { input: questions + "\n" }).toString().trimEnd();
 }
