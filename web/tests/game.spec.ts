@@ -432,3 +432,35 @@ for (const scheme of ["light", "dark"] as const) {
         await page.screenshot({ path: `../build/web-test/phone-${scheme}.png`, fullPage: true });
     });
 }
+
+test("during a turn, keys are dropped as in the window, and requests are put off", async ({ page }) => {
+    await open(page, start);
+    const during = (extra: string) =>
+        page.evaluate((extra) => {
+            const press = (key: string, code: string, more: KeyboardEventInit = {}) => {
+                for (const type of ["keydown", "keyup"]) {
+                    document.dispatchEvent(new KeyboardEvent(type, { key, code, bubbles: true, ...more }));
+                }
+            };
+            press(",", "Comma");
+            if (extra === "turn") press(".", "Period");
+            if (extra === "size") document.getElementById("normal")!.click();
+            if (extra === "save") press("s", "KeyS", { ctrlKey: true });
+            return "busy" in document.body.dataset;
+        }, extra);
+    // A second turn asked for while the first one runs is dropped.
+    expect(await during("turn")).toBe(true);
+    await settled(page);
+    expect(await moves(page)).toBe(texts.moves(1));
+    // A save waits for the turn, and keeps the game as the turn left it.
+    const download = page.waitForEvent("download");
+    expect(await during("save")).toBe(true);
+    const path = await (await download).path();
+    expect(readFileSync(path, "utf8")).toContain("turns 2\n1 1 ccw\n1 1 ccw\nplayed 2\nmoves 2\n");
+    await settled(page);
+    // A new game asked for during a turn starts once the turn is over.
+    expect(await during("size")).toBe(true);
+    await settled(page);
+    await expect(page.locator("[role=gridcell]")).toHaveCount(16);
+    expect(await moves(page)).toBe(texts.moves(0));
+});
