@@ -135,6 +135,12 @@ web-serve)
 web-test)
     test_web
     ;;
+web-bench)
+    # The page's figures in headless chromium: ./dev.sh web-bench [RUNS]
+    ensure_packages "${WEB_TEST_PACKAGES[@]}"
+    build_web
+    node bench/web.mjs build/web "${2:-10}"
+    ;;
 asan)
     ensure_packages "${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
     build_asan
@@ -187,7 +193,7 @@ package-check)
     tests/package_check.sh build/package/quillamor_*.deb
     ;;
 *)
-    echo "usage: $0 run | web | web-serve [PORT] | web-test | test | asan | storm [FIRST [LAST]] | memcheck | fuzz [RUNS] | bench | package | package-check | windows | windows-test" >&2
+    echo "usage: $0 run | web | web-serve [PORT] | web-test | web-bench [RUNS] | test | asan | storm [FIRST [LAST]] | memcheck | fuzz [RUNS] | bench | package | package-check | windows | windows-test" >&2
     exit 2
     ;;
 esac

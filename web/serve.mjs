@@ -19,10 +19,11 @@ const types = {
 const csp = "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; img-src 'self'; connect-src 'self'; worker-src 'self'; manifest-src 'self'; object-src 'none'; base-uri 'none'; form-action 'self'; frame-ancestors 'none'";
 
 const server = createServer((req, res) => {
-    const path = decodeURIComponent(new URL(req.url ?? "/", "http://localhost").pathname);
-    const file = normalize(join(root, path.endsWith("/") ? `${path}index.html` : path));
     let size = -1;
+    let file = "";
     try {
+        const path = decodeURIComponent(new URL(req.url ?? "/", "http://localhost").pathname);
+        file = normalize(join(root, path.endsWith("/") ? `${path}index.html` : path));
         if (file.startsWith(normalize(root))) {
             const st = statSync(file);
             size = st.isFile() ? st.size : -1;

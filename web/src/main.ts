@@ -1064,6 +1064,7 @@ async function main(): Promise<void> {
     const core = await loadCore();
     new Game(core).begin();
     document.body.dataset.ready = "";
+    performance.mark("quillamor-playable");
 }
 
 void main();
