@@ -140,6 +140,11 @@ web-bench)
     ensure_packages "${WEB_TEST_PACKAGES[@]}"
     build_web
     node bench/web.mjs build/web "${2:-10}"
+    # Lighthouse has a package of its own: the tests never need it.
+    if [ ! bench/lighthouse/node_modules/.package-lock.json -nt bench/lighthouse/package-lock.json ]; then
+        (cd bench/lighthouse && npm ci --no-audit --no-fund)
+    fi
+    node bench/lighthouse.mjs build/web
     ;;
 asan)
     ensure_packages "${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}"

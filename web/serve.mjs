@@ -4,6 +4,7 @@
 import { createReadStream, statSync } from "node:fs";
 import { createServer } from "node:http";
 import { extname, join, normalize } from "node:path";
+import { createGzip } from "node:zlib";
 
 const [root, port = "8080"] = process.argv.slice(2);
 const types = {
@@ -35,15 +36,21 @@ const server = createServer((req, res) => {
         res.writeHead(404, { "Content-Type": "text/plain" }).end("not found\n");
         return;
     }
+    // Text is sent gzipped to whoever takes it, as static hosts do.
+    const type = types[extname(file)] ?? "application/octet-stream";
+    const gzip = !type.startsWith("image/png") && /\bgzip\b/.test(String(req.headers["accept-encoding"] ?? ""));
     res.writeHead(200, {
-        "Content-Type": types[extname(file)] ?? "application/octet-stream",
-        "Content-Length": size,
+        "Content-Type": type,
+        ...(gzip ? { "Content-Encoding": "gzip" } : { "Content-Length": size }),
+        Vary: "Accept-Encoding",
         "Content-Security-Policy": csp,
         "X-Content-Type-Options": "nosniff",
         "Cache-Control": "no-cache",
     });
     if (req.method === "HEAD") {
         res.end();
+    } else if (gzip) {
+        createReadStream(file).pipe(createGzip()).pipe(res);
     } else {
         createReadStream(file).pipe(res);
     }
