@@ -1059,6 +1059,13 @@ function gameKeyCode(e: KeyboardEvent): number {
 
 async function main(): Promise<void> {
     if ("serviceWorker" in navigator) {
+        // A new version that takes over while an old one runs would answer
+        // the old page's later requests with its own files; the page loads
+        // again instead, whole from the new version, and takes up the game
+        // it keeps. The first visit's worker takes over a page that had none.
+        if (navigator.serviceWorker.controller) {
+            navigator.serviceWorker.addEventListener("controllerchange", () => location.reload());
+        }
         navigator.serviceWorker.register("./sw.js").catch(() => undefined);
     }
     const core = await loadCore();

@@ -1,11 +1,13 @@
 // The page as a player meets it: input of every kind, history, hints, links,
 // storage, files, motion and the narrow screen.
-import { readFileSync, writeFileSync, mkdtempSync } from "node:fs";
+import { spawn } from "node:child_process";
+import { once } from "node:events";
+import { cpSync, readFileSync, writeFileSync, mkdtempSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { fileURLToPath } from "node:url";
 import { FileChooser, Page } from "@playwright/test";
-import { ask, test, expect, open, numbers, selected, moves, settled, windowPoint } from "./fixtures.js";
+import { ask, test, expect, open, numbers, selected, moves, settled, webRoot, windowPoint } from "./fixtures.js";
 import { texts } from "../src/texts.js";
 
 const data = (name: string) => fileURLToPath(new URL(`data/${name}`, import.meta.url));
@@ -283,6 +285,40 @@ test.describe("offline", () => {
         // The solver's worker and the core come from the cache too.
         await key(page, "h");
         await page.locator("body[data-moves='2']:not([data-busy])").waitFor();
+    });
+});
+
+test.describe("versions", () => {
+    test.use({ serviceWorkers: "allow" });
+
+    test("a new version replaces the old one whole on the next load", async ({ page }) => {
+        const root = mkdtempSync(join(tmpdir(), "quillamor-web-"));
+        cpSync(webRoot, root, { recursive: true });
+        const server = spawn(process.execPath, [fileURLToPath(new URL("../serve.mjs", import.meta.url)), root, "0"], { stdio: ["ignore", "pipe", "inherit"] });
+        try {
+            const [line] = (await once(server.stdout!, "data")) as [Buffer];
+            await page.goto(`${line.toString().trim()}#${start}`);
+            await settled(page);
+            await key(page, ",");
+            const old = await page.evaluate(async () => {
+                await navigator.serviceWorker.ready;
+                return caches.keys();
+            });
+            expect(old).toHaveLength(1);
+            // The next version: another page and another worker.
+            writeFileSync(join(root, "index.html"), readFileSync(join(root, "index.html"), "utf8").replace("<title>Quillamor</title>", "<title>Quillamor, next</title>"));
+            writeFileSync(join(root, "sw.js"), readFileSync(join(root, "sw.js"), "utf8").replace(old[0], "quillamor-next"));
+            // The load that finds it still shows the old version whole, then the new one takes over.
+            await page.reload();
+            await expect(page).toHaveTitle("Quillamor, next");
+            await settled(page);
+            expect(await page.evaluate(() => caches.keys())).toEqual(["quillamor-next"]);
+            // The game was kept over the change.
+            expect((await numbers(page)).join(",")).toBe("1,5,3,2,4,6,7,8,9");
+        } finally {
+            process.kill(server.pid!);
+            await once(server, "exit");
+        }
     });
 });
 
