@@ -125,7 +125,7 @@ class Game {
 
     // The first game is set up at once, before the page shows: a link's,
     // the one kept from the last visit, or a new 3 x 3.
-    begin(): void {
+    async begin(): Promise<void> {
         this.labelControls();
         this.bindInput();
         const id = this.idFromLink();
@@ -133,12 +133,12 @@ class Game {
         if (kept && (id === null || (id.ok && id.text === this.idOf(kept)))) {
             this.openGame(kept, null);
         } else if (id && id.ok) {
-            this.startGameFrom(id.size, id.numbers);
+            await this.startGameFrom(id.size, id.numbers);
         } else {
             if (id && !id.ok) {
                 this.say(this.notice, texts.badId(id.error));
             }
-            void this.sizeClick(3, true);
+            await this.sizeClick(3, true);
         }
         this.shown = true;
         this.planAhead = true;
@@ -1069,7 +1069,7 @@ async function main(): Promise<void> {
         navigator.serviceWorker.register("./sw.js").catch(() => undefined);
     }
     const core = await loadCore();
-    new Game(core).begin();
+    await new Game(core).begin();
     document.body.dataset.ready = "";
     performance.mark("quillamor-playable");
 }

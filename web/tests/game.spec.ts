@@ -500,3 +500,15 @@ test("during a turn, keys are dropped as in the window, and requests are put off
     await expect(page.locator("[role=gridcell]")).toHaveCount(16);
     expect(await moves(page)).toBe(texts.moves(0));
 });
+
+test("the first game is set up before the page shows, with no reveal or tour to wait for", async ({ page }) => {
+    // With the page's clock standing still, a set-up that waited on it would never end.
+    await page.clock.install();
+    await open(page);
+    expect((await numbers(page)).sort((a, b) => a - b).join(",")).toBe("1,2,3,4,5,6,7,8,9");
+    expect(await moves(page)).toBe(texts.moves(0));
+    await page.goto(`./#${start}`);
+    await page.reload();
+    await settled(page);
+    expect((await numbers(page)).join(",")).toBe(start.slice(2));
+});
