@@ -106,6 +106,11 @@ test_web() {
     if [ ! build/web-test/native -nt web/tests/native.cpp ] || [ -n "$(find core -newer build/web-test/native)" ]; then
         g++ -std=c++20 -O2 -Wall -Wextra -Wpedantic -Icore core/*.cpp web/tests/native.cpp -o build/web-test/native
     fi
+    # The desktop program the tests hand the page's files to, when one is built.
+    local program=build/debug/app/quillamor
+    if [ -x "$program" ]; then
+        export QUILLAMOR_PROGRAM=$PWD/$program
+    fi
     (cd web && npx playwright test)
 }
 

@@ -3,7 +3,7 @@
 // its test on any uncaught error or console error; and helpers that read
 // the board as a player sees it.
 import { test as base, expect, Page } from "@playwright/test";
-import { ChildProcess, execFileSync, spawn } from "node:child_process";
+import { ChildProcess, execFileSync, spawn, spawnSync } from "node:child_process";
 import { once } from "node:events";
 import { fileURLToPath } from "node:url";
 
@@ -83,4 +83,21 @@ const native = fileURLToPath(new URL("../../build/web-test/native", import.meta.
 // one line of answer for each line of question.
 export function ask(questions: string): string {
     return execFileSync(native, { input: questions + "\n" }).toString().trimEnd();
+}
+
+// The desktop program itself, given a file on its command line with no
+// display: a file it accepts gets as far as asking for a display (status
+// 1), one it refuses is answered with its reason (status 2). ./dev.sh test
+// names the program it has just built; without one this answers nothing.
+export function desktopOpens(path: string): { status: number | null; stderr: string } | null {
+    const program = process.env.QUILLAMOR_PROGRAM;
+    if (!program) {
+        return null;
+    }
+    const env = { ...process.env };
+    delete env.DISPLAY;
+    delete env.WAYLAND_DISPLAY;
+    delete env.QT_QPA_PLATFORM;
+    const run = spawnSync(program, [path], { env });
+    return { status: run.status, stderr: run.stderr.toString() };
 }

@@ -7,7 +7,7 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { fileURLToPath } from "node:url";
 import { FileChooser, Page } from "@playwright/test";
-import { ask, test, expect, open, numbers, selected, moves, settled, webRoot, windowPoint } from "./fixtures.js";
+import { ask, desktopOpens, test, expect, open, numbers, selected, moves, settled, webRoot, windowPoint } from "./fixtures.js";
 import { texts } from "../src/texts.js";
 
 const data = (name: string) => fileURLToPath(new URL(`data/${name}`, import.meta.url));
@@ -339,6 +339,11 @@ test("a file saved in the page opens in the desktop's reader", async ({ page }) 
     // The desktop reads it and writes back the very same text.
     expect(ask(`game ${path}`)).toBe(text.replace(/\n/g, "\\n"));
     expect(ask(`played ${path}`)).toBe("3:1,5,3,2,4,6,7,8,9 frame 1 1");
+    const opened = desktopOpens(path);
+    if (opened) {
+        expect(opened.stderr).toBe("quillamor: cannot open a display; start it from a graphical session (X11 or Wayland)\n");
+        expect(opened.status).toBe(1);
+    }
     expect(text).toMatch(/^quillamor-game 1\nid 3:2,1,3,4,5,6,7,8,9\nturns 2\n1 1 ccw\n1 2 cw\nplayed 1\nmoves 1\nseconds \d+\nsolved no\n$/);
 });
 
@@ -392,6 +397,11 @@ for (const f of badFiles) {
         writeFileSync(join(dir, "f"), f.text);
         const answer = ask(`game ${join(dir, "f")}`);
         const reason = answer.startsWith("error: ") ? answer.slice(7) : texts.unplayableSize(6);
+        const refused = desktopOpens(join(dir, "f"));
+        if (refused) {
+            expect(refused.stderr).toBe(`quillamor: cannot open '${join(dir, "f")}': ${reason}\n`);
+            expect(refused.status).toBe(2);
+        }
         expect(await page.locator("#message-text").textContent()).toBe(texts.cannotOpen(f.name, reason));
         expect(await page.locator("#message-text b").count()).toBe(0);
         await page.keyboard.press("Escape");
