@@ -166,6 +166,10 @@ class Game {
         label("share", texts.share, texts.shareDescription);
         label("save", texts.save, texts.saveDescription);
         label("open", texts.open, texts.openDescription);
+        document.title = texts.title;
+        for (const heading of document.querySelectorAll("h1, h2")) {
+            heading.textContent = texts.title;
+        }
         this.grid.setAttribute("aria-label", texts.board);
         byId("ok").textContent = texts.ok;
         byId("live").setAttribute("aria-label", texts.lastCommand);

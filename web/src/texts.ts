@@ -73,7 +73,6 @@ export const texts = {
     linkCopied: "Copied the link to this game.",
     linkNotCopied: (link: string) => `The link to this game: ${link}`,
     saveName: (n: number) => `quillamor-${n}x${n}.quillamor`,
-    noScript: "Quillamor needs JavaScript and WebAssembly.",
 };
 
 function direction(cw: boolean): string {
