@@ -306,11 +306,12 @@ test.describe("versions", () => {
             });
             expect(old).toHaveLength(1);
             // The next version: another page and another worker.
-            writeFileSync(join(root, "index.html"), readFileSync(join(root, "index.html"), "utf8").replace("<title>Quillamor</title>", "<title>Quillamor, next</title>"));
+            // (marked where no script of the page writes)
+            writeFileSync(join(root, "index.html"), readFileSync(join(root, "index.html"), "utf8").replace('<meta charset="utf-8">', '<meta charset="utf-8"><meta name="test-version" content="next">'));
             writeFileSync(join(root, "sw.js"), readFileSync(join(root, "sw.js"), "utf8").replace(old[0], "quillamor-next"));
             // The load that finds it still shows the old version whole, then the new one takes over.
             await page.reload();
-            await expect(page).toHaveTitle("Quillamor, next");
+            await page.waitForFunction(() => document.querySelector("meta[name=test-version]") !== null, undefined, { timeout: 10_000 });
             await settled(page);
             expect(await page.evaluate(() => caches.keys())).toEqual(["quillamor-next"]);
             // The game was kept over the change.
