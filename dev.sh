@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # One entry for everything a developer does:
-#   ./dev.sh run | test | asan | storm | memcheck | fuzz | bench | package | package-check | windows | windows-test
+#   ./dev.sh run | web | web-serve [PORT] | test | asan | storm | memcheck | fuzz | bench | package | package-check | windows | windows-test
 #   ./dev.sh lupdate: refresh the catalogues from the sources
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -24,6 +24,10 @@ WINE_PACKAGES=(wine wine64 xvfb xauth x11-utils xdotool openbox imagemagick unzi
 # What the fuzz targets need: Debian's clang with its libFuzzer and
 # sanitizer runtimes, over the C++ library g++ brings.
 FUZZ_PACKAGES=(cmake make g++ clang libclang-rt-14-dev)
+# What building the page needs: the core in WebAssembly, and Node for the
+# page's scripts; chromium runs the page's tests.
+WEB_PACKAGES=(emscripten nodejs)
+WEB_TEST_PACKAGES=(chromium g++)
 # What building and checking the Debian package need besides.
 PACKAGE_PACKAGES=(file dpkg-dev lintian devscripts)
 
@@ -76,6 +80,42 @@ build_package() {
         -DQUILLAMOR_TESTS=OFF
 }
 
+# The page, in build/web: static files for any static host.
+build_web() {
+    ensure_packages "${WEB_PACKAGES[@]}"
+    # Node from elsewhere brings its own npm; Debian's comes apart.
+    command -v npm >/dev/null || ensure_packages npm
+    if [ ! web/node_modules/.package-lock.json -nt web/package-lock.json ]; then
+        (cd web && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund)
+    fi
+    # emscripten's optimiser needs Debian's acorn, which a Node from
+    # elsewhere does not look for.
+    export NODE_PATH=/usr/share/nodejs
+    if [ ! -f build/web-core/CMakeCache.txt ]; then
+        emcmake cmake -S web -B build/web-core
+    fi
+    cmake --build build/web-core -j "$(nproc)"
+    (cd web && npx tsc -p .)
+    node web/build.mjs build/web build/web-core
+}
+
+# The page's tests in Debian's chromium, with the desktop core's own reader
+# and answers built natively beside them.
+test_web() {
+    ensure_packages "${WEB_TEST_PACKAGES[@]}"
+    build_web
+    mkdir -p build/web-test
+    if [ ! build/web-test/native -nt web/tests/native.cpp ] || [ -n "$(find core -newer build/web-test/native)" ]; then
+        g++ -std=c++20 -O2 -Wall -Wextra -Wpedantic -Icore core/*.cpp web/tests/native.cpp -o build/web-test/native
+    fi
+    # The desktop program the tests hand the page's files to, when one is built.
+    local program=build/debug/app/quillamor
+    if [ -x "$program" ]; then
+        export QUILLAMOR_PROGRAM=$PWD/$program
+    fi
+    (cd web && npx playwright test)
+}
+
 run_tests() {
     ctest --test-dir "$1" --output-on-failure -j "$(nproc)"
 }
@@ -90,6 +130,28 @@ test)
     ensure_packages "${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
     build build/debug -DCMAKE_BUILD_TYPE=Debug
     run_tests build/debug
+    test_web
+    ;;
+web)
+    build_web
+    ;;
+web-serve)
+    build_web
+    exec node web/serve.mjs build/web "${2:-8080}"
+    ;;
+web-test)
+    test_web
+    ;;
+web-bench)
+    # The page's figures in headless chromium: ./dev.sh web-bench [RUNS]
+    ensure_packages "${WEB_TEST_PACKAGES[@]}"
+    build_web
+    node bench/web.mjs build/web "${2:-10}"
+    # Lighthouse has a package of its own: the tests never need it.
+    if [ ! bench/lighthouse/node_modules/.package-lock.json -nt bench/lighthouse/package-lock.json ]; then
+        (cd bench/lighthouse && npm ci --no-audit --no-fund)
+    fi
+    node bench/lighthouse.mjs build/web
     ;;
 asan)
     ensure_packages "${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
@@ -147,7 +209,7 @@ package-check)
     tests/package_check.sh build/package/quillamor_*.deb
     ;;
 *)
-    echo "usage: $0 run | test | asan | storm [FIRST [LAST]] | memcheck | fuzz [RUNS] | bench | package | package-check | windows | windows-test | lupdate" >&2
+    echo "usage: $0 run | web | web-serve [PORT] | web-test | web-bench [RUNS] | test | asan | storm [FIRST [LAST]] | memcheck | fuzz [RUNS] | bench | package | package-check | windows | windows-test | lupdate" >&2
     exit 2
     ;;
 esac

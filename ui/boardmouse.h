@@ -1,21 +1,13 @@
-// Where a click on the board lands: the 2 x 2 block whose centre, the corner
-// where its four tiles meet, lies nearest, and which way the button turns it.
+// Where a click on the window's board lands, by the board's hit rule, and
+// which way the button turns it.
 #pragma once
 
-#include "turn.h"
+#include "boardhit.h"
 
 #include <QPoint>
 #include <Qt>
 
 #include <optional>
-
-struct BoardGeometry {
-    int Left = 0; // the first tile's top-left pixel in the window
-    int Top = 0;
-    int Size = 3; // N
-    int Pitch = 32;
-    int TileSize = 25;
-};
 
 // The turn a click at pos makes, or nothing for a click beside the tiles or
 // with a button that turns nothing: the left button turns counter-clockwise,

@@ -1,0 +1,114 @@
+// The page's figures in Debian's headless chromium, against a private
+// server of the built page: node bench/web.mjs build/web [RUNS]
+//   - what the first visit transfers, gzipped as a static host would send it;
+//   - from navigation to a playable board, with a cold cache (median of RUNS);
+//   - from a key's event to the frame that shows it (median and worst);
+//   - the main thread's tasks over 50 ms during play, hints included;
+//   - from H to the hint's first frame once its plan is ready.
+// It prints and asserts nothing.
+import { spawn } from "node:child_process";
+import { once } from "node:events";
+import { readdirSync, readFileSync } from "node:fs";
+import { createRequire } from "node:module";
+import { join } from "node:path";
+import { gzipSync } from "node:zlib";
+
+const require = createRequire(new URL("../web/package.json", import.meta.url));
+const { chromium } = require("playwright-core");
+
+const root = process.argv[2] ?? "build/web";
+const runs = Number(process.argv[3] ?? 10);
+const server = spawn(process.execPath, [new URL("../web/serve.mjs", import.meta.url).pathname, root, "0"], { stdio: ["ignore", "pipe", "inherit"] });
+const [line] = await once(server.stdout, "data");
+const origin = line.toString().trim().replace(/\/$/, "");
+const browser = await chromium.launch({ executablePath: "/usr/bin/chromium", args: ["--no-sandbox"] });
+const median = (a) => [...a].sort((x, y) => x - y)[Math.floor(a.length / 2)];
+const ms = (v) => `${v.toFixed(1)} ms`;
+
+try {
+    // Transfer and time to a playable board, each run in a fresh context: a cold cache.
+    const loads = [];
+    let files = new Set();
+    for (let i = 0; i < runs; ++i) {
+        const context = await browser.newContext();
+        const page = await context.newPage();
+        page.on("response", (r) => files.add(new URL(r.url()).pathname));
+        await page.goto(origin);
+        await page.locator("body[data-ready]").waitFor();
+        loads.push(await page.evaluate(() => performance.getEntriesByName("quillamor-playable")[0].startTime));
+        await context.close();
+    }
+    files.delete("/sw.js"); // fetched by the worker after the page is up; counted below all the same
+    files.add("/sw.js");
+    let raw = 0, gzipped = 0;
+    const rows = [];
+    for (const f of [...files].sort()) {
+        const bytes = readFileSync(join(root, f === "/" ? "index.html" : f));
+        const z = gzipSync(bytes, { level: 9 }).length;
+        raw += bytes.length;
+        gzipped += z;
+        rows.push(`  ${f.padEnd(24)} ${String(bytes.length).padStart(7)} B  ${String(z).padStart(7)} B gzipped`);
+    }
+    console.log(`first visit: ${files.size} files, ${(raw / 1024).toFixed(1)} KB, ${(gzipped / 1024).toFixed(1)} KB gzipped`);
+    console.log(rows.join("\n"));
+    // The service worker then fetches every file of the version once, for play offline.
+    const all = readdirSync(root).reduce((sum, f) => sum + gzipSync(readFileSync(join(root, f)), { level: 9 }).length, 0);
+    console.log(`the service worker's copy of every file besides: ${(all / 1024).toFixed(1)} KB gzipped; first visit in all ${((gzipped + all) / 1024).toFixed(1)} KB`);
+    console.log(`navigation to a playable board, cold cache: median ${ms(median(loads))}, worst ${ms(Math.max(...loads))} of ${runs}`);
+
+    // Keys, long tasks and hints on a 5 x 5 game.
+    const context = await browser.newContext();
+    const page = await context.newPage();
+    await page.addInitScript(() => {
+        window.__long = [];
+        new PerformanceObserver((list) => {
+            for (const e of list.getEntries()) window.__long.push(e.duration);
+        }).observe({ type: "longtask", buffered: true });
+        window.__keys = [];
+        document.addEventListener(
+            "keyup",
+            (e) => {
+                const at = e.timeStamp;
+                requestAnimationFrame(() => setTimeout(() => window.__keys.push(performance.now() - at), 0));
+            },
+            true,
+        );
+    });
+    await page.goto(`${origin}/#5:${Array.from({ length: 25 }, (_, i) => 25 - i).join(",")}`);
+    await page.locator("body[data-ready]:not([data-busy])").waitFor();
+    await page.evaluate(() => (window.__long = []));
+    const keys = ["ArrowRight", "ArrowDown", ",", ".", "ArrowLeft", "Control+z", "ArrowUp", "Control+y"];
+    for (let i = 0; i < 40; ++i) {
+        await page.keyboard.press(keys[i % keys.length]);
+        await page.locator("body:not([data-busy])").waitFor();
+    }
+    const keyTimes = await page.evaluate(() => window.__keys);
+    console.log(`key to its frame: median ${ms(median(keyTimes))}, worst ${ms(Math.max(...keyTimes))} of ${keyTimes.length}`);
+
+    // Hints: each asked once its plan is ready, the first while the solver still works.
+    const hints = [];
+    for (let i = 0; i < 10; ++i) {
+        await page.waitForTimeout(i === 0 ? 0 : 3000);
+        const before = await page.evaluate(() => document.body.dataset.moves);
+        const t = await page.evaluate(
+            (before) =>
+                new Promise((resolve) => {
+                    const t0 = performance.now();
+                    const seen = () => (document.body.dataset.moves !== before ? requestAnimationFrame(() => resolve(performance.now() - t0)) : requestAnimationFrame(seen));
+                    for (const type of ["keydown", "keyup"]) document.dispatchEvent(new KeyboardEvent(type, { key: "h", code: "KeyH", bubbles: true }));
+                    seen();
+                }),
+            before,
+        );
+        await page.locator("body:not([data-busy])").waitFor();
+        if (await page.locator("#message").isVisible()) break;
+        hints.push(t);
+    }
+    console.log(`hint to its first frame: first (plan on its way) ${ms(hints[0])}; plan ready: median ${ms(median(hints.slice(1)))}, worst ${ms(Math.max(...hints.slice(1)))}`);
+    const long = await page.evaluate(() => window.__long);
+    console.log(`main-thread tasks over 50 ms during play and hints: ${long.length}${long.length ? ` (longest ${ms(Math.max(...long))})` : ""}`);
+    await context.close();
+} finally {
+    await browser.close();
+    process.kill(server.pid);
+}

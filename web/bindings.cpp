@@ -1,0 +1,217 @@
+// The core as the page sees it: the board with its frame, the history, the
+// shuffle and tour, the solver, the board text, the hit rule and the saved
+// game, each a thin wrapper over the desktop's own code. Answers that hold
+// several values come back as plain JavaScript objects and arrays, so that
+// the page owns no C++ object but the board and the history it keeps.
+#include "board.h"
+#include "boardhit.h"
+#include "boardtext.h"
+#include "history.h"
+#include "savedgame.h"
+#include "solver.h"
+#include "turn.h"
+
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+using emscripten::val;
+
+namespace {
+
+template <typename T> val ArrayOf(const std::vector<T> &items)
+{
+    val array = val::array();
+    for (const T &item : items) {
+        array.call<void>("push", item);
+    }
+    return array;
+}
+
+val TurnValue(const Turn &t)
+{
+    val turn = val::object();
+    turn.set("row", t.Row);
+    turn.set("col", t.Col);
+    turn.set("cw", t.Dir == Direction::Clockwise);
+    return turn;
+}
+
+Turn TurnOf(const val &turn)
+{
+    return {turn["row"].as<int>(), turn["col"].as<int>(),
+            turn["cw"].as<bool>() ? Direction::Clockwise : Direction::CounterClockwise};
+}
+
+val TurnsValue(const std::vector<Turn> &turns)
+{
+    val array = val::array();
+    for (const Turn &t : turns) {
+        array.call<void>("push", TurnValue(t));
+    }
+    return array;
+}
+
+val OptionalTurn(const std::optional<Turn> &t)
+{
+    return t ? TurnValue(*t) : val::null();
+}
+
+std::vector<std::int32_t> NumbersOf(const val &list)
+{
+    return emscripten::vecFromJSArray<std::int32_t>(list);
+}
+
+val Numbers(const BoardState &s)
+{
+    return ArrayOf(TextOfBoard(s).Numbers);
+}
+
+// A parsed board as { size, numbers } or { error }.
+val BoardParseValue(const BoardParse &parse)
+{
+    val answer = val::object();
+    if (parse.Board) {
+        answer.set("size", parse.Board->Size);
+        answer.set("numbers", ArrayOf(parse.Board->Numbers));
+    } else {
+        answer.set("error", parse.Error);
+    }
+    return answer;
+}
+
+BoardState StateOf(int n, const val &numbers)
+{
+    return BoardFromText({n, NumbersOf(numbers)});
+}
+
+val ParseBoard(const std::string &text)
+{
+    return BoardParseValue(ParseBoardText(text));
+}
+
+val ParseBoardEnd(const std::string &text)
+{
+    return BoardParseValue(ParseBoardAtEnd(text));
+}
+
+// A saved game as { id, turns, played, moves, seconds, solved } or { error }.
+val ParseGame(const std::string &text)
+{
+    const SavedGameParse parse = ParseSavedGame(text);
+    val answer = val::object();
+    if (!parse.Game) {
+        answer.set("error", parse.Error);
+        return answer;
+    }
+    const SavedGame &g = *parse.Game;
+    answer.set("size", g.Start.Size);
+    answer.set("start", ArrayOf(g.Start.Numbers));
+    answer.set("turns", TurnsValue(g.Turns));
+    answer.set("played", double(g.Played));
+    answer.set("moves", g.Moves);
+    answer.set("seconds", g.Seconds);
+    answer.set("solved", g.Solved);
+    return answer;
+}
+
+std::string FormatGame(const val &game)
+{
+    SavedGame g;
+    g.Start = {game["size"].as<int>(), NumbersOf(game["start"])};
+    const val turns = game["turns"];
+    const int count = turns["length"].as<int>();
+    for (int i = 0; i < count; ++i) {
+        g.Turns.push_back(TurnOf(turns[i]));
+    }
+    g.Played = std::size_t(game["played"].as<double>());
+    g.Moves = game["moves"].as<std::int32_t>();
+    g.Seconds = game["seconds"].as<std::int32_t>();
+    g.Solved = game["solved"].as<bool>();
+    return FormatSavedGame(g);
+}
+
+val SolveBoard(int n, const val &numbers)
+{
+    return TurnsValue(Solve(StateOf(n, numbers)));
+}
+
+val Shuffle(int n, double seed)
+{
+    return ArrayOf(MakeRandomPermutation(n, std::uint32_t(seed)));
+}
+
+val Tour(int n)
+{
+    return ArrayOf(ExpandTour(n));
+}
+
+val HitTurn(int left, int top, int size, int pitch, int tileSize, int x, int y, bool cw)
+{
+    return OptionalTurn(TurnAtPoint({left, top, size, pitch, tileSize}, x, y,
+                                    cw ? Direction::Clockwise : Direction::CounterClockwise));
+}
+
+} // namespace
+
+EMSCRIPTEN_BINDINGS(quillamor)
+{
+    using emscripten::class_;
+    using emscripten::function;
+    using emscripten::optional_override;
+
+    class_<BoardState>("Board")
+        .constructor<>()
+        .function("reset", optional_override([](BoardState &s, int n) { ResetToOrder(s, n); }))
+        .function("load", optional_override([](BoardState &s, val list) { LoadFromList(s, NumbersOf(list)); }))
+        .function("setFrom", optional_override([](BoardState &s, int n, val numbers) { s = StateOf(n, numbers); }))
+        .function("copyFrom", optional_override([](BoardState &s, const BoardState &other) { s = other; }))
+        .function("size", optional_override([](const BoardState &s) { return s.BoardSize; }))
+        .function("framePos", optional_override([](const BoardState &s) { return s.FramePos; }))
+        .function("frameRow", optional_override([](const BoardState &s) { return FrameRow(s); }))
+        .function("frameCol", optional_override([](const BoardState &s) { return FrameCol(s); }))
+        .function("numbers", optional_override([](const BoardState &s) { return Numbers(s); }))
+        .function("applyKey", optional_override([](BoardState &s, int key) { ApplyKeyCode(s, key); }))
+        .function("placeFrame", optional_override([](BoardState &s, int row, int col) { PlaceFrame(s, row, col); }))
+        .function("applyTurn", optional_override([](BoardState &s, val turn) { ApplyTurn(s, TurnOf(turn)); }))
+        .function("isSolved", optional_override([](const BoardState &s) { return IsSolved(s); }))
+        .function("text", optional_override([](const BoardState &s) { return FormatBoardText(s); }))
+        .function("picture", optional_override([](const BoardState &s) { return FormatBoardPicture(s); }));
+
+    class_<TurnHistory>("History")
+        .constructor<>()
+        .function("clear", &TurnHistory::Clear)
+        .function("record", optional_override([](TurnHistory &h, val turn) { h.Record(TurnOf(turn)); }))
+        .function("canUndo", &TurnHistory::CanUndo)
+        .function("canRedo", &TurnHistory::CanRedo)
+        .function("undo", optional_override([](TurnHistory &h) { return OptionalTurn(h.Undo()); }))
+        .function("redo", optional_override([](TurnHistory &h) { return OptionalTurn(h.Redo()); }))
+        .function("played", optional_override([](const TurnHistory &h) { return double(h.Played()); }))
+        .function("turns", optional_override([](const TurnHistory &h) { return TurnsValue(h.Turns()); }))
+        .function("restore", optional_override([](TurnHistory &h, val turns, double played) {
+                      std::vector<Turn> list;
+                      const int count = turns["length"].as<int>();
+                      for (int i = 0; i < count; ++i) {
+                          list.push_back(TurnOf(turns[i]));
+                      }
+                      return h.Restore(std::move(list), std::size_t(played));
+                  }));
+
+    function("parseBoardText", &ParseBoard);
+    function("parseBoardAtEnd", &ParseBoardEnd);
+    function("parseSavedGame", &ParseGame);
+    function("formatSavedGame", &FormatGame);
+    function("solve", &SolveBoard);
+    function("shuffle", &Shuffle);
+    function("tour", &Tour);
+    function("turnAtPoint", &HitTurn);
+    function("reversed", optional_override([](val turn) { return TurnValue(Reversed(TurnOf(turn))); }));
+    function("playedBoard", optional_override([](const std::string &text) {
+                 // The board a saved game's text leaves, for the page to take up.
+                 const SavedGameParse parse = ParseSavedGame(text);
+                 return parse.Game ? Numbers(PlayedBoard(*parse.Game)) : val::null();
+             }));
+}

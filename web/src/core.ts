@@ -1,0 +1,79 @@
+// The types of the core as its bindings give it to the page.
+
+export interface Turn {
+    row: number;
+    col: number;
+    cw: boolean;
+}
+
+export interface Board {
+    reset(n: number): void;
+    load(list: number[]): void;
+    setFrom(n: number, numbers: number[]): void;
+    copyFrom(other: Board): void;
+    size(): number;
+    framePos(): number;
+    frameRow(): number;
+    frameCol(): number;
+    numbers(): number[];
+    applyKey(key: number): void;
+    placeFrame(row: number, col: number): void;
+    applyTurn(turn: Turn): void;
+    isSolved(): boolean;
+    text(): string;
+    picture(): string;
+    delete(): void;
+}
+
+export interface History {
+    clear(): void;
+    record(turn: Turn): void;
+    canUndo(): boolean;
+    canRedo(): boolean;
+    undo(): Turn | null;
+    redo(): Turn | null;
+    played(): number;
+    turns(): Turn[];
+    restore(turns: Turn[], played: number): boolean;
+}
+
+export type BoardParse = { size: number; numbers: number[]; error?: undefined } | { error: string };
+
+export interface SavedGame {
+    size: number;
+    start: number[];
+    turns: Turn[];
+    played: number;
+    moves: number;
+    seconds: number;
+    solved: boolean;
+}
+
+export type SavedGameParse = (SavedGame & { error?: undefined }) | { error: string };
+
+export interface Core {
+    Board: new () => Board;
+    History: new () => History;
+    parseBoardText(text: string): BoardParse;
+    parseBoardAtEnd(text: string): BoardParse;
+    parseSavedGame(text: string): SavedGameParse;
+    formatSavedGame(game: SavedGame): string;
+    playedBoard(text: string): number[] | null;
+    solve(n: number, numbers: number[]): Turn[];
+    shuffle(n: number, seed: number): number[];
+    tour(n: number): number[];
+    turnAtPoint(left: number, top: number, size: number, pitch: number, tileSize: number, x: number, y: number, cw: boolean): Turn | null;
+    reversed(turn: Turn): Turn;
+}
+
+export const KeyEscape = 27, KeyLeft = 37, KeyUp = 38, KeyRight = 39, KeyDown = 40;
+export const KeyComma = 188, KeyPeriod = 190, KeyH = 72;
+// The sizes the window has room for, and the largest file a saved game may be.
+export const MinPlayableSize = 3, MaxPlayableSize = 5;
+export const MaxSavedGameSize = 16 * 1024 * 1024;
+
+export async function loadCore(): Promise<Core> {
+    const url = "./quillamor-core.mjs";
+    const module = (await import(/* @vite-ignore */ url)) as { default: () => Promise<Core> };
+    return module.default();
+}

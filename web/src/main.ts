@@ -1,0 +1,1081 @@
+// The page's game: the window's behaviour over the core's rules. The board
+// is drawn in the window's own pixels, scaled as a whole, so that the
+// window's hit rule and animation apply unchanged.
+import {
+    Board,
+    Core,
+    History,
+    KeyComma,
+    KeyDown,
+    KeyEscape,
+    KeyH,
+    KeyLeft,
+    KeyPeriod,
+    KeyRight,
+    KeyUp,
+    MaxPlayableSize,
+    MaxSavedGameSize,
+    MinPlayableSize,
+    SavedGame,
+    Turn,
+    loadCore,
+} from "./core.js";
+import { texts } from "./texts.js";
+
+const WindowWidth = 272;
+const TilePitch = 32;
+const TileSize = 25;
+const AnimationPauseMs = 70;
+const LongPressMs = 500;
+const StorageKey = "quillamor.game";
+
+type Offset = [number, number];
+// Per direction, per step 1..4, per corner (top-left, top-right,
+// bottom-left, bottom-right): how far each tile slides. Steps 1 to 3 carry a
+// tile 24 of the 32 pixels towards its number's new cell along a slight
+// curve; step 4 undoes their sum, so every tile ends on its own cell.
+const CounterClockwiseMoves: Offset[][] = [
+    [[+2, +8], [-8, +2], [+8, -2], [-2, -8]],
+    [[+2, +8], [-8, +2], [+8, -2], [-2, -8]],
+    [[-2, +8], [-8, -2], [+8, +2], [+2, -8]],
+    [[-2, -24], [+24, -2], [-24, +2], [+2, +24]],
+];
+const ClockwiseMoves: Offset[][] = [
+    [[+8, +2], [-2, +8], [+2, -8], [-8, -2]],
+    [[+8, +2], [-2, +8], [+2, -8], [-8, -2]],
+    [[+8, -2], [+2, +8], [-2, -8], [-8, +2]],
+    [[-24, -2], [+2, -24], [-2, +24], [+24, +2]],
+];
+// The tiles' text in animation steps 1 to 4, as classes of the style sheet.
+const StepClasses = ["step-light", "step-dark", "step-light", ""];
+
+enum TurnKind {
+    Internal,
+    Player,
+    Undo,
+    Redo,
+    Hint,
+}
+
+function byId<T extends HTMLElement>(id: string): T {
+    return document.getElementById(id) as T;
+}
+
+function sleep(ms: number): Promise<void> {
+    return new Promise((resolve) => setTimeout(resolve, ms));
+}
+
+function reducedMotion(): boolean {
+    return matchMedia("(prefers-reduced-motion: reduce)").matches;
+}
+
+interface Tile {
+    cell: HTMLElement;
+    dx: number;
+    dy: number;
+}
+
+interface Plan {
+    road: string[]; // the boards along it, each before its turn
+    turns: Turn[];
+}
+
+class Game {
+    private readonly game: Board;
+    private readonly start: Board;
+    private readonly history: History;
+    private moveCount = 0;
+    private elapsed = 0;
+    private startingGame = false;
+    private rotating = false;
+    private shown = false;
+    private planAhead = false;
+    private hintAsked = false;
+    private solvedBlink: number | undefined;
+    private clock: number | undefined;
+    private deferredNewGame: (() => void) | null = null;
+    private deferredSave = false;
+    private readonly keysDown = new Set<string>();
+    private tiles: Tile[] = [];
+    private boardLeft = 90;
+    private boardTop = 90;
+    private dialogOpen: Promise<void> | null = null;
+    private storageFailed = false;
+    private worker: Worker | null = null;
+    private pending: string | null = null;
+    private readonly plans = new Map<string, Turn[]>();
+    private followed: Plan = { road: [], turns: [] };
+
+    private readonly win = byId<HTMLElement>("window");
+    private readonly grid = byId<HTMLElement>("board");
+    private readonly frame = byId<HTMLElement>("frame");
+    private readonly banner = byId<HTMLElement>("banner");
+    private readonly moves = byId<HTMLElement>("moves");
+    private readonly time = byId<HTMLElement>("time");
+    private readonly live = byId<HTMLElement>("live");
+    private readonly notice = byId<HTMLElement>("notice");
+    private readonly dialog = byId<HTMLDialogElement>("message");
+    private readonly fileInput = byId<HTMLInputElement>("file");
+
+    constructor(private readonly core: Core) {
+        this.game = new core.Board();
+        this.start = new core.Board();
+        this.history = new core.History();
+    }
+
+    // The first game is set up at once, before the page shows: a link's,
+    // the one kept from the last visit, or a new 3 x 3.
+    async begin(): Promise<void> {
+        this.labelControls();
+        this.bindInput();
+        const id = this.idFromLink();
+        const kept = this.keptGame();
+        if (kept && (id === null || (id.ok && id.text === this.idOf(kept)))) {
+            this.openGame(kept, null);
+        } else if (id && id.ok) {
+            await this.startGameFrom(id.size, id.numbers);
+        } else {
+            if (id && !id.ok) {
+                this.say(this.notice, texts.badId(id.error));
+            }
+            await this.sizeClick(3, true);
+        }
+        this.shown = true;
+        this.planAhead = true;
+        this.grid.focus();
+    }
+
+    private labelControls(): void {
+        const label = (id: string, text: string, description: string) => {
+            const button = byId<HTMLButtonElement>(id);
+            if (button.textContent === "") {
+                button.setAttribute("aria-label", text);
+            } else {
+                button.textContent = text;
+            }
+            button.title = description;
+            button.setAttribute("aria-description", description);
+        };
+        label("easy", texts.easy, texts.easyDescription);
+        label("normal", texts.normal, texts.normalDescription);
+        label("hard", texts.hard, texts.hardDescription);
+        label("info", texts.information, texts.informationDescription);
+        label("undo", texts.undo, texts.undoDescription);
+        label("redo", texts.redo, texts.redoDescription);
+        label("hint", texts.hint, texts.hintDescription);
+        label("share", texts.share, texts.shareDescription);
+        label("save", texts.save, texts.saveDescription);
+        label("open", texts.open, texts.openDescription);
+        document.title = texts.title;
+        for (const heading of document.querySelectorAll("h1, h2")) {
+            heading.textContent = texts.title;
+        }
+        this.grid.setAttribute("aria-label", texts.board);
+        byId("ok").textContent = texts.ok;
+        byId("live").setAttribute("aria-label", texts.lastCommand);
+    }
+
+    // ---- Input
+
+    private bindInput(): void {
+        const sizes: [string, number][] = [["easy", 3], ["normal", 4], ["hard", 5]];
+        for (const [id, n] of sizes) {
+            byId(id).addEventListener("click", () => void this.sizeClick(n, true));
+        }
+        byId("info").addEventListener("click", () => void this.showMessage(texts.information_text));
+        byId("undo").addEventListener("click", () => void this.undo());
+        byId("redo").addEventListener("click", () => void this.redo());
+        byId("hint").addEventListener("click", () => void this.giveHint());
+        byId("share").addEventListener("click", () => void this.share());
+        byId("save").addEventListener("click", () => this.saveFile());
+        byId("open").addEventListener("click", () => this.openFile());
+        // The double click on the time lays out a 3 x 3 board in order.
+        this.time.addEventListener("dblclick", () => void this.sizeClick(3, false));
+        this.fileInput.addEventListener("change", () => void this.fileChosen());
+
+        document.addEventListener("keydown", (e) => this.keyDown(e));
+        document.addEventListener("keyup", (e) => this.keyUp(e));
+        window.addEventListener("blur", () => this.keysDown.clear());
+        document.addEventListener("copy", (e) => this.copy(e));
+        document.addEventListener("paste", (e) => this.paste(e));
+        window.addEventListener("hashchange", () => this.linkChanged());
+        this.dialog.addEventListener("keydown", (e) => e.stopPropagation());
+
+        this.win.addEventListener("contextmenu", (e) => e.preventDefault());
+        let pressTimer: number | undefined;
+        let pressAt: [number, number] | null = null;
+        this.win.addEventListener("pointerdown", (e) => {
+            if (e.pointerType === "mouse") {
+                if (e.button === 0 || e.button === 2) {
+                    this.press(e.clientX, e.clientY, e.button === 2);
+                }
+                return;
+            }
+            // A touch turns counter-clockwise when it lifts, clockwise once
+            // it has been held for half a second.
+            e.preventDefault();
+            clearTimeout(pressTimer);
+            pressAt = [e.clientX, e.clientY];
+            pressTimer = window.setTimeout(() => {
+                if (pressAt) {
+                    this.press(pressAt[0], pressAt[1], true);
+                }
+                pressAt = null;
+            }, LongPressMs);
+        });
+        const lift = (e: PointerEvent, turn: boolean) => {
+            if (e.pointerType === "mouse" || !pressAt) {
+                return;
+            }
+            clearTimeout(pressTimer);
+            if (turn) {
+                this.press(pressAt[0], pressAt[1], false);
+            }
+            pressAt = null;
+        };
+        this.win.addEventListener("pointerup", (e) => lift(e, true));
+        this.win.addEventListener("pointercancel", (e) => lift(e, false));
+    }
+
+    // The window's keys: a game key acts once, when it is let go, and only
+    // if it went down here; a command's shortcut acts on its press.
+    private keyDown(e: KeyboardEvent): void {
+        if (this.dialog.open) {
+            return;
+        }
+        const ctrl = e.ctrlKey || e.metaKey;
+        const key = e.key.length === 1 ? e.key.toLowerCase() : e.key;
+        let command: (() => void) | null = null;
+        if (ctrl && !e.altKey) {
+            const commands: Record<string, () => void> = {
+                z: () => void (e.shiftKey ? this.redo() : this.undo()),
+                y: () => void this.redo(),
+                r: () => void this.redo(),
+                Home: () => this.startOver(),
+                End: () => void this.forwardToEnd(),
+                s: () => this.saveFile(),
+                o: () => this.openFile(),
+            };
+            if (key === "c" || key === "v") {
+                return; // the copy and paste events carry them
+            }
+            command = commands[key] ?? null;
+        } else if (e.altKey && !ctrl && ["Digit3", "Digit4", "Digit5"].includes(e.code)) {
+            const n = Number(e.code.slice(5));
+            command = () => void this.sizeClick(n, true);
+        } else if (e.key === "F1" && !ctrl && !e.altKey) {
+            command = () => void this.showMessage(texts.information_text);
+        } else if (!ctrl && !e.altKey && gameKeyCode(e) !== 0) {
+            e.preventDefault();
+            if (!e.repeat) {
+                this.keysDown.add(e.code);
+            }
+            return;
+        }
+        if (command) {
+            e.preventDefault();
+            if (!e.repeat) {
+                command();
+            }
+        }
+    }
+
+    private keyUp(e: KeyboardEvent): void {
+        const code = gameKeyCode(e);
+        if (!this.keysDown.delete(e.code) || code === 0 || this.dialog.open) {
+            return;
+        }
+        e.preventDefault();
+        void this.formKeyUp(code, false);
+    }
+
+    // A click or a tap turns the block whose centre lies nearest, as the
+    // arrow keys and the turn keys would.
+    private press(clientX: number, clientY: number, cw: boolean): void {
+        const rect = this.win.getBoundingClientRect();
+        const scale = rect.width / WindowWidth;
+        const x = Math.floor((clientX - rect.left) / scale);
+        const y = Math.floor((clientY - rect.top) / scale);
+        const turn = this.core.turnAtPoint(this.boardLeft, this.boardTop, this.game.size(), TilePitch, TileSize, x, y, cw);
+        if (!turn || this.startingGame || this.rotating || this.dialog.open) {
+            return;
+        }
+        this.placeFrameOn(turn);
+        void this.playTurn(cw ? KeyPeriod : KeyComma, TurnKind.Player);
+    }
+
+    private async formKeyUp(key: number, internal: boolean): Promise<void> {
+        if (!internal && (this.startingGame || this.rotating)) {
+            return;
+        }
+        switch (key) {
+            case KeyLeft:
+            case KeyUp:
+            case KeyRight:
+            case KeyDown:
+                this.game.applyKey(key);
+                this.showFrame();
+                if (!internal) {
+                    this.announce(this.frameSentence());
+                    this.keep();
+                }
+                break;
+            case KeyComma:
+            case KeyPeriod:
+                await this.playTurn(key, internal ? TurnKind.Internal : TurnKind.Player);
+                break;
+            case KeyH:
+                if (!internal) {
+                    await this.giveHint();
+                }
+                break;
+            default:
+                break;
+        }
+    }
+
+    // ---- Turns
+
+    // Every turn takes this road, whoever makes it: the rotation, the
+    // count, the animation and the solved check.
+    private async playTurn(key: number, kind: TurnKind): Promise<void> {
+        this.game.applyKey(key);
+        if (kind !== TurnKind.Internal) {
+            this.moveCount += kind === TurnKind.Undo ? -1 : 1;
+            this.showMoves();
+        }
+        if (kind === TurnKind.Player || kind === TurnKind.Hint) {
+            this.history.record({ row: this.game.frameRow(), col: this.game.frameCol(), cw: key === KeyPeriod });
+        }
+        this.hintAsked = false;
+        this.setRotating(true);
+        await this.animateRotation(key);
+        const cw = key === KeyPeriod;
+        if (kind !== TurnKind.Internal && !this.game.isSolved()) {
+            const frame = this.frameSentence();
+            const sentence = {
+                [TurnKind.Undo]: () => texts.undone(!cw, frame),
+                [TurnKind.Redo]: () => texts.redone(cw, frame),
+                [TurnKind.Hint]: () => texts.hinted(cw, frame),
+                [TurnKind.Player]: () => texts.rotation(cw, frame),
+                [TurnKind.Internal]: () => "",
+            }[kind]();
+            this.announce(sentence);
+        }
+        if (kind !== TurnKind.Internal) {
+            this.planFrom();
+        }
+        await this.checkSolved();
+        if (kind !== TurnKind.Internal) {
+            this.keep();
+        }
+        this.runDeferredRequests();
+    }
+
+    private async animateRotation(key: number): Promise<void> {
+        if (this.shown && !reducedMotion()) {
+            for (let step = 1; step <= 4; ++step) {
+                this.animStep(step, key);
+                if (step < 4) {
+                    await sleep(AnimationPauseMs);
+                }
+            }
+        }
+        this.rewriteTiles();
+        this.setRotating(false);
+    }
+
+    private animStep(step: number, key: number): void {
+        const moves = key === KeyComma ? CounterClockwiseMoves : ClockwiseMoves;
+        const n = this.game.size();
+        const fp = this.game.framePos();
+        const corners = [fp, fp + 1, fp + n, fp + n + 1];
+        corners.forEach((cellIndex, corner) => {
+            const tile = this.tiles[cellIndex - 1];
+            if (!tile) {
+                return;
+            }
+            const [dx, dy] = moves[step - 1][corner];
+            tile.dx += dx;
+            tile.dy += dy;
+            tile.cell.classList.remove("step-light", "step-dark");
+            if (StepClasses[step - 1]) {
+                tile.cell.classList.add(StepClasses[step - 1]);
+            }
+            this.placeTile(tile, cellIndex);
+        });
+    }
+
+    private undo(): void {
+        if (this.startingGame || this.rotating || !this.history.canUndo() || this.dialog.open) {
+            return;
+        }
+        const turn = this.history.undo()!;
+        this.placeFrameOn(turn);
+        void this.playTurn(turn.cw ? KeyComma : KeyPeriod, TurnKind.Undo);
+    }
+
+    private redo(): void {
+        if (this.startingGame || this.rotating || !this.history.canRedo() || this.dialog.open) {
+            return;
+        }
+        const turn = this.history.redo()!;
+        this.placeFrameOn(turn);
+        void this.playTurn(turn.cw ? KeyPeriod : KeyComma, TurnKind.Redo);
+    }
+
+    // Back to where play began at once; the clock keeps counting the game.
+    private startOver(): void {
+        if (this.startingGame || this.rotating || !this.history.canUndo()) {
+            return;
+        }
+        for (let turn = this.history.undo(); turn; turn = this.history.undo()) {
+            this.game.applyTurn(this.core.reversed(turn));
+        }
+        this.game.placeFrame(0, 0);
+        this.showFrame();
+        this.moveCount = 0;
+        this.showMoves();
+        this.rewriteTiles();
+        this.announce(texts.startOver(this.frameSentence()));
+        this.hintAsked = false;
+        this.planFrom();
+        this.keep();
+    }
+
+    // Every taken-back turn made again at once, and one solved check for all.
+    private async forwardToEnd(): Promise<void> {
+        if (this.startingGame || this.rotating || !this.history.canRedo()) {
+            return;
+        }
+        for (let turn = this.history.redo(); turn; turn = this.history.redo()) {
+            this.game.applyTurn(turn);
+        }
+        this.showFrame();
+        this.moveCount = this.history.played();
+        this.showMoves();
+        this.rewriteTiles();
+        if (!this.game.isSolved()) {
+            this.announce(texts.forwardToEnd(this.moveCount, this.frameSentence()));
+        }
+        this.hintAsked = false;
+        this.planFrom();
+        this.keep();
+        await this.checkSolved();
+    }
+
+    // ---- Hints
+
+    // The next turn of a solution from the board as it stands, played as the
+    // player's own. Should its plan still be on the way, it plays on arrival,
+    // unless the board has changed or the page is busy by then.
+    private async giveHint(): Promise<void> {
+        if (this.startingGame || this.rotating || this.game.isSolved() || this.dialog.open) {
+            return;
+        }
+        const turn = this.nextTurn();
+        if (!turn) {
+            this.hintAsked = true;
+            this.planFrom(true);
+            return;
+        }
+        this.placeFrameOn(turn);
+        await this.playTurn(turn.cw ? KeyPeriod : KeyComma, TurnKind.Hint);
+    }
+
+    private boardKey(): string {
+        return this.game.numbers().join(",");
+    }
+
+    private nextTurn(): Turn | null {
+        const key = this.boardKey();
+        const along = this.followed.road.indexOf(key);
+        if (along >= 0) {
+            return this.followed.turns[along] ?? null;
+        }
+        const turns = this.plans.get(key);
+        if (!turns || turns.length === 0) {
+            return null;
+        }
+        const walker = new this.core.Board();
+        walker.setFrom(this.game.size(), this.game.numbers());
+        const road: string[] = [];
+        for (const t of turns) {
+            road.push(walker.numbers().join(","));
+            walker.applyTurn(t);
+        }
+        walker.delete();
+        this.followed = { road, turns };
+        return turns[0];
+    }
+
+    // The next hint is worked out while the player thinks.
+    private planFrom(asked = false): void {
+        if ((!this.planAhead && !asked) || this.game.isSolved()) {
+            return;
+        }
+        const key = this.boardKey();
+        if (this.plans.has(key) || this.pending === key || this.followed.road.includes(key)) {
+            return;
+        }
+        if (!this.worker) {
+            this.worker = new Worker(new URL("./worker.js", import.meta.url), { type: "module" });
+            this.worker.onmessage = (e: MessageEvent<{ key: string; turns: Turn[] }>) => this.planned(e.data.key, e.data.turns);
+        }
+        this.pending = key;
+        this.worker.postMessage({ key, size: this.game.size(), numbers: this.game.numbers() });
+    }
+
+    private planned(key: string, turns: Turn[]): void {
+        if (this.pending === key) {
+            this.pending = null;
+        }
+        this.plans.set(key, turns);
+        while (this.plans.size > 4) {
+            this.plans.delete(this.plans.keys().next().value!);
+        }
+        if (this.pending === null && !this.plans.has(this.boardKey())) {
+            this.planFrom();
+        }
+        if (this.hintAsked && !this.dialog.open && key === this.boardKey()) {
+            void this.giveHint();
+        }
+    }
+
+    // ---- Games
+
+    private async sizeClick(n: number, shuffled: boolean): Promise<void> {
+        if (this.startingGame) {
+            return;
+        }
+        // A new game in the middle of a rotation would leave the animation's
+        // tiles off their cells; it starts once the rotation is done.
+        if (this.rotating) {
+            this.deferredNewGame = () => void this.sizeClick(n, shuffled);
+            return;
+        }
+        this.beginSetUp(n);
+        if (shuffled) {
+            await this.shuffleBoard();
+        }
+        this.endSetUp();
+    }
+
+    // The board is already the shuffled one: its numbers show as a new
+    // game's do, and no tour turns them.
+    private async startGameFrom(n: number, numbers: number[]): Promise<void> {
+        if (this.startingGame) {
+            return;
+        }
+        if (this.rotating) {
+            this.deferredNewGame = () => void this.startGameFrom(n, numbers);
+            return;
+        }
+        this.beginSetUp(n);
+        this.game.load(numbers);
+        await this.revealNumbers(numbers);
+        this.endSetUp();
+    }
+
+    private beginSetUp(n: number): void {
+        this.startingGame = true;
+        this.setBusy();
+        this.deferredNewGame = null;
+        this.endOldGame();
+        this.frame.hidden = true;
+        this.moveCount = 0;
+        this.history.clear();
+        this.showMoves();
+        this.elapsed = 0;
+        this.showTime();
+        this.game.reset(n);
+        this.createTiles();
+        this.showFrame();
+        this.frame.hidden = false;
+    }
+
+    private async shuffleBoard(): Promise<void> {
+        const n = this.game.size();
+        const list = this.core.shuffle(n, Date.now() % 86400000);
+        this.game.load(list);
+        await this.revealNumbers(list);
+        for (const key of this.core.tour(n)) {
+            await this.formKeyUp(key, true);
+        }
+    }
+
+    // The numbers show one tile after another, in reading order.
+    private async revealNumbers(list: number[]): Promise<void> {
+        const n = this.game.size();
+        const slow = this.shown && !reducedMotion();
+        for (let k = 0; k < n * n; ++k) {
+            this.tiles[k].cell.textContent = String(list[k]);
+            if (slow) {
+                await sleep(100 - 15 * n);
+            }
+        }
+    }
+
+    private endSetUp(): void {
+        this.start.copyFrom(this.game);
+        this.startingGame = false;
+        this.setBusy();
+        this.hintAsked = false;
+        this.startClock();
+        this.announce(texts.newGame(this.game.size(), this.frameSentence()));
+        this.showLink();
+        this.planFrom();
+        this.keep();
+        this.runDeferredRequests();
+    }
+
+    private endOldGame(): void {
+        clearInterval(this.clock);
+        clearInterval(this.solvedBlink);
+        this.clock = this.solvedBlink = undefined;
+        this.banner.classList.remove("lit");
+        this.followed = { road: [], turns: [] };
+    }
+
+    private startClock(): void {
+        this.clock = window.setInterval(() => {
+            ++this.elapsed;
+            this.showTime();
+            this.keep();
+        }, 1000);
+    }
+
+    private startBlink(): void {
+        this.solvedBlink = window.setInterval(() => {
+            if (!reducedMotion()) {
+                this.banner.classList.toggle("lit");
+            }
+        }, 1000);
+    }
+
+    // No reveal: the player has seen this board before, and takes it up at once.
+    private openGame(saved: SavedGame, name: string | null): void {
+        this.deferredNewGame = null;
+        this.endOldGame();
+        this.start.setFrom(saved.size, saved.start);
+        this.game.setFrom(saved.size, saved.start);
+        for (const t of saved.turns.slice(0, saved.played)) {
+            this.game.applyTurn(t);
+        }
+        this.history.restore(saved.turns, saved.played);
+        this.moveCount = saved.moves;
+        this.elapsed = saved.seconds;
+        this.createTiles();
+        this.rewriteTiles();
+        this.showFrame();
+        this.showMoves();
+        this.showTime();
+        // A game saved solved stays solved: the clock stands and the banner
+        // blinks, and nobody is congratulated twice.
+        if (saved.solved) {
+            this.startBlink();
+        } else {
+            this.startClock();
+        }
+        this.hintAsked = false;
+        if (name !== null) {
+            this.announce(texts.opened(name, saved.size, this.moveCount, this.frameSentence()));
+        }
+        this.showLink();
+        this.planFrom();
+        this.keep();
+    }
+
+    private async checkSolved(): Promise<void> {
+        if (!this.game.isSolved()) {
+            return;
+        }
+        clearInterval(this.clock);
+        this.clock = undefined;
+        // Already blinking after an earlier solution: keep the rhythm.
+        if (this.solvedBlink === undefined) {
+            this.startBlink();
+        }
+        this.announce(texts.solved(this.moveCount));
+        this.keep();
+        await this.showMessage(texts.congratulation);
+    }
+
+    private runDeferredRequests(): void {
+        if (this.startingGame || this.rotating) {
+            return;
+        }
+        // A save asked for during the turn keeps the game as the turn left it.
+        if (this.deferredSave) {
+            this.deferredSave = false;
+            this.saveFile();
+        }
+        const request = this.deferredNewGame;
+        this.deferredNewGame = null;
+        request?.();
+    }
+
+    // ---- The game as text: storage, files, links, the clipboard
+
+    private current(): SavedGame {
+        return {
+            size: this.start.size(),
+            start: this.start.numbers(),
+            turns: this.history.turns(),
+            played: this.history.played(),
+            moves: this.moveCount,
+            seconds: this.elapsed,
+            solved: this.solvedBlink !== undefined,
+        };
+    }
+
+    private idOf(game: SavedGame): string {
+        const b = new this.core.Board();
+        b.setFrom(game.size, game.start);
+        const text = b.text();
+        b.delete();
+        return text;
+    }
+
+    // Written after every command; a storage that is full or refused loses
+    // nothing on screen, and says so once.
+    private keep(): void {
+        if (this.startingGame) {
+            return;
+        }
+        try {
+            localStorage.setItem(StorageKey, this.core.formatSavedGame(this.current()));
+        } catch {
+            if (!this.storageFailed) {
+                this.storageFailed = true;
+                this.say(this.notice, texts.notKept);
+            }
+        }
+    }
+
+    private keptGame(): SavedGame | null {
+        let text: string | null = null;
+        try {
+            text = localStorage.getItem(StorageKey);
+        } catch {
+            return null;
+        }
+        if (text === null) {
+            return null;
+        }
+        const parsed = this.core.parseSavedGame(text);
+        if (parsed.error !== undefined || parsed.size < MinPlayableSize || parsed.size > MaxPlayableSize) {
+            return null;
+        }
+        return parsed;
+    }
+
+    private idFromLink(): { ok: true; size: number; numbers: number[]; text: string } | { ok: false; error: string } | null {
+        const raw = location.hash.slice(1);
+        if (raw === "") {
+            return null;
+        }
+        let text: string;
+        try {
+            text = decodeURIComponent(raw);
+        } catch {
+            text = raw;
+        }
+        const parsed = this.core.parseBoardText(text);
+        if (parsed.error !== undefined) {
+            return { ok: false, error: parsed.error };
+        }
+        if (parsed.size < MinPlayableSize || parsed.size > MaxPlayableSize) {
+            return { ok: false, error: texts.unplayableSize(parsed.size) };
+        }
+        const b = new this.core.Board();
+        b.setFrom(parsed.size, parsed.numbers);
+        const canonical = b.text();
+        b.delete();
+        return { ok: true, size: parsed.size, numbers: parsed.numbers, text: canonical };
+    }
+
+    private showLink(): void {
+        history.replaceState(null, "", `#${this.start.text()}`);
+    }
+
+    private linkChanged(): void {
+        const id = this.idFromLink();
+        if (id === null || (id.ok && id.text === this.start.text())) {
+            return;
+        }
+        if (!id.ok) {
+            this.say(this.notice, texts.badId(id.error));
+            this.showLink();
+            return;
+        }
+        this.say(this.notice, "");
+        void this.startGameFrom(id.size, id.numbers);
+    }
+
+    private async share(): Promise<void> {
+        const link = location.href;
+        try {
+            await navigator.clipboard.writeText(link);
+            this.say(this.notice, texts.linkCopied);
+        } catch {
+            this.say(this.notice, texts.linkNotCopied(link));
+        }
+    }
+
+    private copy(e: ClipboardEvent): void {
+        const selection = document.getSelection();
+        if (this.startingGame || (selection && !selection.isCollapsed) || !e.clipboardData) {
+            return;
+        }
+        e.preventDefault();
+        e.clipboardData.setData("text/plain", this.game.picture());
+        this.announce(texts.copied);
+    }
+
+    // Only a board the game can play starts a game; any other text is left
+    // alone, unsaid.
+    private paste(e: ClipboardEvent): void {
+        if (this.startingGame || !e.clipboardData || this.dialog.open) {
+            return;
+        }
+        e.preventDefault();
+        const pasted = this.core.parseBoardAtEnd(e.clipboardData.getData("text/plain"));
+        if (pasted.error === undefined && pasted.size >= MinPlayableSize && pasted.size <= MaxPlayableSize) {
+            void this.startGameFrom(pasted.size, pasted.numbers);
+        }
+    }
+
+    private saveFile(): void {
+        if (this.startingGame) {
+            return;
+        }
+        // The turn on its way belongs to the game that is kept.
+        if (this.rotating) {
+            this.deferredSave = true;
+            return;
+        }
+        const name = texts.saveName(this.start.size());
+        const blob = new Blob([this.core.formatSavedGame(this.current())], { type: "application/x-quillamor" });
+        const a = document.createElement("a");
+        a.href = URL.createObjectURL(blob);
+        a.download = name;
+        a.click();
+        setTimeout(() => URL.revokeObjectURL(a.href), 0);
+        this.announce(texts.saved(name));
+    }
+
+    private openFile(): void {
+        if (this.startingGame) {
+            return;
+        }
+        this.fileInput.value = "";
+        this.fileInput.click();
+    }
+
+    // A file is read and checked whole before anything of the running game changes.
+    private async fileChosen(): Promise<void> {
+        const file = this.fileInput.files?.[0];
+        if (!file) {
+            return;
+        }
+        let reason: string | null = null;
+        let game: SavedGame | null = null;
+        if (file.size > MaxSavedGameSize) {
+            reason = texts.tooLarge;
+        } else {
+            let text = "";
+            try {
+                text = await file.text();
+            } catch {
+                reason = texts.unreadable;
+            }
+            if (reason === null) {
+                const parsed = this.core.parseSavedGame(text);
+                if (parsed.error !== undefined) {
+                    reason = parsed.error;
+                } else if (parsed.size < MinPlayableSize || parsed.size > MaxPlayableSize) {
+                    reason = texts.unplayableSize(parsed.size);
+                } else {
+                    game = parsed;
+                }
+            }
+        }
+        if (game === null) {
+            await this.showMessage(texts.cannotOpen(file.name, reason ?? ""));
+            return;
+        }
+        const opened = game;
+        const run = () => this.openGame(opened, file.name);
+        if (this.startingGame || this.rotating) {
+            this.deferredNewGame = run;
+        } else {
+            run();
+        }
+    }
+
+    // ---- Drawing
+
+    private createTiles(): void {
+        const n = this.game.size();
+        this.boardLeft = this.boardTop = 90 - 16 * (n - 3);
+        this.grid.replaceChildren();
+        this.tiles = [];
+        for (let r = 0; r < n; ++r) {
+            const row = document.createElement("div");
+            row.setAttribute("role", "row");
+            for (let c = 0; c < n; ++c) {
+                const cell = document.createElement("div");
+                cell.setAttribute("role", "gridcell");
+                cell.className = "tile";
+                const tile = { cell, dx: 0, dy: 0 };
+                this.tiles.push(tile);
+                this.placeTile(tile, r * n + c + 1);
+                row.append(cell);
+            }
+            this.grid.append(row);
+        }
+        this.grid.setAttribute("aria-description", texts.boardDescription(n));
+        this.grid.setAttribute("aria-rowcount", String(n));
+        this.grid.setAttribute("aria-colcount", String(n));
+    }
+
+    private placeTile(tile: Tile, cellIndex: number): void {
+        const n = this.game.size();
+        tile.cell.style.setProperty("--x", String(this.boardLeft + ((cellIndex - 1) % n) * TilePitch + tile.dx));
+        tile.cell.style.setProperty("--y", String(this.boardTop + Math.floor((cellIndex - 1) / n) * TilePitch + tile.dy));
+    }
+
+    private rewriteTiles(): void {
+        const numbers = this.game.numbers();
+        this.tiles.forEach((tile, k) => {
+            tile.dx = tile.dy = 0;
+            tile.cell.classList.remove("step-light", "step-dark");
+            tile.cell.textContent = String(numbers[k]);
+            this.placeTile(tile, k + 1);
+        });
+    }
+
+    private placeFrameOn(turn: Turn): void {
+        this.game.placeFrame(turn.row, turn.col);
+        this.showFrame();
+    }
+
+    private showFrame(): void {
+        this.frame.style.setProperty("--x", String(this.boardLeft - 4 + TilePitch * this.game.frameCol()));
+        this.frame.style.setProperty("--y", String(this.boardTop - 4 + TilePitch * this.game.frameRow()));
+        const n = this.game.size();
+        const fp = this.game.framePos();
+        const selected = new Set([fp, fp + 1, fp + n, fp + n + 1]);
+        this.tiles.forEach((tile, k) => tile.cell.setAttribute("aria-selected", String(selected.has(k + 1))));
+    }
+
+    private showMoves(): void {
+        this.moves.textContent = texts.moves(this.moveCount);
+        document.body.dataset.moves = String(this.moveCount);
+    }
+
+    private showTime(): void {
+        this.time.textContent = texts.time(this.elapsed);
+    }
+
+    private frameSentence(): string {
+        const n = this.game.size();
+        const fp = this.game.framePos();
+        const numbers = [fp, fp + 1, fp + n, fp + n + 1].map((k) => this.tiles[k - 1]?.cell.textContent || texts.blank);
+        return texts.frame(this.game.frameRow() + 1, this.game.frameCol() + 1, numbers.join(", "));
+    }
+
+    private setRotating(on: boolean): void {
+        this.rotating = on;
+        this.setBusy();
+    }
+
+    // For whoever waits on the page, tests among them: a set-up or a turn is on its way.
+    private setBusy(): void {
+        if (this.startingGame || this.rotating) {
+            document.body.dataset.busy = "";
+        } else {
+            delete document.body.dataset.busy;
+        }
+    }
+
+    // One sentence after each command, for a screen reader to speak.
+    private announce(sentence: string): void {
+        this.say(this.live, sentence);
+    }
+
+    private say(element: HTMLElement, text: string): void {
+        element.textContent = text;
+    }
+
+    // The window's message box: plain text, closed with its button or Escape.
+    private showMessage(text: string): Promise<void> {
+        if (this.dialogOpen) {
+            return this.dialogOpen;
+        }
+        byId("message-text").textContent = text;
+        this.keysDown.clear();
+        this.dialogOpen = new Promise((resolve) => {
+            this.dialog.addEventListener(
+                "close",
+                () => {
+                    this.dialogOpen = null;
+                    this.grid.focus();
+                    resolve();
+                },
+                { once: true },
+            );
+        });
+        this.dialog.showModal();
+        byId("ok").focus();
+        return this.dialogOpen;
+    }
+}
+
+// The window's key codes for the keys of the game: "<" and ">" are the
+// same keys as "," and "." with Shift.
+function gameKeyCode(e: KeyboardEvent): number {
+    switch (e.key) {
+        case "Escape":
+            return KeyEscape;
+        case "ArrowLeft":
+            return KeyLeft;
+        case "ArrowUp":
+            return KeyUp;
+        case "ArrowRight":
+            return KeyRight;
+        case "ArrowDown":
+            return KeyDown;
+        case ",":
+        case "<":
+            return KeyComma;
+        case ".":
+        case ">":
+            return KeyPeriod;
+        case "h":
+        case "H":
+            return KeyH;
+        default:
+            return 0;
+    }
+}
+
+async function main(): Promise<void> {
+    if ("serviceWorker" in navigator) {
+        // A new version that takes over while an old one runs would answer
+        // the old page's later requests with its own files; the page loads
+        // again instead, whole from the new version, and takes up the game
+        // it keeps. The first visit's worker takes over a page that had none.
+        if (navigator.serviceWorker.controller) {
+            navigator.serviceWorker.addEventListener("controllerchange", () => location.reload());
+        }
+        navigator.serviceWorker.register("./sw.js").catch(() => undefined);
+    }
+    const core = await loadCore();
+    await new Game(core).begin();
+    document.body.dataset.ready = "";
+    performance.mark("quillamor-playable");
+}
+
+void main();

@@ -1,0 +1,57 @@
+// Keeps the page for play without the network. Every file of one version
+// lives in a cache named after that version, and is only ever answered
+// from it, so that no stale file mixes with new ones; a new version's
+// worker takes over on the next load and drops the old caches.
+declare const VERSION: string;
+declare const FILES: string[];
+
+interface InstallEvent_ extends Event {
+    waitUntil(p: Promise<unknown>): void;
+}
+interface FetchEvent_ extends InstallEvent_ {
+    request: Request;
+    respondWith(r: Promise<Response>): void;
+}
+const worker = self as unknown as {
+    addEventListener(type: "install" | "activate", f: (e: InstallEvent_) => void): void;
+    addEventListener(type: "fetch", f: (e: FetchEvent_) => void): void;
+    skipWaiting(): Promise<void>;
+    clients: { claim(): Promise<void> };
+    registration: { scope: string };
+};
+
+const cacheName = `quillamor-${VERSION}`;
+
+worker.addEventListener("install", (e) => {
+    e.waitUntil(
+        caches
+            .open(cacheName)
+            .then((cache) => cache.addAll(FILES.map((f) => new Request(f, { cache: "reload" }))))
+            .then(() => worker.skipWaiting()),
+    );
+});
+
+worker.addEventListener("activate", (e) => {
+    e.waitUntil(
+        caches
+            .keys()
+            .then((names) => Promise.all(names.filter((n) => n.startsWith("quillamor-") && n !== cacheName).map((n) => caches.delete(n))))
+            .then(() => worker.clients.claim()),
+    );
+});
+
+worker.addEventListener("fetch", (e) => {
+    const url = new URL(e.request.url);
+    if (e.request.method !== "GET" || url.origin !== location.origin) {
+        return;
+    }
+    // The page itself is one file whatever its fragment or query.
+    const scope = new URL(worker.registration.scope);
+    const key = url.pathname === scope.pathname ? "./" : url.pathname;
+    e.respondWith(
+        caches.open(cacheName).then(async (cache) => {
+            const hit = await cache.match(key === "./" ? new URL("./", scope).href : url.href, { ignoreSearch: true });
+            return hit ?? fetch(e.request);
+        }),
+    );
+});
