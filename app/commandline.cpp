@@ -12,6 +12,8 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -28,6 +30,11 @@ const char *const Help = "Quillamor, a number-rotation puzzle: turn the four num
                          "                     ROW COL cw or ROW COL ccw: the frame's top-left cell,\n"
                          "                     counted from 1 1, and the way the numbers go round.\n"
                          "                     A bad board is named on standard error, status 2.\n"
+                         "      --solve --optimal BOARD\n"
+                         "                     a shortest way, proven; 3 x 3 and 4 x 4 only\n"
+                         "      --solve --effort K [--threads T] BOARD\n"
+                         "                     the shortest way found looking at about K boards;\n"
+                         "                     the same K, the same turns, at any T (default: every core)\n"
                          "  BOARD              start the game on BOARD, a game's ID in the same form,\n"
                          "                     N from 3 to 5\n"
                          "  FILE               go on with the game saved in FILE (NAME.quillamor)\n"
@@ -129,14 +136,35 @@ int RefuseBoard(std::string_view text, const std::string &reason)
     return 2;
 }
 
+// How --solve is to look for its turns.
+struct SolveWay {
+    bool Optimal = false;
+    long Effort = 0; // none given: the plain solver
+    int Threads = 0; // none given: every core
+};
+
 // Prints the turns that order the board, one a line, counted from 1.
-int AnswerSolve(std::string_view text)
+int AnswerSolve(std::string_view text, const SolveWay &way = {})
 {
     const BoardParse parsed = ParseBoardText(text);
     if (!parsed.Board) {
         return RefuseBoard(text, parsed.Error);
     }
-    for (const Turn &t : Solve(BoardFromText(*parsed.Board))) {
+    const BoardState board = BoardFromText(*parsed.Board);
+    std::vector<Turn> turns;
+    if (way.Optimal) {
+        const std::optional<std::vector<Turn>> shortest = SolveShortest(board);
+        if (!shortest) {
+            return RefuseBoard(text, "--optimal proves the shortest way on 3 x 3 and 4 x 4 boards only");
+        }
+        turns = *shortest;
+    } else if (way.Effort > 0) {
+        const int cores = int(std::max(1u, std::thread::hardware_concurrency()));
+        turns = SolveWithEffort(board, way.Effort, way.Threads > 0 ? way.Threads : cores);
+    } else {
+        turns = Solve(board);
+    }
+    for (const Turn &t : turns) {
         std::printf("%d %d %s\n", t.Row + 1, t.Col + 1, t.Dir == Direction::Clockwise ? "cw" : "ccw");
     }
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
@@ -144,6 +172,82 @@ int AnswerSolve(std::string_view text)
         return 1;
     }
     return 0;
+}
+
+// A whole number from 1 to most, or 0 when the text is none.
+long PositiveNumber(std::string_view text, long most)
+{
+    if (text.empty() || text.size() > 18) {
+        return 0;
+    }
+    long value = 0;
+    for (char ch : text) {
+        if (ch < '0' || ch > '9') {
+            return 0;
+        }
+        value = value * 10 + (ch - '0');
+    }
+    return value <= most ? value : 0;
+}
+
+bool IsSolveOption(std::string_view arg)
+{
+    const std::string_view name = OptionName(arg);
+    return arg.substr(0, 2) == "--" && (name == "optimal" || name == "effort" || name == "threads");
+}
+
+constexpr long MostEffort = 1000000000000000L;
+constexpr long MostThreads = 1024;
+
+// --solve's own options before its board: --optimal, --effort K, --threads T
+// (or with '='), in any order; what follows the board is left alone, as
+// for a plain --solve.
+int AnswerSolveOptions(int argc, char **argv, int first)
+{
+    SolveWay way;
+    for (int i = first; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--optimal" || arg.substr(0, 10) == "--optimal=") {
+            if (arg != "--optimal") {
+                return Refuse("option takes no value", argv[i]);
+            }
+            way.Optimal = true;
+            continue;
+        }
+        const std::string_view name = OptionName(arg);
+        if (arg.substr(0, 2) == "--" && (name == "effort" || name == "threads")) {
+            const std::size_t equals = arg.find('=');
+            if (equals == std::string_view::npos && i + 1 == argc) {
+                return Refuse("option needs a number", argv[i]);
+            }
+            const std::string_view value = equals == std::string_view::npos ? std::string_view(argv[++i])
+                                                                             : arg.substr(equals + 1);
+            const long number = PositiveNumber(value, name == "effort" ? MostEffort : MostThreads);
+            if (number == 0) {
+                std::fprintf(stderr, "quillamor: option '--%s' needs a whole number from 1 to %ld, not '%s'\n",
+                             std::string(name).c_str(), name == "effort" ? MostEffort : MostThreads,
+                             Shown(value).c_str());
+                return 2;
+            }
+            if (name == "effort") {
+                way.Effort = number;
+            } else {
+                way.Threads = int(number);
+            }
+            continue;
+        }
+        if (arg.size() > 1 && arg[0] == '-') {
+            return Refuse("unknown option", argv[i]);
+        }
+        if (way.Optimal && way.Effort > 0) {
+            std::fputs("quillamor: options '--optimal' and '--effort' do not go together\n", stderr);
+            return 2;
+        }
+        return AnswerSolve(arg, way);
+    }
+    std::fputs("quillamor: option '--solve' needs a board, as in --solve 3:9,8,7,6,5,4,3,2,1\n", stderr);
+    std::fputs(Usage, stderr);
+    return 2;
 }
 
 // An argument that starts as a board does, with its size and a colon, is
@@ -207,7 +311,10 @@ std::optional<int> AnswerCommandLine(int argc, char **argv, GameToStart &start)
                 std::fputs(Usage, stderr);
                 return 2;
             }
-            return AnswerSolve(argv[i + 1]);
+            if (!IsSolveOption(argv[i + 1])) {
+                return AnswerSolve(argv[i + 1]);
+            }
+            return AnswerSolveOptions(argc, argv, i + 1);
         }
         if (arg.substr(0, 8) == "--solve=") {
             return AnswerSolve(arg.substr(8));
