@@ -1,6 +1,8 @@
 // The proven shortest way for a 4 x 4 board: an iterative-deepening search
-// whose estimates are pattern tables of six numbers, read through the
-// square's eight symmetries and through the board's inverse.
+// whose estimates add up pattern tables over partitions of the sixteen
+// numbers, read through the square's eight symmetries and through the
+// board's inverse (the turns that order a board, taken back in reverse
+// order, order its inverse, so both have the same distance).
 #include "shortest.h"
 
 #include <algorithm>
@@ -72,12 +74,13 @@ const MoveSet &Geometry()
 using Tiles = std::vector<std::uint8_t>;
 
 // A pattern table: for every placing of a few numbers, wherever the others
-// are, the least cost of bringing them home. Counted in turns, or, for the
-// tables that are added up, in the followed numbers' own steps: a turn moves
-// four numbers, so the steps of a partition of all sixteen, summed over its
-// parts and divided by four, never exceed the turns. Indexed by the
-// followed numbers' cells, four bits each.
-std::vector<std::uint8_t> BuildPattern(const Tiles &tiles, bool countSteps)
+// are, the least number of steps that brings them home, a step being one
+// followed number moved by one turn. A turn moves four numbers, so the steps
+// of a partition of all sixteen, summed over its parts and divided by four,
+// never exceed the turns still needed: a bound that adds up, where tables
+// counting turns could only be maxed, a turn moving numbers of several
+// parts at once. Indexed by the followed numbers' cells, four bits each.
+std::vector<std::uint8_t> BuildPattern(const Tiles &tiles)
 {
     const MoveSet &g = Geometry();
     const int k = int(tiles.size());
@@ -105,7 +108,7 @@ std::vector<std::uint8_t> BuildPattern(const Tiles &tiles, bool countSteps)
                 if (!moved) {
                     continue;
                 }
-                const std::size_t next = d + (countSteps ? std::size_t(__builtin_popcount(moved)) : 1);
+                const std::size_t next = d + std::size_t(__builtin_popcount(moved));
                 std::uint32_t to = 0;
                 for (int i = 0; i < k; ++i) {
                     to |= std::uint32_t(g.Dest[move][(index >> (4 * i)) & 15]) << (4 * i);
@@ -181,9 +184,6 @@ struct Reading {
     }
 };
 
-// Patterns counted in turns, each a bound of its own through every
-// symmetry: six numbers of a 2 x 3 corner, six of the middle rows.
-const std::vector<Tiles> TurnPatterns {{0, 1, 2, 4, 5, 6}, {4, 5, 6, 8, 9, 10}};
 // Partitions of all sixteen numbers, counted in steps, each through every
 // symmetry: two opposite corner blocks and the four numbers between them;
 // a top and bottom hook around an S of the middle.
@@ -194,19 +194,16 @@ const std::vector<std::vector<Tiles>> StepPartitions {
 
 struct Estimates {
     std::vector<std::pair<Tiles, std::vector<std::uint8_t>>> Built; // each pattern once
-    std::vector<Reading> Turns;
     std::vector<std::vector<Reading>> Steps;
 
-    const std::vector<std::uint8_t> &TableOf(const Tiles &tiles, bool countSteps)
+    const std::vector<std::uint8_t> &TableOf(const Tiles &tiles)
     {
-        Tiles key = tiles;
-        key.push_back(countSteps);
         for (const auto &[built, table] : Built) {
-            if (built == key) {
+            if (built == tiles) {
                 return table;
             }
         }
-        Built.emplace_back(key, BuildPattern(tiles, countSteps));
+        Built.emplace_back(tiles, BuildPattern(tiles));
         return Built.back().second;
     }
 
@@ -223,26 +220,13 @@ struct Estimates {
     {
         Built.reserve(16); // the readings point into the tables
         const auto maps = SymmetryMaps();
-        std::vector<Tiles> seenTurns;
-        for (const Tiles &tiles : TurnPatterns) {
-            const auto &table = TableOf(tiles, false);
-            for (const auto &map : maps) {
-                Reading r(table, tiles, map);
-                Tiles key = Followed(r);
-                key.push_back(std::uint8_t(&tiles - TurnPatterns.data()));
-                if (std::find(seenTurns.begin(), seenTurns.end(), key) == seenTurns.end()) {
-                    seenTurns.push_back(key);
-                    Turns.push_back(r);
-                }
-            }
-        }
         std::vector<std::vector<Tiles>> seenSteps;
         for (const auto &partition : StepPartitions) {
             for (const auto &map : maps) {
                 std::vector<Reading> parts;
                 std::vector<Tiles> key;
                 for (const Tiles &tiles : partition) {
-                    parts.emplace_back(TableOf(tiles, true), tiles, map);
+                    parts.emplace_back(TableOf(tiles), tiles, map);
                     key.push_back(Followed(parts.back()));
                 }
                 std::sort(key.begin(), key.end());
@@ -288,7 +272,7 @@ public:
         }
     }
 
-    // The least estimate over every reading, or more than limit as soon as
+    // The largest estimate over every reading, or more than limit as soon as
     // one reading exceeds it. Each turn changes the permutation's parity,
     // so an estimate of the other parity than the board's is one short.
     int Estimate(int limit) const
@@ -305,24 +289,18 @@ public:
                 return h;
             }
         }
-        for (const Reading &r : m_estimates.Turns) {
-            h = std::max({h, r.Value(m_pos), r.Value(m_at)});
-            if (h > limit) {
-                return h;
-            }
-        }
         return h;
     }
 
     // Deepens two turns at a time, the parity fixing the length's.
-    std::optional<std::vector<int>> Run()
+    std::optional<std::vector<int>> Run(int longest)
     {
         const int parity = Parity(m_at);
         int bound = Estimate(1000);
         if ((bound ^ parity) & 1) {
             ++bound;
         }
-        for (;; bound += 2) {
+        for (; bound <= longest; bound += 2) {
             m_bound = bound;
             m_path.clear();
             if (Dive(-1)) {
@@ -332,6 +310,7 @@ public:
                 return std::nullopt;
             }
         }
+        return std::nullopt;
     }
     long Nodes() const { return m_nodes; }
 
@@ -402,10 +381,10 @@ private:
 } // namespace
 
 std::optional<std::vector<ShortStep>> ShortestFourByFour(const std::array<std::uint8_t, 16> &at, long budget,
-                                                          long *examined)
+                                                          long *examined, int longest)
 {
     Search search(at, budget);
-    const std::optional<std::vector<int>> path = search.Run();
+    const std::optional<std::vector<int>> path = search.Run(longest);
     if (examined) {
         *examined = search.Nodes();
     }

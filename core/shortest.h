@@ -14,9 +14,9 @@ struct ShortStep {
 };
 
 // A shortest way to order the board, proven, or nothing when more than
-// budget boards would have to be looked at; examined, when given, gets
-// how many were.
+// budget boards would have to be looked at or when every way is longer
+// than longest; examined, when given, gets how many were.
 std::optional<std::vector<ShortStep>> ShortestFourByFour(const std::array<std::uint8_t, 16> &at, long budget,
-                                                          long *examined = nullptr);
+                                                          long *examined = nullptr, int longest = 1000);
 // Builds the pattern tables now rather than at the first question.
 void PrepareShortestFourByFour();

@@ -544,6 +544,8 @@ public:
     }
     // Only this view of the whole board, the inner squares still seen every way.
     void OnlyView(int view) { m_view = view; }
+    // The inner 4 x 4 ordered by its proven shortest way rather than by stages.
+    void ExactInner() { m_exactInner = true; }
     bool OutOfWork() const { return m_nodes > m_budget; }
     const Steps &Best() const { return m_steps; }
     bool Found() const { return m_best < NoneYet; }
@@ -669,6 +671,10 @@ private:
             Finish(board, depth);
             return;
         }
+        if (m == 4 && m_exactInner && !m_frames.empty()) {
+            FinishShortest(board, depth);
+            return;
+        }
         const Geometry &g = GeometryOf(m);
         const std::vector<Stage> &stages = StagesOf(m);
         // The views most promising for the first stage first.
@@ -717,6 +723,35 @@ private:
             if (any && first < 0) {
                 first = bound;
             }
+        }
+    }
+
+    // The inner 4 x 4 by its proven shortest way, when that beats the best so far.
+    void FinishShortest(const Cells &board, int depth)
+    {
+        const int longest = m_best - depth - 1;
+        if (longest < 0 || OutOfWork()) {
+            return;
+        }
+        std::array<std::uint8_t, 16> inner {};
+        std::copy(board.begin(), board.begin() + 16, inner.begin());
+        long examined = 0;
+        const auto found = ShortestFourByFour(inner, m_budget - m_nodes, &examined, longest);
+        m_nodes += examined;
+        if (!found) {
+            return;
+        }
+        m_best = depth + int(found->size());
+        m_steps.clear();
+        for (int i = 0; i < int(m_frames.size()); ++i) {
+            const Geometry &g = GeometryOf(m_frames[i].Side);
+            for (int move : m_frames[i].Moves) {
+                m_steps.push_back(Outside(g.ToStep(move), i));
+            }
+        }
+        for (const ShortStep &step : *found) {
+            m_steps.push_back(Outside({std::uint8_t(step.Row + 1), std::uint8_t(step.Col + 1), step.Clockwise},
+                                      int(m_frames.size()) - 1));
         }
     }
 
@@ -770,6 +805,7 @@ private:
     long m_budget;
     long m_nodes = 0;
     int m_view = -1;
+    bool m_exactInner = false;
     int m_slack = 0;
     int m_best = NoneYet;
     Steps m_steps;
@@ -795,10 +831,15 @@ Steps SolveWithPlan(int m, const Cells &board, long budget, int slacks)
     return planner.Found() ? planner.Best() : SolveByGroups(m, board);
 }
 
+// For a work budget: the views of the 5 x 5 all, or only one, and the inner
+// 4 x 4 by its shortest way.
 Steps SolveWithPlanFromView(const Cells &board, int view, long budget)
 {
     Planner planner(budget);
-    planner.OnlyView(view);
+    if (view >= 0) {
+        planner.OnlyView(view);
+    }
+    planner.ExactInner();
     // The work decides how far the stages may stray from their shortest.
     for (int slack = 0; slack <= MostEffortSlack && !planner.OutOfWork(); ++slack) {
         planner.Run(5, board, slack);
@@ -971,7 +1012,7 @@ Steps SolveLargeWithPlan(int n, const Cells &board, int view, long budget)
         steps.push_back(sym.Original(step));
     }
     const Cells inner = seen; // the 5 x 5 at the bottom right, relabelled
-    Steps rest = SolveWithPlan(5, inner, budget, MostSlack);
+    Steps rest = SolveWithPlanFromView(inner, -1, budget);
     for (Step step : rest) {
         step.Row = std::uint8_t(step.Row + n - 5);
         step.Col = std::uint8_t(step.Col + n - 5);
