@@ -821,6 +821,9 @@ long WorkOf(int m)
 // Passes over the plan, each allowing every stage one more turn than its shortest.
 constexpr int MostSlack = 3;
 constexpr int MostEffortSlack = 12;
+// The work from which a budget's searches finish with the inner 4 x 4's
+// shortest way: its tables take seconds to build, worth it only then.
+constexpr long ExactInnerWork = 1000000;
 
 Steps SolveWithPlan(int m, const Cells &board, long budget, int slacks)
 {
@@ -839,7 +842,9 @@ Steps SolveWithPlanFromView(const Cells &board, int view, long budget)
     if (view >= 0) {
         planner.OnlyView(view);
     }
-    planner.ExactInner();
+    if (budget >= ExactInnerWork) {
+        planner.ExactInner();
+    }
     // The work decides how far the stages may stray from their shortest.
     for (int slack = 0; slack <= MostEffortSlack && !planner.OutOfWork(); ++slack) {
         planner.Run(5, board, slack);
