@@ -2,6 +2,7 @@
 
 #include "boardtext.h"
 #include "gamefiles.h"
+#include "solveoptions.h"
 #include "solver.h"
 
 #include <QFile>
@@ -136,15 +137,8 @@ int RefuseBoard(std::string_view text, const std::string &reason)
     return 2;
 }
 
-// How --solve is to look for its turns.
-struct SolveWay {
-    bool Optimal = false;
-    long Effort = 0; // none given: the plain solver
-    int Threads = 0; // none given: every core
-};
-
 // Prints the turns that order the board, one a line, counted from 1.
-int AnswerSolve(std::string_view text, const SolveWay &way = {})
+int AnswerSolve(std::string_view text, const SolveOptions &way = {})
 {
     const BoardParse parsed = ParseBoardText(text);
     if (!parsed.Board) {
@@ -174,80 +168,18 @@ int AnswerSolve(std::string_view text, const SolveWay &way = {})
     return 0;
 }
 
-// A whole number from 1 to most, or 0 when the text is none.
-long PositiveNumber(std::string_view text, long most)
-{
-    if (text.empty() || text.size() > 18) {
-        return 0;
-    }
-    long value = 0;
-    for (char ch : text) {
-        if (ch < '0' || ch > '9') {
-            return 0;
-        }
-        value = value * 10 + (ch - '0');
-    }
-    return value <= most ? value : 0;
-}
-
-bool IsSolveOption(std::string_view arg)
-{
-    const std::string_view name = OptionName(arg);
-    return arg.substr(0, 2) == "--" && (name == "optimal" || name == "effort" || name == "threads");
-}
-
-constexpr long MostEffort = 1000000000000000L;
-constexpr long MostThreads = 1024;
-
-// --solve's own options before its board: --optimal, --effort K, --threads T
-// (or with '='), in any order; what follows the board is left alone, as
-// for a plain --solve.
+// --solve's own options, then its board.
 int AnswerSolveOptions(int argc, char **argv, int first)
 {
-    SolveWay way;
-    for (int i = first; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (arg == "--optimal" || arg.substr(0, 10) == "--optimal=") {
-            if (arg != "--optimal") {
-                return Refuse("option takes no value", argv[i]);
-            }
-            way.Optimal = true;
-            continue;
+    const SolveOptions options = ReadSolveOptions(std::vector<std::string_view>(argv + first, argv + argc));
+    if (!options.Error.empty()) {
+        std::fprintf(stderr, "quillamor: %s\n", options.Error.c_str());
+        if (options.ShowUsage) {
+            std::fputs(Usage, stderr);
         }
-        const std::string_view name = OptionName(arg);
-        if (arg.substr(0, 2) == "--" && (name == "effort" || name == "threads")) {
-            const std::size_t equals = arg.find('=');
-            if (equals == std::string_view::npos && i + 1 == argc) {
-                return Refuse("option needs a number", argv[i]);
-            }
-            const std::string_view value = equals == std::string_view::npos ? std::string_view(argv[++i])
-                                                                             : arg.substr(equals + 1);
-            const long number = PositiveNumber(value, name == "effort" ? MostEffort : MostThreads);
-            if (number == 0) {
-                std::fprintf(stderr, "quillamor: option '--%s' needs a whole number from 1 to %ld, not '%s'\n",
-                             std::string(name).c_str(), name == "effort" ? MostEffort : MostThreads,
-                             Shown(value).c_str());
-                return 2;
-            }
-            if (name == "effort") {
-                way.Effort = number;
-            } else {
-                way.Threads = int(number);
-            }
-            continue;
-        }
-        if (arg.size() > 1 && arg[0] == '-') {
-            return Refuse("unknown option", argv[i]);
-        }
-        if (way.Optimal && way.Effort > 0) {
-            std::fputs("quillamor: options '--optimal' and '--effort' do not go together\n", stderr);
-            return 2;
-        }
-        return AnswerSolve(arg, way);
+        return 2;
     }
-    std::fputs("quillamor: option '--solve' needs a board, as in --solve 3:9,8,7,6,5,4,3,2,1\n", stderr);
-    std::fputs(Usage, stderr);
-    return 2;
+    return AnswerSolve(argv[first + options.BoardAt], options);
 }
 
 // An argument that starts as a board does, with its size and a colon, is
