@@ -1055,8 +1055,10 @@ std::vector<Turn> SolveWithEffort(const BoardState &s, long effort, int threads)
     if (n == 3) {
         steps = Solve3(*at);
     } else if (n == 4) {
-        if (const auto found = ShortestFourByFour(FourByFour(*at), effort)) {
-            return TurnsOf(StepsOf(*found));
+        if (effort >= ExactInnerWork) {
+            if (const auto found = ShortestFourByFour(FourByFour(*at), effort)) {
+                return TurnsOf(StepsOf(*found));
+            }
         }
         steps = SolveWithPlan(4, *at, effort, MostSlack);
     } else {

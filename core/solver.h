@@ -26,10 +26,10 @@ std::vector<Turn> Solve(const BoardState &s);
 std::optional<std::vector<Turn>> SolveShortest(const BoardState &s);
 
 // The shortest way found by looking at no more than about effort boards,
-// for any size from 3 to 9: on 4 x 4 the proven shortest when the search
-// finishes within it; from about 10 million on, larger boards end with the
-// inner 4 x 4's proven shortest way, and the first such question builds
-// the 4 x 4 tables. The answer depends on the board and effort alone;
+// for any size from 3 to 9. From a million on, a 4 x 4 gets the proven
+// shortest way when the search finishes within the effort, and from about
+// 8 million on, larger boards end with the inner 4 x 4's proven shortest
+// way; the first such question builds the 4 x 4 tables. The answer depends on the board and effort alone;
 // threads only shares the work out, and 1 starts no thread.
 std::vector<Turn> SolveWithEffort(const BoardState &s, long effort, int threads);
 

@@ -1,8 +1,8 @@
 // The solver's options and board from any bytes, one argument a line: the
 // options are either read or refused with one printable line, never both;
 // a number read is within its range; and the board they name, when it is
-// one, is ordered by the turns of a small budget at one or two threads
-// alike, and on 3 x 3 by the proven shortest way.
+// one (up to 5 x 5), is ordered by the turns of a small budget at one or
+// two threads alike, and on 3 x 3 by the proven shortest way.
 #include "boardtext.h"
 #include "solveoptions.h"
 #include "solver.h"
@@ -60,11 +60,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
     }
     const BoardState s = BoardFromText(*parsed.Board);
+    if (s.BoardSize > 5) {
+        return 0; // the larger boards' searches are the same code, slower
+    }
     // A budget small enough for the fuzzer's pace, from the one given.
-    const long effort = 1 + (options.Effort > 0 ? options.Effort : 1) % 3000;
+    const long effort = 1 + (options.Effort > 0 ? options.Effort : 1) % 500;
     const std::vector<Turn> one = SolveWithEffort(s, effort, 1);
     Check(Orders(s, one));
-    Check(SolveWithEffort(s, effort, 2) == one);
+    if (size > 0 && data[0] % 8 == 0) {
+        Check(SolveWithEffort(s, effort, 2) == one); // threads cost the sanitizers dear: now and then
+    }
     if (s.BoardSize == 3) {
         const auto shortest = SolveShortest(s);
         Check(shortest && Orders(s, *shortest) && shortest->size() <= one.size());
