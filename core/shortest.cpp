@@ -226,7 +226,20 @@ struct Estimates {
                 std::vector<Reading> parts;
                 std::vector<Tiles> key;
                 for (const Tiles &tiles : partition) {
-                    parts.emplace_back(TableOf(tiles), tiles, map);
+                    // A part that is another's image by the half turn is read
+                    // from that one's table through the half turn.
+                    Tiles turned(tiles.size());
+                    std::transform(tiles.begin(), tiles.end(), turned.begin(),
+                                   [](std::uint8_t cell) { return std::uint8_t(Cells - 1 - cell); });
+                    const bool isImage = std::find(partition.data(), &tiles, turned) != &tiles;
+                    std::array<std::uint8_t, Cells> through = map;
+                    if (isImage) {
+                        for (std::uint8_t &cell : through) {
+                            cell = std::uint8_t(Cells - 1 - cell);
+                        }
+                    }
+                    const Tiles &read = isImage ? turned : tiles;
+                    parts.emplace_back(TableOf(read), read, through);
                     key.push_back(Followed(parts.back()));
                 }
                 std::sort(key.begin(), key.end());
