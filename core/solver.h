@@ -21,7 +21,7 @@ std::vector<Turn> Solve(const BoardState &s);
 
 // A shortest way to order a 3 x 3 or 4 x 4 board, proven: no shorter one
 // exists. Nothing for other sizes or for a board that is no permutation.
-// The first 4 x 4 question builds pattern tables of about 70 MB, which
+// The first 4 x 4 question builds pattern tables of about 33 MB, which
 // takes a few seconds; the hardest boards take tens of seconds more.
 std::optional<std::vector<Turn>> SolveShortest(const BoardState &s);
 
