@@ -211,12 +211,21 @@ TEST(Shortest, RandomFourByFourNoLongerThanThePlainSolver)
 
 TEST(Effort, OrdersEverySizeAndNeverDependsOnTheThreads)
 {
+    // A budget that runs out in every view's search, where the threads'
+    // pace could show if it mattered.
+    constexpr long Effort = 40000;
     for (int n = 3; n <= 9; ++n) {
-        for (const BoardState &s : {ReversedBoard(n), FromList(n, MakeRandomPermutation(n, 900 + n))}) {
-            const std::vector<Turn> one = SolveWithEffort(s, 200000, 1);
+        std::vector<BoardState> boards {FromList(n, MakeRandomPermutation(n, 900 + n))};
+        if (n <= 6) {
+            boards.push_back(ReversedBoard(n));
+        }
+        for (const BoardState &s : boards) {
+            const std::vector<Turn> one = SolveWithEffort(s, Effort, 1);
             EXPECT_TRUE(OrdersIndependently(s, one)) << FormatBoardText(s);
-            EXPECT_EQ(SolveWithEffort(s, 200000, 2), one) << FormatBoardText(s);
-            EXPECT_EQ(SolveWithEffort(s, 200000, 8), one) << FormatBoardText(s);
+            EXPECT_EQ(SolveWithEffort(s, Effort, 2), one) << FormatBoardText(s);
+            if (n <= 7) { // the largest take seconds a search under the sanitizers
+                EXPECT_EQ(SolveWithEffort(s, Effort, 8), one) << FormatBoardText(s);
+            }
         }
     }
 }

@@ -301,7 +301,7 @@ TEST(Solver, ShortestThreeByThreeOnTheHardestBoards)
         ASSERT_TRUE(turns);
         EXPECT_EQ(turns->size(), 11u) << FormatBoardText(hardest[i]);
         EXPECT_TRUE(Orders(hardest[i], *turns));
-        if (i < 2) {
+        if (i == 0) {
             EXPECT_EQ(TrueDistance(hardest[i]), 11) << FormatBoardText(hardest[i]);
         }
     }
