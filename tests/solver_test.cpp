@@ -259,18 +259,48 @@ TEST(Solver, ConcurrentCallsGiveTheSameAnswers)
     }
 }
 
-TEST(Solver, ShortestThreeByThreeIsTheTrueDistance)
+namespace {
+
+// The board's place among the 9! orders of its numbers, as the table counts.
+int RankOf(const BoardState &s)
 {
+    std::vector<std::int32_t> left {1, 2, 3, 4, 5, 6, 7, 8, 9};
+    int rank = 0;
+    for (const auto &row : s.Board) {
+        for (std::int32_t value : row) {
+            const auto at = std::find(left.begin(), left.end(), value);
+            int place = 1;
+            for (int k = 2; k < int(left.size()); ++k) {
+                place *= k;
+            }
+            rank += int(at - left.begin()) * place;
+            left.erase(at);
+        }
+    }
+    return rank;
+}
+
+int TableEntry(const std::vector<std::uint8_t> &table, int rank)
+{
+    return (table[rank / 2] >> (rank % 2 * 4)) & 15;
+}
+
+} // namespace
+
+TEST(Solver, ShortestThreeByThreeAgreesWithTheTable)
+{
+    const std::vector<std::uint8_t> table = BuildThreeByThreeTable();
     std::vector<BoardState> boards {ReversedBoard(3)};
-    for (std::uint32_t seed = 1; seed <= 30; ++seed) {
+    for (std::uint32_t seed = 1; seed <= 200; ++seed) {
         boards.push_back(Random(3, 300 + seed));
     }
     for (const BoardState &s : boards) {
         const std::optional<std::vector<Turn>> turns = SolveShortest(s);
         ASSERT_TRUE(turns);
         EXPECT_TRUE(Orders(s, *turns));
-        EXPECT_EQ(int(turns->size()), TrueDistance(s)) << FormatBoardText(s);
+        EXPECT_EQ(int(turns->size()), TableEntry(table, RankOf(s))) << FormatBoardText(s);
     }
+    EXPECT_EQ(TrueDistance(boards[1]), TableEntry(table, RankOf(boards[1])));
 }
 
 // The boards the table puts at 11, the most any board needs, read back
@@ -280,7 +310,7 @@ TEST(Solver, ShortestThreeByThreeOnTheHardestBoards)
     const std::vector<std::uint8_t> table = BuildThreeByThreeTable();
     std::vector<BoardState> hardest;
     for (int rank = 0; rank < 362880; ++rank) {
-        if (((table[rank / 2] >> (rank % 2 * 4)) & 15) != 11) {
+        if (TableEntry(table, rank) != 11) {
             continue;
         }
         std::vector<std::int32_t> left {1, 2, 3, 4, 5, 6, 7, 8, 9}, list;
@@ -294,6 +324,7 @@ TEST(Solver, ShortestThreeByThreeOnTheHardestBoards)
             rest %= place;
         }
         hardest.push_back(FromList(3, list));
+        EXPECT_EQ(RankOf(hardest.back()), rank);
     }
     ASSERT_FALSE(hardest.empty());
     for (std::size_t i = 0; i < hardest.size(); ++i) {
