@@ -2,6 +2,7 @@
 
 #include "boardtext.h"
 #include "gamefiles.h"
+#include "solveoptions.h"
 #include "solver.h"
 
 #include <QCoreApplication>
@@ -14,6 +15,8 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <thread>
+#include <vector>
 
 // The context of the texts the command line prints for a person.
 class CommandLine
@@ -39,6 +42,11 @@ const char *const Help = QT_TRANSLATE_NOOP("CommandLine", "Quillamor, a number-r
                          "                     ROW COL cw or ROW COL ccw: the frame's top-left cell,\n"
                          "                     counted from 1 1, and the way the numbers go round.\n"
                          "                     A bad board is named on standard error, status 2.\n"
+                         "      --solve --optimal BOARD\n"
+                         "                     a shortest way, proven; 3 x 3 and 4 x 4 only\n"
+                         "      --solve --effort K [--threads T] BOARD\n"
+                         "                     the shortest way found looking at about K boards;\n"
+                         "                     the same K, the same turns, at any T (default: every core)\n"
                          "  BOARD              start the game on BOARD, a game's ID in the same form,\n"
                          "                     N from 3 to 5\n"
                          "  FILE               go on with the game saved in FILE (NAME.quillamor)\n"
@@ -166,13 +174,27 @@ int RefuseBoard(std::string_view text, const std::string &reason)
 }
 
 // Prints the turns that order the board, one a line, counted from 1.
-int AnswerSolve(std::string_view text)
+int AnswerSolve(std::string_view text, const SolveOptions &way = {})
 {
     const BoardParse parsed = ParseBoardText(text);
     if (!parsed.Board) {
         return RefuseBoard(text, parsed.Error);
     }
-    for (const Turn &t : Solve(BoardFromText(*parsed.Board))) {
+    const BoardState board = BoardFromText(*parsed.Board);
+    std::vector<Turn> turns;
+    if (way.Optimal) {
+        const std::optional<std::vector<Turn>> shortest = SolveShortest(board);
+        if (!shortest) {
+            return RefuseBoard(text, "--optimal proves the shortest way on 3 x 3 and 4 x 4 boards only");
+        }
+        turns = *shortest;
+    } else if (way.Effort > 0) {
+        const int cores = int(std::max(1u, std::thread::hardware_concurrency()));
+        turns = SolveWithEffort(board, way.Effort, way.Threads > 0 ? way.Threads : cores);
+    } else {
+        turns = Solve(board);
+    }
+    for (const Turn &t : turns) {
         std::printf("%d %d %s\n", t.Row + 1, t.Col + 1, t.Dir == Direction::Clockwise ? "cw" : "ccw");
     }
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
@@ -182,6 +204,20 @@ int AnswerSolve(std::string_view text)
         return 1;
     }
     return 0;
+}
+
+// --solve's own options, then its board.
+int AnswerSolveOptions(int argc, char **argv, int first)
+{
+    const SolveOptions options = ReadSolveOptions(std::vector<std::string_view>(argv + first, argv + argc));
+    if (!options.Error.empty()) {
+        std::fprintf(stderr, "quillamor: %s\n", options.Error.c_str());
+        if (options.ShowUsage) {
+            std::fputs(Usage, stderr);
+        }
+        return 2;
+    }
+    return AnswerSolve(argv[first + options.BoardAt], options);
 }
 
 // An argument that starts as a board does, with its size and a colon, is
@@ -254,7 +290,10 @@ std::optional<int> AnswerCommandLine(int argc, char **argv, GameToStart &start)
                 Print(Filled(Usage, {}) + "\n", stderr);
                 return 2;
             }
-            return AnswerSolve(argv[i + 1]);
+            if (!IsSolveOption(argv[i + 1])) {
+                return AnswerSolve(argv[i + 1]);
+            }
+            return AnswerSolveOptions(argc, argv, i + 1);
         }
         if (arg.substr(0, 8) == "--solve=") {
             return AnswerSolve(arg.substr(8));

@@ -13,6 +13,10 @@ echo "== solver: 1,000 seeded random boards a size, on one core =="
 taskset -c 0 "$build/bench/solver_bench" 1000
 
 echo
+echo "== shortest answers and work budgets: 1,000 seeded boards a size, every core =="
+"$build/bench/shortest_bench" 1000 "$(nproc)"
+
+echo
 echo "== window: shown on an X server (Xvfb), medians =="
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 xvfb-run -a -s '-screen 0 1024x768x24' "$build/bench/window_bench" 2> >(grep -v XDG_RUNTIME_DIR >&2)

@@ -1,10 +1,16 @@
 #include "solver.h"
 
+#include "shortest.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <atomic>
+#include <limits>
 #include <mutex>
+#include <optional>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -434,11 +440,13 @@ std::vector<std::vector<std::uint8_t>> Groups(const std::vector<std::uint8_t> &l
 }
 
 // Orders any board: the top row and left column group by group, then the
-// square inside in the same way, down to the 3 x 3 the table finishes.
-Steps SolveByGroups(int m, Cells board)
+// square inside in the same way, down to the 3 x 3 the table finishes, or
+// only until the square left has side last; board is then that square,
+// relabelled as a board of its own.
+Steps SolveByGroupsDownTo(int m, Cells &board, int last)
 {
     Steps steps;
-    for (int side = m, offset = 0; side >= 3; --side, ++offset) {
+    for (int side = m, offset = 0; side >= 3 && side > last; --side, ++offset) {
         if (side == 3) {
             for (Step step : Solve3(board)) {
                 steps.push_back({std::uint8_t(step.Row + offset), std::uint8_t(step.Col + offset), step.Clockwise});
@@ -471,6 +479,11 @@ Steps SolveByGroups(int m, Cells board)
         board = Inner(board, side);
     }
     return steps;
+}
+
+Steps SolveByGroups(int m, Cells board)
+{
+    return SolveByGroupsDownTo(m, board, 2);
 }
 
 // ---- the shortest ways found within a fixed amount of work ---------------
@@ -529,6 +542,10 @@ public:
         m_slack = slack;
         Level(m, board, 0);
     }
+    // Only this view of the whole board, the inner squares still seen every way.
+    void OnlyView(int view) { m_view = view; }
+    // The inner 4 x 4 ordered by its proven shortest way rather than by stages.
+    void ExactInner() { m_exactInner = true; }
     bool OutOfWork() const { return m_nodes > m_budget; }
     const Steps &Best() const { return m_steps; }
     bool Found() const { return m_best < NoneYet; }
@@ -654,6 +671,10 @@ private:
             Finish(board, depth);
             return;
         }
+        if (m == 4 && m_exactInner && !m_frames.empty()) {
+            FinishShortest(board, depth);
+            return;
+        }
         const Geometry &g = GeometryOf(m);
         const std::vector<Stage> &stages = StagesOf(m);
         // The views most promising for the first stage first.
@@ -664,6 +685,9 @@ private:
         }
         std::sort(order.begin(), order.end());
         for (const auto &[estimate, which] : order) {
+            if (m_view >= 0 && m_frames.empty() && which != m_view) {
+                continue;
+            }
             const Symmetry &sym = Symmetries(m)[which];
             m_frames.push_back({m, &sym, {}});
             RunStage(0, sym.Board(board), depth);
@@ -699,6 +723,35 @@ private:
             if (any && first < 0) {
                 first = bound;
             }
+        }
+    }
+
+    // The inner 4 x 4 by its proven shortest way, when that beats the best so far.
+    void FinishShortest(const Cells &board, int depth)
+    {
+        const int longest = m_best - depth - 1;
+        if (longest < 0 || OutOfWork()) {
+            return;
+        }
+        std::array<std::uint8_t, 16> inner {};
+        std::copy(board.begin(), board.begin() + 16, inner.begin());
+        long examined = 0;
+        const auto found = ShortestFourByFour(inner, m_budget - m_nodes, &examined, longest);
+        m_nodes += examined;
+        if (!found) {
+            return;
+        }
+        m_best = depth + int(found->size());
+        m_steps.clear();
+        for (int i = 0; i < int(m_frames.size()); ++i) {
+            const Geometry &g = GeometryOf(m_frames[i].Side);
+            for (int move : m_frames[i].Moves) {
+                m_steps.push_back(Outside(g.ToStep(move), i));
+            }
+        }
+        for (const ShortStep &step : *found) {
+            m_steps.push_back(Outside({std::uint8_t(step.Row + 1), std::uint8_t(step.Col + 1), step.Clockwise},
+                                      int(m_frames.size()) - 1));
         }
     }
 
@@ -751,6 +804,8 @@ private:
 
     long m_budget;
     long m_nodes = 0;
+    int m_view = -1;
+    bool m_exactInner = false;
     int m_slack = 0;
     int m_best = NoneYet;
     Steps m_steps;
@@ -765,6 +820,10 @@ long WorkOf(int m)
 }
 // Passes over the plan, each allowing every stage one more turn than its shortest.
 constexpr int MostSlack = 3;
+constexpr int MostEffortSlack = 12;
+// The work from which a budget's searches finish with the inner 4 x 4's
+// shortest way: its tables take seconds to build, worth it only then.
+constexpr long ExactInnerWork = 1000000;
 
 Steps SolveWithPlan(int m, const Cells &board, long budget, int slacks)
 {
@@ -773,6 +832,24 @@ Steps SolveWithPlan(int m, const Cells &board, long budget, int slacks)
         planner.Run(m, board, slack);
     }
     return planner.Found() ? planner.Best() : SolveByGroups(m, board);
+}
+
+// For a work budget: the views of the 5 x 5 all, or only one, and the inner
+// 4 x 4 by its shortest way.
+Steps SolveWithPlanFromView(const Cells &board, int view, long budget)
+{
+    Planner planner(budget);
+    if (view >= 0) {
+        planner.OnlyView(view);
+    }
+    if (budget >= ExactInnerWork) {
+        planner.ExactInner();
+    }
+    // The work decides how far the stages may stray from their shortest.
+    for (int slack = 0; slack <= MostEffortSlack && !planner.OutOfWork(); ++slack) {
+        planner.Run(5, board, slack);
+    }
+    return planner.Found() ? planner.Best() : SolveByGroups(5, board);
 }
 
 // ---- shortening a solution --------------------------------------------------
@@ -850,30 +927,168 @@ std::vector<std::uint8_t> BuildThreeByThreeTable()
     return BuildTable();
 }
 
-std::vector<Turn> Solve(const BoardState &s)
+namespace {
+
+// The board as cells holding their numbers' home cells, or nothing when it
+// is no board of 3 to 9 holding each of 1 ... N x N once.
+std::optional<Cells> CellsOf(const BoardState &s)
 {
     const int n = s.BoardSize;
     if (n < 3 || n > 9 || int(s.Board.size()) != n) {
-        return {};
+        return std::nullopt;
     }
     Cells at {};
     std::vector<bool> seen(n * n, false);
     for (int r = 0; r < n; ++r) {
         if (int(s.Board[r].size()) != n) {
-            return {};
+            return std::nullopt;
         }
         for (int c = 0; c < n; ++c) {
             const std::int32_t value = s.Board[r][c];
             if (value < 1 || value > n * n || seen[value - 1]) {
-                return {};
+                return std::nullopt;
             }
             seen[value - 1] = true;
             at[r * n + c] = std::uint8_t(value - 1);
         }
     }
+    return at;
+}
+
+std::vector<Turn> TurnsOf(const Steps &steps)
+{
+    std::vector<Turn> turns;
+    for (const Step &step : steps) {
+        turns.push_back({step.Row, step.Col, step.Clockwise ? Direction::Clockwise : Direction::CounterClockwise});
+    }
+    return turns;
+}
+
+std::array<std::uint8_t, 16> FourByFour(const Cells &at)
+{
+    std::array<std::uint8_t, 16> cells {};
+    std::copy(at.begin(), at.begin() + 16, cells.begin());
+    return cells;
+}
+
+Steps StepsOf(const std::vector<ShortStep> &found)
+{
+    Steps steps;
+    for (const ShortStep &s : found) {
+        steps.push_back({std::uint8_t(s.Row), std::uint8_t(s.Col), s.Clockwise});
+    }
+    return steps;
+}
+
+// Runs task(0) ... task(count - 1), on up to threads threads; only more
+// than one starts any thread at all.
+template <typename F> void RunTasks(int count, int threads, F &&task)
+{
+    if (threads <= 1 || count <= 1) {
+        for (int i = 0; i < count; ++i) {
+            task(i);
+        }
+        return;
+    }
+    std::atomic<int> next {0};
+    std::vector<std::thread> pool;
+    for (int t = 0; t < std::min(threads, count); ++t) {
+        pool.emplace_back([&] {
+            for (int i; (i = next++) < count;) {
+                task(i);
+            }
+        });
+    }
+    for (std::thread &t : pool) {
+        t.join();
+    }
+}
+
+// Orders the outer rows and columns of a board of 6 or more number by
+// number, seen through one of the square's symmetries, until a 5 x 5 is
+// left; the planner then spends its work on that one.
+Steps SolveLargeWithPlan(int n, const Cells &board, int view, long budget)
+{
+    const Symmetry sym(n, view);
+    Cells seen = sym.Board(board);
+    Steps outer = SolveByGroupsDownTo(n, seen, 5);
+    Steps steps;
+    for (const Step &step : outer) {
+        steps.push_back(sym.Original(step));
+    }
+    const Cells inner = seen; // the 5 x 5 at the bottom right, relabelled
+    Steps rest = SolveWithPlanFromView(inner, -1, budget);
+    for (Step step : rest) {
+        step.Row = std::uint8_t(step.Row + n - 5);
+        step.Col = std::uint8_t(step.Col + n - 5);
+        steps.push_back(sym.Original(step));
+    }
+    return steps;
+}
+
+} // namespace
+
+std::optional<std::vector<Turn>> SolveShortest(const BoardState &s)
+{
+    const std::optional<Cells> at = CellsOf(s);
+    if (!at || (s.BoardSize != 3 && s.BoardSize != 4)) {
+        return std::nullopt;
+    }
     if (IsSolved(s)) {
+        return std::vector<Turn> {};
+    }
+    if (s.BoardSize == 3) {
+        return TurnsOf(Solve3(*at));
+    }
+    return TurnsOf(StepsOf(*ShortestFourByFour(FourByFour(*at), std::numeric_limits<long>::max())));
+}
+
+std::vector<Turn> SolveWithEffort(const BoardState &s, long effort, int threads)
+{
+    const std::optional<Cells> at = CellsOf(s);
+    if (!at || IsSolved(s)) {
         return {};
     }
+    const int n = s.BoardSize;
+    effort = std::max(effort, 1L);
+    Steps steps;
+    if (n == 3) {
+        steps = Solve3(*at);
+    } else if (n == 4) {
+        if (effort >= ExactInnerWork) {
+            if (const auto found = ShortestFourByFour(FourByFour(*at), effort)) {
+                return TurnsOf(StepsOf(*found));
+            }
+        }
+        steps = SolveWithPlan(4, *at, effort, MostSlack);
+    } else {
+        // Eight searches, one for each view of the board, each with its share
+        // of the work: how many threads run them changes how soon, never what.
+        std::array<Steps, 8> found;
+        RunTasks(8, threads, [&](int view) {
+            found[view] = n == 5 ? SolveWithPlanFromView(*at, view, effort / 8)
+                                 : SolveLargeWithPlan(n, *at, view, effort / 8);
+            Shorten(n, found[view]);
+        });
+        steps = found[0];
+        for (const Steps &other : found) {
+            if (other.size() < steps.size()) {
+                steps = other;
+            }
+        }
+    }
+    Shorten(n, steps);
+    return TurnsOf(steps);
+}
+
+std::vector<Turn> Solve(const BoardState &s)
+{
+    const std::optional<Cells> parsed = CellsOf(s);
+    if (!parsed || IsSolved(s)) {
+        return {};
+    }
+    const int n = s.BoardSize;
+    const Cells &at = *parsed;
     Steps steps;
     if (n == 3) {
         steps = Solve3(at);
@@ -883,9 +1098,5 @@ std::vector<Turn> Solve(const BoardState &s)
         steps = SolveByGroups(n, at);
     }
     Shorten(n, steps);
-    std::vector<Turn> turns;
-    for (const Step &step : steps) {
-        turns.push_back({step.Row, step.Col, step.Clockwise ? Direction::Clockwise : Direction::CounterClockwise});
-    }
-    return turns;
+    return TurnsOf(steps);
 }

@@ -6,6 +6,7 @@
 #include "turn.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 // The turns that, played one after another from s, leave its board reading
@@ -17,6 +18,20 @@
 // call from several threads at once; the tables it needs are built on first
 // use.
 std::vector<Turn> Solve(const BoardState &s);
+
+// A shortest way to order a 3 x 3 or 4 x 4 board, proven: no shorter one
+// exists. Nothing for other sizes or for a board that is no permutation.
+// The first 4 x 4 question builds pattern tables of about 33 MB, which
+// takes a few seconds; the hardest boards take tens of seconds more.
+std::optional<std::vector<Turn>> SolveShortest(const BoardState &s);
+
+// The shortest way found by looking at no more than about effort boards,
+// for any size from 3 to 9. From a million on, a 4 x 4 gets the proven
+// shortest way when the search finishes within the effort, and from about
+// 8 million on, larger boards end with the inner 4 x 4's proven shortest
+// way; the first such question builds the 4 x 4 tables. The answer depends on the board and effort alone;
+// threads only shares the work out, and 1 starts no thread.
+std::vector<Turn> SolveWithEffort(const BoardState &s, long effort, int threads);
 
 // The table behind the 3 x 3 answers, built anew: the least number of turns
 // for each of the 9! boards, four bits each, indexed by the board's rank

@@ -6,7 +6,7 @@
 #   fuzz/run.sh BUILD_DIR RUNS
 set -euo pipefail
 build=$1
-runs=$2
+total=$2
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -16,6 +16,11 @@ for source in "$here"/*_fuzz.cpp; do
     mkdir -p "$work/$name" "$build/crashes"
     dict=()
     [ -f "$here/$name.dict" ] && dict=(-dict="$here/$name.dict")
+    # A target whose inputs each run a search takes a share of the runs:
+    # NAME.share holds the divisor.
+    share=1
+    [ -f "$here/$name.share" ] && share=$(cat "$here/$name.share")
+    runs=$((total / share))
     echo "== $name: $runs inputs from seed 1 =="
     start=$(date +%s%N)
     # -max_len past the parser's length limit, so that the refusal is tried too.

@@ -228,6 +228,45 @@ END
 |quillamor: bad board '': the board is empty
 <long>|quillamor: bad board '3:1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,...': the board is too long (4003 characters)
 END
+    # The solver's own options before the board: options | board | fewest | most
+    while IFS='|' read -r options board fewest most; do
+        read -ra given <<<"$options"
+        out=$("${no_display[@]}" "$program" --solve "${given[@]}" "$board" 2>"$work/err")
+        status=$?
+        [ "$status" -eq 0 ] && [ ! -s "$work/err" ] || fail "--solve $options $board: status $status: $(cat "$work/err")"
+        count=$(grep -c . <<<"$out")
+        [ "$count" -ge "$fewest" ] && [ "$count" -le "$most" ] ||
+            fail "--solve $options $board: $count turns, expected $fewest to $most"
+        printf '%s\n' "$out" | orders "$board" || fail "--solve $options $board: the turns do not order it"
+        echo "ok: --solve $options ${board:0:30}: $count turns that order it"
+    done <<END
+--optimal|$(reversed 3)|10|10
+--optimal|3:1,2,3,4,5,6,7,9,8|5|5
+--optimal|4:1,2,3,4,5,6,7,8,9,10,11,12,13,14,16,15|5|5
+--effort 5000|$(reversed 5)|1|100
+--effort=5000 --threads 2|$(reversed 6)|1|1000
+--threads=1 --effort 5000|$(reversed 9)|1|1000
+END
+    # options | the first line on stderr
+    while IFS='|' read -r options said; do
+        read -ra given <<<"$options"
+        err=$("${no_display[@]}" "$program" --solve "${given[@]}" 2>&1 >"$work/out")
+        status=$?
+        [ "$status" -eq 2 ] && [ ! -s "$work/out" ] || fail "--solve $options: status $status, expected 2"
+        [ "$(head -n 1 <<<"$err")" = "$said" ] || fail "--solve $options: said '$err', expected '$said'"
+        echo "ok: $(head -n 1 <<<"$err")"
+    done <<END
+--optimal $(reversed 5)|quillamor: bad board '$(reversed 5 | cut -c1-40)...': --optimal proves the shortest way on 3 x 3 and 4 x 4 boards only
+--effort 0 $(reversed 3)|quillamor: option '--effort' needs a whole number from 1 to 1000000000000000, not '0'
+--effort=-5 $(reversed 3)|quillamor: option '--effort' needs a whole number from 1 to 1000000000000000, not '-5'
+--threads 2x $(reversed 3)|quillamor: option '--threads' needs a whole number from 1 to 1024, not '2x'
+--threads 1025 $(reversed 3)|quillamor: option '--threads' needs a whole number from 1 to 1024, not '1025'
+--optimal --effort 9 $(reversed 3)|quillamor: options '--optimal' and '--effort' do not go together
+--optimal=yes $(reversed 3)|quillamor: option takes no value '--optimal=yes'
+--optimal --fast $(reversed 3)|quillamor: unknown option '--fast'
+--effort|quillamor: option needs a number '--effort'
+--optimal|quillamor: option '--solve' needs a board, as in --solve 3:9,8,7,6,5,4,3,2,1
+END
     err=$("${no_display[@]}" "$program" --solve 2>&1 >/dev/null)
     status=$?
     [ "$status" -eq 2 ] || fail "--solve without a board: status $status, expected 2"

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <thread>
 #include <unordered_map>
 #include <vector>
@@ -255,5 +256,84 @@ TEST(Solver, ConcurrentCallsGiveTheSameAnswers)
     for (std::size_t i = 0; i < boards.size(); ++i) {
         EXPECT_TRUE(Orders(boards[i], together[i]));
         EXPECT_EQ(Solve(boards[i]), together[i]);
+    }
+}
+
+namespace {
+
+// The board's place among the 9! orders of its numbers, as the table counts.
+int RankOf(const BoardState &s)
+{
+    std::vector<std::int32_t> left {1, 2, 3, 4, 5, 6, 7, 8, 9};
+    int rank = 0;
+    for (const auto &row : s.Board) {
+        for (std::int32_t value : row) {
+            const auto at = std::find(left.begin(), left.end(), value);
+            int place = 1;
+            for (int k = 2; k < int(left.size()); ++k) {
+                place *= k;
+            }
+            rank += int(at - left.begin()) * place;
+            left.erase(at);
+        }
+    }
+    return rank;
+}
+
+int TableEntry(const std::vector<std::uint8_t> &table, int rank)
+{
+    return (table[rank / 2] >> (rank % 2 * 4)) & 15;
+}
+
+} // namespace
+
+TEST(Solver, ShortestThreeByThreeAgreesWithTheTable)
+{
+    const std::vector<std::uint8_t> table = BuildThreeByThreeTable();
+    std::vector<BoardState> boards {ReversedBoard(3)};
+    for (std::uint32_t seed = 1; seed <= 200; ++seed) {
+        boards.push_back(Random(3, 300 + seed));
+    }
+    for (const BoardState &s : boards) {
+        const std::optional<std::vector<Turn>> turns = SolveShortest(s);
+        ASSERT_TRUE(turns);
+        EXPECT_TRUE(Orders(s, *turns));
+        EXPECT_EQ(int(turns->size()), TableEntry(table, RankOf(s))) << FormatBoardText(s);
+    }
+    EXPECT_EQ(TrueDistance(boards[1]), TableEntry(table, RankOf(boards[1])));
+}
+
+// The boards the table puts at 11, the most any board needs, read back
+// from their rank among the orders of nine numbers.
+TEST(Solver, ShortestThreeByThreeOnTheHardestBoards)
+{
+    const std::vector<std::uint8_t> table = BuildThreeByThreeTable();
+    std::vector<BoardState> hardest;
+    for (int rank = 0; rank < 362880; ++rank) {
+        if (TableEntry(table, rank) != 11) {
+            continue;
+        }
+        std::vector<std::int32_t> left {1, 2, 3, 4, 5, 6, 7, 8, 9}, list;
+        for (int i = 8, rest = rank; i >= 0; --i) {
+            int place = 1;
+            for (int k = 2; k <= i; ++k) {
+                place *= k;
+            }
+            list.push_back(left[rest / place]);
+            left.erase(left.begin() + rest / place);
+            rest %= place;
+        }
+        hardest.push_back(FromList(3, list));
+        EXPECT_EQ(RankOf(hardest.back()), rank);
+    }
+    ASSERT_FALSE(hardest.empty());
+    for (std::size_t i = 0; i < hardest.size(); ++i) {
+        const std::optional<std::vector<Turn>> turns = SolveShortest(hardest[i]);
+        ASSERT_TRUE(turns);
+        EXPECT_EQ(turns->size(), 11u) << FormatBoardText(hardest[i]);
+        EXPECT_TRUE(Orders(hardest[i], *turns));
+        if (i == 0) {
+            EXPECT_EQ(TrueDistance(hardest[i]), 11) << FormatBoardText(hardest[i]);
+        }
     }
 }

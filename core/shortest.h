@@ -1,0 +1,22 @@
+// The 4 x 4 search behind the proven shortest answers, for the solver's
+// own use: boards as cells holding their numbers' home cells, 0 to 15.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+struct ShortStep {
+    int Row;
+    int Col;
+    bool Clockwise;
+};
+
+// A shortest way to order the board, proven, or nothing when more than
+// budget boards would have to be looked at or when every way is longer
+// than longest; examined, when given, gets how many were.
+std::optional<std::vector<ShortStep>> ShortestFourByFour(const std::array<std::uint8_t, 16> &at, long budget,
+                                                          long *examined = nullptr, int longest = 1000);
+// Builds the pattern tables now rather than at the first question.
+void PrepareShortestFourByFour();

@@ -1,0 +1,100 @@
+#include "solveoptions.h"
+
+namespace {
+
+// A whole number from 1 to most, or 0 when the text is none.
+long PositiveNumber(std::string_view text, long most)
+{
+    if (text.empty() || text.size() > 18) {
+        return 0;
+    }
+    long value = 0;
+    for (char ch : text) {
+        if (ch < '0' || ch > '9') {
+            return 0;
+        }
+        value = value * 10 + (ch - '0');
+    }
+    return value <= most ? value : 0;
+}
+
+// What prints of an argument, and no more than a glance takes in.
+std::string Shown(std::string_view arg)
+{
+    constexpr std::size_t Longest = 40;
+    std::string shown;
+    for (char ch : arg.substr(0, Longest)) {
+        shown += (ch >= ' ' && ch <= '~') ? ch : '?';
+    }
+    return arg.size() > Longest ? shown + "..." : shown;
+}
+
+std::string_view NameOf(std::string_view arg)
+{
+    if (arg.substr(0, 2) != "--") {
+        return {};
+    }
+    arg.remove_prefix(2);
+    return arg.substr(0, arg.find('='));
+}
+
+SolveOptions Refused(std::string reason, bool usage)
+{
+    SolveOptions refused;
+    refused.Error = std::move(reason);
+    refused.ShowUsage = usage;
+    return refused;
+}
+
+} // namespace
+
+bool IsSolveOption(std::string_view arg)
+{
+    const std::string_view name = NameOf(arg);
+    return name == "optimal" || name == "effort" || name == "threads";
+}
+
+SolveOptions ReadSolveOptions(const std::vector<std::string_view> &args)
+{
+    SolveOptions options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
+        const std::string_view name = NameOf(arg);
+        if (name == "optimal") {
+            if (arg != "--optimal") {
+                return Refused("option takes no value '" + Shown(arg) + "'", true);
+            }
+            options.Optimal = true;
+            continue;
+        }
+        if (name == "effort" || name == "threads") {
+            const std::size_t equals = arg.find('=');
+            if (equals == std::string_view::npos && i + 1 == args.size()) {
+                return Refused("option needs a number '" + Shown(arg) + "'", true);
+            }
+            const std::string_view value = equals == std::string_view::npos ? args[++i] : arg.substr(equals + 1);
+            const long most = name == "effort" ? MostEffort : MostThreads;
+            const long number = PositiveNumber(value, most);
+            if (number == 0) {
+                return Refused("option '--" + std::string(name) + "' needs a whole number from 1 to "
+                                   + std::to_string(most) + ", not '" + Shown(value) + "'",
+                               false);
+            }
+            if (name == "effort") {
+                options.Effort = number;
+            } else {
+                options.Threads = int(number);
+            }
+            continue;
+        }
+        if (arg.size() > 1 && arg[0] == '-') {
+            return Refused("unknown option '" + Shown(arg) + "'", true);
+        }
+        if (options.Optimal && options.Effort > 0) {
+            return Refused("options '--optimal' and '--effort' do not go together", false);
+        }
+        options.BoardAt = int(i);
+        return options;
+    }
+    return Refused("option '--solve' needs a board, as in --solve 3:9,8,7,6,5,4,3,2,1", true);
+}

@@ -1,0 +1,26 @@
+// The solver's own options on the command line, read without any toolkit:
+// --optimal, --effort K and --threads T (each value after a space or '='),
+// in any order, then the board.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+constexpr long MostEffort = 1000000000000000L;
+constexpr long MostThreads = 1024;
+
+struct SolveOptions {
+    bool Optimal = false;
+    long Effort = 0;  // none given: the plain solver
+    int Threads = 0;  // none given: every core
+    int BoardAt = -1; // the board's place among the arguments, or -1
+    std::string Error; // one line, the reason the arguments are refused; empty when they are not
+    bool ShowUsage = false; // whether the usage follows the reason
+};
+
+// Whether arg is one of the solver's options, the one name that may follow --solve.
+bool IsSolveOption(std::string_view arg);
+// Reads the arguments up to the first that is no option, the board; what
+// follows it is left alone.
+SolveOptions ReadSolveOptions(const std::vector<std::string_view> &args);

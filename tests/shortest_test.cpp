@@ -1,0 +1,250 @@
+// The proven shortest answers and the work budgets. Apart from the core
+// tests: the first 4 x 4 question builds tens of megabytes of tables, too
+// slow under valgrind, quick enough under the address sanitizer.
+#include "boardtext.h"
+#include "solver.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <cstdint>
+#include <random>
+#include <unordered_map>
+#include <vector>
+
+namespace {
+
+BoardState FromList(int n, const std::vector<std::int32_t> &list)
+{
+    BoardState s;
+    ResetToOrder(s, n);
+    LoadFromList(s, list);
+    return s;
+}
+
+BoardState ReversedBoard(int n)
+{
+    std::vector<std::int32_t> list(n * n);
+    for (int k = 0; k < n * n; ++k) {
+        list[k] = n * n - k;
+    }
+    return FromList(n, list);
+}
+
+// The board as numbers row by row, turned here without the model: a
+// clockwise turn sends the top-left number right, the counter-clockwise
+// one sends it down.
+using Numbers = std::vector<std::int32_t>;
+
+Numbers NumbersOf(const BoardState &s)
+{
+    Numbers numbers;
+    for (const auto &row : s.Board) {
+        numbers.insert(numbers.end(), row.begin(), row.end());
+    }
+    return numbers;
+}
+
+void TurnNumbers(Numbers &at, int n, int row, int col, bool clockwise)
+{
+    const int tl = row * n + col, tr = tl + 1, bl = tl + n, br = bl + 1;
+    const std::int32_t kept = at[tl];
+    if (clockwise) {
+        at[tl] = at[bl];
+        at[bl] = at[br];
+        at[br] = at[tr];
+        at[tr] = kept;
+    } else {
+        at[tl] = at[tr];
+        at[tr] = at[br];
+        at[br] = at[bl];
+        at[bl] = kept;
+    }
+}
+
+::testing::AssertionResult OrdersIndependently(const BoardState &s, const std::vector<Turn> &turns)
+{
+    const int n = s.BoardSize;
+    Numbers at = NumbersOf(s);
+    for (std::size_t i = 0; i < turns.size(); ++i) {
+        const Turn &t = turns[i];
+        if (t.Row < 0 || t.Col < 0 || t.Row > n - 2 || t.Col > n - 2) {
+            return ::testing::AssertionFailure() << "turn " << i << " is off the board";
+        }
+        TurnNumbers(at, n, t.Row, t.Col, t.Dir == Direction::Clockwise);
+    }
+    for (int k = 0; k < n * n; ++k) {
+        if (at[k] != k + 1) {
+            return ::testing::AssertionFailure() << "not in order after " << turns.size() << " turns";
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+std::uint64_t Packed(const Numbers &at)
+{
+    std::uint64_t packed = 0;
+    for (std::int32_t value : at) {
+        packed = packed << 4 | std::uint64_t(value - 1);
+    }
+    return packed;
+}
+
+// Every 4 x 4 board within Radius turns of order with its distance, by a
+// breadth-first search of this file's own turns.
+constexpr int Radius = 5;
+
+const std::unordered_map<std::uint64_t, int> &Ball()
+{
+    static const std::unordered_map<std::uint64_t, int> ball = [] {
+        std::unordered_map<std::uint64_t, int> seen;
+        Numbers ordered(16);
+        for (int k = 0; k < 16; ++k) {
+            ordered[k] = k + 1;
+        }
+        std::vector<Numbers> layer {ordered};
+        seen[Packed(ordered)] = 0;
+        for (int depth = 1; depth <= Radius; ++depth) {
+            std::vector<Numbers> next;
+            for (const Numbers &at : layer) {
+                for (int move = 0; move < 18; ++move) {
+                    Numbers moved = at;
+                    TurnNumbers(moved, 4, move / 6, move / 2 % 3, move % 2);
+                    if (seen.emplace(Packed(moved), depth).second) {
+                        next.push_back(moved);
+                    }
+                }
+            }
+            layer = std::move(next);
+        }
+        return seen;
+    }();
+    return ball;
+}
+
+// The least number of turns to order a 4 x 4 board, when it is at most
+// Radius + reach: every board within reach of it tried against the ball.
+// Nothing when it is more.
+std::optional<int> ExhaustiveDistance(const Numbers &from, int reach)
+{
+    std::optional<int> best;
+    std::vector<Numbers> layer {from};
+    for (int depth = 0; depth <= reach; ++depth) {
+        std::vector<Numbers> next;
+        for (const Numbers &at : layer) {
+            if (const auto met = Ball().find(Packed(at)); met != Ball().end()) {
+                best = std::min(best.value_or(1000), depth + met->second);
+            }
+            if (depth < reach) {
+                for (int move = 0; move < 18; ++move) {
+                    Numbers moved = at;
+                    TurnNumbers(moved, 4, move / 6, move / 2 % 3, move % 2);
+                    next.push_back(moved);
+                }
+            }
+        }
+        if (best && *best <= depth + Radius) {
+            return best; // nothing deeper can be shorter
+        }
+        layer = std::move(next);
+    }
+    return best;
+}
+
+BoardState Scrambled(int n, int turns, std::uint32_t seed)
+{
+    std::mt19937 random(seed);
+    BoardState s;
+    ResetToOrder(s, n);
+    for (int i = 0; i < turns; ++i) {
+        const int row = int(random() % (n - 1)), col = int(random() % (n - 1));
+        ApplyTurn(s, {row, col, random() % 2 ? Direction::Clockwise : Direction::CounterClockwise});
+    }
+    return s;
+}
+
+} // namespace
+
+TEST(Shortest, OnlyThreeAndFourByFour)
+{
+    EXPECT_FALSE(SolveShortest(ReversedBoard(5)));
+    EXPECT_FALSE(SolveShortest(ReversedBoard(9)));
+    BoardState twice = ReversedBoard(4);
+    twice.Board[0][0] = twice.Board[0][1];
+    EXPECT_FALSE(SolveShortest(twice));
+    BoardState ordered;
+    ResetToOrder(ordered, 4);
+    EXPECT_EQ(SolveShortest(ordered), std::vector<Turn> {});
+}
+
+// Boards a few turns from order, where an exhaustive search knows the
+// distance: the solver's way is exactly that long, and orders the board.
+TEST(Shortest, FourByFourMatchesAnExhaustiveSearch)
+{
+    for (int turns = 1; turns <= 9; ++turns) {
+        for (std::uint32_t seed = 1; seed <= 3; ++seed) {
+            const BoardState s = Scrambled(4, turns, 100 * turns + seed);
+            const std::optional<std::vector<Turn>> shortest = SolveShortest(s);
+            ASSERT_TRUE(shortest);
+            EXPECT_TRUE(OrdersIndependently(s, *shortest)) << FormatBoardText(s);
+            const std::optional<int> distance = ExhaustiveDistance(NumbersOf(s), std::max(0, turns - Radius));
+            ASSERT_TRUE(distance) << FormatBoardText(s);
+            EXPECT_EQ(int(shortest->size()), *distance) << FormatBoardText(s);
+        }
+    }
+}
+
+TEST(Shortest, RandomFourByFourNoLongerThanThePlainSolver)
+{
+    for (std::uint32_t seed = 1; seed <= 4; ++seed) {
+        const BoardState s = FromList(4, MakeRandomPermutation(4, 500 + seed));
+        const std::optional<std::vector<Turn>> shortest = SolveShortest(s);
+        ASSERT_TRUE(shortest);
+        EXPECT_TRUE(OrdersIndependently(s, *shortest)) << FormatBoardText(s);
+        EXPECT_LE(shortest->size(), Solve(s).size()) << FormatBoardText(s);
+        // A budget that lets the search finish proves the same length.
+        EXPECT_EQ(SolveWithEffort(s, 1L << 40, 1).size(), shortest->size());
+    }
+}
+
+TEST(Effort, OrdersEverySizeAndNeverDependsOnTheThreads)
+{
+    // A budget that runs out in every view's search, where the threads'
+    // pace could show if it mattered.
+    constexpr long Effort = 40000;
+    for (int n = 3; n <= 9; ++n) {
+        std::vector<BoardState> boards {FromList(n, MakeRandomPermutation(n, 900 + n))};
+        if (n <= 6) {
+            boards.push_back(ReversedBoard(n));
+        }
+        for (const BoardState &s : boards) {
+            const std::vector<Turn> one = SolveWithEffort(s, Effort, 1);
+            EXPECT_TRUE(OrdersIndependently(s, one)) << FormatBoardText(s);
+            EXPECT_EQ(SolveWithEffort(s, Effort, 2), one) << FormatBoardText(s);
+            if (n <= 7) { // the largest take seconds a search under the sanitizers
+                EXPECT_EQ(SolveWithEffort(s, Effort, 8), one) << FormatBoardText(s);
+            }
+        }
+    }
+}
+
+TEST(Effort, MoreWorkIsNeverLongerOnTheReversedFiveByFive)
+{
+    const BoardState s = ReversedBoard(5);
+    const std::size_t plain = Solve(s).size();
+    const std::vector<Turn> more = SolveWithEffort(s, 3000000, 2);
+    EXPECT_TRUE(OrdersIndependently(s, more));
+    EXPECT_LE(more.size(), plain);
+}
+
+TEST(Effort, BoardsThatAreNoPermutationGetNoTurns)
+{
+    BoardState s = ReversedBoard(5);
+    s.Board[2][2] = 1;
+    EXPECT_TRUE(SolveWithEffort(s, 1000, 2).empty());
+    BoardState ordered;
+    ResetToOrder(ordered, 6);
+    EXPECT_TRUE(SolveWithEffort(ordered, 1000, 2).empty());
+}
