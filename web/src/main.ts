@@ -177,8 +177,6 @@ class Game {
         label("open", texts.open, texts.openDescription);
         label("show-settings", texts.settings, texts.settingsDescription);
         label("show-results", texts.bestResults, texts.bestResultsDescription);
-        byId("settings-title").textContent = texts.settings;
-        byId("results-title").textContent = texts.bestResults;
         for (const button of document.querySelectorAll(".close")) {
             button.textContent = texts.close;
         }
@@ -191,9 +189,11 @@ class Game {
             option.textContent = texts.boardSize(Number(option.value));
         }
         document.title = texts.title;
-        for (const heading of document.querySelectorAll("h1, h2")) {
+        for (const heading of document.querySelectorAll("h1, #message-title")) {
             heading.textContent = texts.title;
         }
+        byId("settings-title").textContent = texts.settings;
+        byId("results-title").textContent = texts.bestResults;
         this.grid.setAttribute("aria-label", texts.board);
         byId("ok").textContent = texts.ok;
         byId("live").setAttribute("aria-label", texts.lastCommand);

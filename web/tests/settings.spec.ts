@@ -441,14 +441,18 @@ test("the dialogs at desktop and phone size", async ({ page }) => {
         await page.setViewportSize({ width, height });
         await open(page, start);
         await page.keyboard.press("Control+Comma");
-        await expect(page.locator("#settings")).toBeVisible();
+        await expect(page.getByRole("dialog", { name: texts.settings })).toBeVisible();
         const box = (await page.locator("#settings").boundingBox())!;
         expect(box.x + box.width).toBeLessThanOrEqual(width);
         await page.screenshot({ path: `../build/web-test/settings-${name}.png` });
         await page.keyboard.press("Escape");
         await page.keyboard.press("Control+b");
         await expect(page.locator("#results")).toBeVisible();
+        // The whole table shows, with nothing to scroll.
+        const frame = page.locator("#results-frame");
+        expect(await frame.evaluate((f) => f.scrollWidth <= f.clientWidth)).toBe(true);
         const table = (await page.locator("#results-table").boundingBox())!;
+        expect(table.x).toBeGreaterThanOrEqual(0);
         expect(table.x + table.width).toBeLessThanOrEqual(width);
         await page.screenshot({ path: `../build/web-test/results-${name}.png` });
         await page.keyboard.press("Escape");
