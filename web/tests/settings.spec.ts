@@ -401,6 +401,28 @@ const recordCases: { name: string; fragment?: string; entries?: Record<string, s
         row: () => [texts.noneYet, "", texts.noneYet, "", "0"],
     },
     {
+        name: "a pasted board",
+        play: async (p) => {
+            await p.context().grantPermissions(["clipboard-read", "clipboard-write"]);
+            await p.evaluate(() => navigator.clipboard.writeText("3:2,1,3,4,5,6,7,8,9"));
+            await key(p, "Control+v");
+            await solveByKeys(p);
+        },
+        sentence: () => "",
+        row: () => [texts.noneYet, "", texts.noneYet, "", "0"],
+    },
+    {
+        name: "the ordered board of the double click",
+        play: async (p) => {
+            await p.locator("#time").dblclick();
+            await settled(p);
+            await key(p, ",");
+            await key(p, ".");
+        },
+        sentence: () => "",
+        row: () => [texts.noneYet, "", texts.noneYet, "", "0"],
+    },
+    {
         name: "a game from a link",
         fragment: start,
         play: async (p) => void (await solveByKeys(p)),
