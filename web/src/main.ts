@@ -1069,8 +1069,9 @@ class Game {
     private book(): string {
         const n = this.game.size();
         const news = this.results.book(n, this.conduct, this.moveCount, this.elapsed);
-        if (news.moves || news.time) {
-            this.news = { size: n, moves: news.moves, time: news.time };
+        // A game that counted and improved nothing takes the last one's marks away, as in the window.
+        if (this.core.countsForRecords(this.conduct)) {
+            this.news = { size: news.moves || news.time ? n : 0, moves: news.moves, time: news.time };
         }
         if (news.moves && news.time) {
             return texts.newBoth(n);
