@@ -459,8 +459,10 @@ for (const c of recordCases) {
 test("the dialogs at desktop and phone size", async ({ page }) => {
     await page.clock.setFixedTime(new Date(2026, 11, 19, 10, 0, 0));
     await stored(page, { [resultKey("fewest-moves")]: "14", [resultKey("fewest-moves-date")]: "2026-12-18", [resultKey("shortest-time")]: "31", [resultKey("shortest-time-date")]: "2026-12-19", [resultKey("solved")]: "4" });
-    for (const [name, width, height] of [["desktop", 1280, 800], ["phone", 320, 568]] as const) {
+    const sizes = [["desktop", 1280, 800, "light"], ["phone", 320, 568, "light"], ["phone-dark", 320, 568, "dark"]] as const;
+    for (const [name, width, height, scheme] of sizes) {
         await page.setViewportSize({ width, height });
+        await page.emulateMedia({ colorScheme: scheme });
         await open(page, start);
         await page.keyboard.press("Control+Comma");
         await expect(page.getByRole("dialog", { name: texts.settings })).toBeVisible();
