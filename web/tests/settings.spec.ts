@@ -423,6 +423,13 @@ const recordCases: { name: string; fragment?: string; entries?: Record<string, s
         row: () => [texts.noneYet, "", texts.noneYet, "", "0"],
     },
     {
+        name: "a kept game with no mark that it counts",
+        entries: { "quillamor.game": `quillamor-game 1\nid ${oneFromSolved}\nturns 0\nplayed 0\nmoves 0\nseconds 0\nsolved no\n` },
+        play: async (p) => void (await solveByKeys(p)),
+        sentence: () => "",
+        row: () => [texts.noneYet, "", texts.noneYet, "", "0"],
+    },
+    {
         name: "a game from a link",
         fragment: start,
         play: async (p) => void (await solveByKeys(p)),
