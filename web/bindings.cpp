@@ -1,12 +1,14 @@
 // The core as the page sees it: the board with its frame, the history, the
 // shuffle and tour, the solver, the board text, the hit rule and the saved
-// game, each a thin wrapper over the desktop's own code. Answers that hold
+// game and the best results' rules, each a thin wrapper over the desktop's
+// own code. Answers that hold
 // several values come back as plain JavaScript objects and arrays, so that
 // the page owns no C++ object but the board and the history it keeps.
 #include "board.h"
 #include "boardhit.h"
 #include "boardtext.h"
 #include "history.h"
+#include "records.h"
 #include "savedgame.h"
 #include "solver.h"
 #include "turn.h"
@@ -155,6 +157,82 @@ val HitTurn(int left, int top, int size, int pitch, int tileSize, int x, int y, 
                                     cw ? Direction::Clockwise : Direction::CounterClockwise));
 }
 
+// A game's conduct from { origin, hintTaken, undoneToStart }, the origin
+// named as the page names it; a name it does not know never counts.
+GameConduct ConductOf(const val &conduct)
+{
+    const std::string origin = conduct["origin"].as<std::string>();
+    GameConduct c;
+    c.Origin = origin == "shuffled" ? GameOrigin::Shuffled
+        : origin == "ordered"       ? GameOrigin::Ordered
+        : origin == "fromId"        ? GameOrigin::FromId
+        : origin == "pasted"        ? GameOrigin::Pasted
+                                    : GameOrigin::Opened;
+    c.HintTaken = conduct["hintTaken"].as<bool>();
+    c.UndoneToStart = conduct["undoneToStart"].as<bool>();
+    return c;
+}
+
+val BestValue(const std::optional<BestResult> &best)
+{
+    if (!best) {
+        return val::null();
+    }
+    val answer = val::object();
+    answer.set("value", best->Value);
+    answer.set("date", best->Date);
+    return answer;
+}
+
+val RecordsValue(const SizeRecords &records)
+{
+    val answer = val::object();
+    answer.set("fewestMoves", BestValue(records.FewestMoves));
+    answer.set("shortestTime", BestValue(records.ShortestTime));
+    answer.set("solved", records.Solved);
+    return answer;
+}
+
+std::string TextOf(const val &text)
+{
+    return text.isString() ? text.as<std::string>() : std::string();
+}
+
+// A result as storage holds it, its value and its date each a string or
+// nothing: both good, or no result.
+std::optional<BestResult> ReadBest(const val &value, const val &date)
+{
+    const std::optional<std::int32_t> number = ParseRecordNumber(TextOf(value));
+    const std::string day = TextOf(date);
+    if (!number || !IsRecordDate(day)) {
+        return std::nullopt;
+    }
+    return BestResult {*number, day};
+}
+
+// One size's results from the strings storage holds, by the desktop's
+// rules for each value.
+SizeRecords RecordsOf(const val &stored)
+{
+    SizeRecords records;
+    records.FewestMoves = ReadBest(stored["fewestMoves"], stored["fewestMovesDate"]);
+    records.ShortestTime = ReadBest(stored["shortestTime"], stored["shortestTimeDate"]);
+    records.Solved = ParseRecordNumber(TextOf(stored["solved"])).value_or(0);
+    return records;
+}
+
+// { records, moves, time }: the results after the game and what it improved.
+val BookGame(const val &stored, const val &conduct, std::int32_t moves, std::int32_t seconds, const std::string &date)
+{
+    SizeRecords records = RecordsOf(stored);
+    const RecordNews news = BookSolvedGame(records, ConductOf(conduct), moves, seconds, date);
+    val answer = val::object();
+    answer.set("records", RecordsValue(records));
+    answer.set("moves", news.Moves);
+    answer.set("time", news.Time);
+    return answer;
+}
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(quillamor)
@@ -209,6 +287,9 @@ EMSCRIPTEN_BINDINGS(quillamor)
     function("tour", &Tour);
     function("turnAtPoint", &HitTurn);
     function("reversed", optional_override([](val turn) { return TurnValue(Reversed(TurnOf(turn))); }));
+    function("countsForRecords", optional_override([](val conduct) { return CountsForRecords(ConductOf(conduct)); }));
+    function("readRecords", optional_override([](val stored) { return RecordsValue(RecordsOf(stored)); }));
+    function("bookSolvedGame", &BookGame);
     function("playedBoard", optional_override([](const std::string &text) {
                  // The board a saved game's text leaves, for the page to take up.
                  const SavedGameParse parse = ParseSavedGame(text);

@@ -51,6 +51,36 @@ export interface SavedGame {
 
 export type SavedGameParse = (SavedGame & { error?: undefined }) | { error: string };
 
+// Where a game's board came from, as the core's records name it.
+export type GameOrigin = "shuffled" | "ordered" | "opened" | "fromId" | "pasted";
+
+export interface GameConduct {
+    origin: GameOrigin;
+    hintTaken: boolean;
+    undoneToStart: boolean;
+}
+
+export interface BestResult {
+    value: number;
+    date: string;
+}
+
+export interface SizeRecords {
+    fewestMoves: BestResult | null;
+    shortestTime: BestResult | null;
+    solved: number;
+}
+
+// One size's results as storage holds them: each value a string, or
+// nothing where storage has none.
+export interface StoredRecords {
+    fewestMoves: string | null;
+    fewestMovesDate: string | null;
+    shortestTime: string | null;
+    shortestTimeDate: string | null;
+    solved: string | null;
+}
+
 export interface Core {
     Board: new () => Board;
     History: new () => History;
@@ -64,6 +94,9 @@ export interface Core {
     tour(n: number): number[];
     turnAtPoint(left: number, top: number, size: number, pitch: number, tileSize: number, x: number, y: number, cw: boolean): Turn | null;
     reversed(turn: Turn): Turn;
+    countsForRecords(conduct: GameConduct): boolean;
+    readRecords(stored: StoredRecords): SizeRecords;
+    bookSolvedGame(stored: StoredRecords, conduct: GameConduct, moves: number, seconds: number, date: string): { records: SizeRecords; moves: boolean; time: boolean };
 }
 
 export const KeyEscape = 27, KeyLeft = 37, KeyUp = 38, KeyRight = 39, KeyDown = 40;

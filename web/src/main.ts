@@ -4,6 +4,8 @@
 import {
     Board,
     Core,
+    GameConduct,
+    GameOrigin,
     History,
     KeyComma,
     KeyDown,
@@ -20,6 +22,7 @@ import {
     Turn,
     loadCore,
 } from "./core.js";
+import { BestResults, Flag, Settings, keptCountsEntry, keptGameCounts } from "./settings.js";
 import { texts } from "./texts.js";
 
 const WindowWidth = 272;
@@ -65,10 +68,6 @@ function sleep(ms: number): Promise<void> {
     return new Promise((resolve) => setTimeout(resolve, ms));
 }
 
-function reducedMotion(): boolean {
-    return matchMedia("(prefers-reduced-motion: reduce)").matches;
-}
-
 interface Tile {
     cell: HTMLElement;
     dx: number;
@@ -105,6 +104,11 @@ class Game {
     private pending: string | null = null;
     private readonly plans = new Map<string, Turn[]>();
     private followed: Plan = { road: [], turns: [] };
+    private readonly settings: Settings;
+    private readonly results: BestResults;
+    private conduct: GameConduct = { origin: "shuffled", hintTaken: false, undoneToStart: false };
+    // What the last solved game of this visit improved, for the table to mark.
+    private news = { size: 0, moves: false, time: false };
 
     private readonly win = byId<HTMLElement>("window");
     private readonly grid = byId<HTMLElement>("board");
@@ -116,11 +120,16 @@ class Game {
     private readonly notice = byId<HTMLElement>("notice");
     private readonly dialog = byId<HTMLDialogElement>("message");
     private readonly fileInput = byId<HTMLInputElement>("file");
+    private readonly settingsDialog = byId<HTMLDialogElement>("settings");
+    private readonly resultsDialog = byId<HTMLDialogElement>("results");
 
     constructor(private readonly core: Core) {
         this.game = new core.Board();
         this.start = new core.Board();
         this.history = new core.History();
+        const write = (key: string, value: string) => this.store(key, value);
+        this.settings = new Settings(write);
+        this.results = new BestResults(core, write);
     }
 
     // The first game is set up at once, before the page shows: a link's,
@@ -131,14 +140,14 @@ class Game {
         const id = this.idFromLink();
         const kept = this.keptGame();
         if (kept && (id === null || (id.ok && id.text === this.idOf(kept)))) {
-            this.openGame(kept, null);
+            this.openGame(kept, null, keptGameCounts() ? "shuffled" : "opened");
         } else if (id && id.ok) {
-            await this.startGameFrom(id.size, id.numbers);
+            await this.startGameFrom(id.size, id.numbers, "fromId");
         } else {
             if (id && !id.ok) {
                 this.say(this.notice, texts.badId(id.error));
             }
-            await this.sizeClick(3, true);
+            await this.sizeClick(this.settings.firstGameSize(), true);
         }
         this.shown = true;
         this.planAhead = true;
@@ -166,10 +175,25 @@ class Game {
         label("share", texts.share, texts.shareDescription);
         label("save", texts.save, texts.saveDescription);
         label("open", texts.open, texts.openDescription);
+        label("show-settings", texts.settings, texts.settingsDescription);
+        label("show-results", texts.bestResults, texts.bestResultsDescription);
+        for (const button of document.querySelectorAll(".close")) {
+            button.textContent = texts.close;
+        }
+        byId("label-animations").textContent = texts.animations;
+        byId("label-blinking").textContent = texts.blinkingBanner;
+        byId("label-clock").textContent = texts.clockRests;
+        byId("label-size").textContent = texts.firstGameSize;
+        byId("kept-note").textContent = texts.keptNote;
+        for (const option of byId<HTMLSelectElement>("set-size").options) {
+            option.textContent = texts.boardSize(Number(option.value));
+        }
         document.title = texts.title;
-        for (const heading of document.querySelectorAll("h1, h2")) {
+        for (const heading of document.querySelectorAll("h1, #message-title")) {
             heading.textContent = texts.title;
         }
+        byId("settings-title").textContent = texts.settings;
+        byId("results-title").textContent = texts.bestResults;
         this.grid.setAttribute("aria-label", texts.board);
         byId("ok").textContent = texts.ok;
         byId("live").setAttribute("aria-label", texts.lastCommand);
@@ -189,6 +213,9 @@ class Game {
         byId("share").addEventListener("click", () => void this.share());
         byId("save").addEventListener("click", () => this.saveFile());
         byId("open").addEventListener("click", () => this.openFile());
+        byId("show-settings").addEventListener("click", () => this.showSettings());
+        byId("show-results").addEventListener("click", () => this.showResults());
+        this.bindSettings();
         // The double click on the time lays out a 3 x 3 board in order.
         this.time.addEventListener("dblclick", () => void this.sizeClick(3, false));
         this.fileInput.addEventListener("change", () => void this.fileChosen());
@@ -199,7 +226,12 @@ class Game {
         document.addEventListener("copy", (e) => this.copy(e));
         document.addEventListener("paste", (e) => this.paste(e));
         window.addEventListener("hashchange", () => this.linkChanged());
-        this.dialog.addEventListener("keydown", (e) => e.stopPropagation());
+        for (const dialog of [this.dialog, this.settingsDialog, this.resultsDialog]) {
+            dialog.addEventListener("keydown", (e) => e.stopPropagation());
+        }
+        for (const dialog of [this.settingsDialog, this.resultsDialog]) {
+            dialog.addEventListener("close", () => this.grid.focus());
+        }
 
         this.win.addEventListener("contextmenu", (e) => e.preventDefault());
         let pressTimer: number | undefined;
@@ -240,7 +272,7 @@ class Game {
     // The window's keys: a game key acts once, when it is let go, and only
     // if it went down here; a command's shortcut acts on its press.
     private keyDown(e: KeyboardEvent): void {
-        if (this.dialog.open) {
+        if (this.modal()) {
             return;
         }
         const ctrl = e.ctrlKey || e.metaKey;
@@ -255,6 +287,8 @@ class Game {
                 End: () => void this.forwardToEnd(),
                 s: () => this.saveFile(),
                 o: () => this.openFile(),
+                ",": () => this.showSettings(),
+                b: () => this.showResults(),
             };
             if (key === "c" || key === "v") {
                 return; // the copy and paste events carry them
@@ -282,7 +316,7 @@ class Game {
 
     private keyUp(e: KeyboardEvent): void {
         const code = gameKeyCode(e);
-        if (!this.keysDown.delete(e.code) || code === 0 || this.dialog.open) {
+        if (!this.keysDown.delete(e.code) || code === 0 || this.modal()) {
             return;
         }
         e.preventDefault();
@@ -297,7 +331,7 @@ class Game {
         const x = Math.floor((clientX - rect.left) / scale);
         const y = Math.floor((clientY - rect.top) / scale);
         const turn = this.core.turnAtPoint(this.boardLeft, this.boardTop, this.game.size(), TilePitch, TileSize, x, y, cw);
-        if (!turn || this.startingGame || this.rotating || this.dialog.open) {
+        if (!turn || this.startingGame || this.rotating || this.modal()) {
             return;
         }
         this.placeFrameOn(turn);
@@ -373,7 +407,7 @@ class Game {
     }
 
     private async animateRotation(key: number): Promise<void> {
-        if (this.shown && !reducedMotion()) {
+        if (this.shown && this.settings.flag("animations")) {
             for (let step = 1; step <= 4; ++step) {
                 this.animStep(step, key);
                 if (step < 4) {
@@ -407,16 +441,17 @@ class Game {
     }
 
     private undo(): void {
-        if (this.startingGame || this.rotating || !this.history.canUndo() || this.dialog.open) {
+        if (this.startingGame || this.rotating || !this.history.canUndo() || this.modal()) {
             return;
         }
         const turn = this.history.undo()!;
+        this.conduct.undoneToStart ||= !this.history.canUndo();
         this.placeFrameOn(turn);
         void this.playTurn(turn.cw ? KeyComma : KeyPeriod, TurnKind.Undo);
     }
 
     private redo(): void {
-        if (this.startingGame || this.rotating || !this.history.canRedo() || this.dialog.open) {
+        if (this.startingGame || this.rotating || !this.history.canRedo() || this.modal()) {
             return;
         }
         const turn = this.history.redo()!;
@@ -429,6 +464,7 @@ class Game {
         if (this.startingGame || this.rotating || !this.history.canUndo()) {
             return;
         }
+        this.conduct.undoneToStart = true;
         for (let turn = this.history.undo(); turn; turn = this.history.undo()) {
             this.game.applyTurn(this.core.reversed(turn));
         }
@@ -470,7 +506,7 @@ class Game {
     // player's own. Should its plan still be on the way, it plays on arrival,
     // unless the board has changed or the page is busy by then.
     private async giveHint(): Promise<void> {
-        if (this.startingGame || this.rotating || this.game.isSolved() || this.dialog.open) {
+        if (this.startingGame || this.rotating || this.game.isSolved() || this.modal()) {
             return;
         }
         const turn = this.nextTurn();
@@ -479,6 +515,7 @@ class Game {
             this.planFrom(true);
             return;
         }
+        this.conduct.hintTaken = true;
         this.placeFrameOn(turn);
         await this.playTurn(turn.cw ? KeyPeriod : KeyComma, TurnKind.Hint);
     }
@@ -537,7 +574,7 @@ class Game {
         if (this.pending === null && !this.plans.has(this.boardKey())) {
             this.planFrom();
         }
-        if (this.hintAsked && !this.dialog.open && key === this.boardKey()) {
+        if (this.hintAsked && !this.modal() && key === this.boardKey()) {
             void this.giveHint();
         }
     }
@@ -555,6 +592,7 @@ class Game {
             return;
         }
         this.beginSetUp(n);
+        this.conduct = { origin: shuffled ? "shuffled" : "ordered", hintTaken: false, undoneToStart: false };
         if (shuffled) {
             await this.shuffleBoard();
         }
@@ -563,15 +601,16 @@ class Game {
 
     // The board is already the shuffled one: its numbers show as a new
     // game's do, and no tour turns them.
-    private async startGameFrom(n: number, numbers: number[]): Promise<void> {
+    private async startGameFrom(n: number, numbers: number[], origin: GameOrigin): Promise<void> {
         if (this.startingGame) {
             return;
         }
         if (this.rotating) {
-            this.deferredNewGame = () => void this.startGameFrom(n, numbers);
+            this.deferredNewGame = () => void this.startGameFrom(n, numbers, origin);
             return;
         }
         this.beginSetUp(n);
+        this.conduct = { origin, hintTaken: false, undoneToStart: false };
         this.game.load(numbers);
         await this.revealNumbers(numbers);
         this.endSetUp();
@@ -607,7 +646,7 @@ class Game {
     // The numbers show one tile after another, in reading order.
     private async revealNumbers(list: number[]): Promise<void> {
         const n = this.game.size();
-        const slow = this.shown && !reducedMotion();
+        const slow = this.shown && this.settings.flag("animations");
         for (let k = 0; k < n * n; ++k) {
             this.tiles[k].cell.textContent = String(list[k]);
             if (slow) {
@@ -639,6 +678,10 @@ class Game {
 
     private startClock(): void {
         this.clock = window.setInterval(() => {
+            // A resting clock keeps its second, to go on from it once the page is back.
+            if (document.visibilityState === "hidden" && this.settings.flag("clock-rests-when-hidden")) {
+                return;
+            }
             ++this.elapsed;
             this.showTime();
             this.keep();
@@ -647,16 +690,15 @@ class Game {
 
     private startBlink(): void {
         this.solvedBlink = window.setInterval(() => {
-            if (!reducedMotion()) {
-                this.banner.classList.toggle("lit");
-            }
+            this.banner.classList.toggle("lit", this.settings.flag("blinking-banner") && !this.banner.classList.contains("lit"));
         }, 1000);
     }
 
     // No reveal: the player has seen this board before, and takes it up at once.
-    private openGame(saved: SavedGame, name: string | null): void {
+    private openGame(saved: SavedGame, name: string | null, origin: GameOrigin): void {
         this.deferredNewGame = null;
         this.endOldGame();
+        this.conduct = { origin, hintTaken: false, undoneToStart: false };
         this.start.setFrom(saved.size, saved.start);
         this.game.setFrom(saved.size, saved.start);
         for (const t of saved.turns.slice(0, saved.played)) {
@@ -692,11 +734,14 @@ class Game {
         }
         clearInterval(this.clock);
         this.clock = undefined;
-        // Already blinking after an earlier solution: keep the rhythm.
+        // Already blinking after an earlier solution: keep the rhythm, and
+        // book the game once.
+        let record = "";
         if (this.solvedBlink === undefined) {
             this.startBlink();
+            record = this.book();
         }
-        this.announce(texts.solved(this.moveCount));
+        this.announce(record ? `${texts.solved(this.moveCount)} ${record}` : texts.solved(this.moveCount));
         this.keep();
         await this.showMessage(texts.congratulation);
     }
@@ -743,8 +788,13 @@ class Game {
         if (this.startingGame) {
             return;
         }
+        this.store(StorageKey, this.core.formatSavedGame(this.current()));
+        this.store(...keptCountsEntry(this.core.countsForRecords(this.conduct)));
+    }
+
+    private store(key: string, value: string): void {
         try {
-            localStorage.setItem(StorageKey, this.core.formatSavedGame(this.current()));
+            localStorage.setItem(key, value);
         } catch {
             if (!this.storageFailed) {
                 this.storageFailed = true;
@@ -810,7 +860,7 @@ class Game {
             return;
         }
         this.say(this.notice, "");
-        void this.startGameFrom(id.size, id.numbers);
+        void this.startGameFrom(id.size, id.numbers, "fromId");
     }
 
     private async share(): Promise<void> {
@@ -836,13 +886,13 @@ class Game {
     // Only a board the game can play starts a game; any other text is left
     // alone, unsaid.
     private paste(e: ClipboardEvent): void {
-        if (this.startingGame || !e.clipboardData || this.dialog.open) {
+        if (this.startingGame || !e.clipboardData || this.modal()) {
             return;
         }
         e.preventDefault();
         const pasted = this.core.parseBoardAtEnd(e.clipboardData.getData("text/plain"));
         if (pasted.error === undefined && pasted.size >= MinPlayableSize && pasted.size <= MaxPlayableSize) {
-            void this.startGameFrom(pasted.size, pasted.numbers);
+            void this.startGameFrom(pasted.size, pasted.numbers, "pasted");
         }
     }
 
@@ -906,7 +956,7 @@ class Game {
             return;
         }
         const opened = game;
-        const run = () => this.openGame(opened, file.name);
+        const run = () => this.openGame(opened, file.name, "opened");
         if (this.startingGame || this.rotating) {
             this.deferredNewGame = run;
         } else {
@@ -1007,6 +1057,116 @@ class Game {
 
     private say(element: HTMLElement, text: string): void {
         element.textContent = text;
+    }
+
+    private modal(): boolean {
+        return this.dialog.open || this.settingsDialog.open || this.resultsDialog.open;
+    }
+
+    // ---- Settings and best results
+
+    // The solved game booked by the core's rules; the sentence of a new record.
+    private book(): string {
+        const n = this.game.size();
+        const news = this.results.book(n, this.conduct, this.moveCount, this.elapsed);
+        // A game that counted and improved nothing takes the last one's marks away, as in the window.
+        if (this.core.countsForRecords(this.conduct)) {
+            this.news = { size: news.moves || news.time ? n : 0, moves: news.moves, time: news.time };
+        }
+        if (news.moves && news.time) {
+            return texts.newBoth(n);
+        }
+        return news.moves ? texts.newMoves(n) : news.time ? texts.newTime(n) : "";
+    }
+
+    private bindSettings(): void {
+        const flags: [string, Flag][] = [
+            ["set-animations", "animations"],
+            ["set-blinking", "blinking-banner"],
+            ["set-clock", "clock-rests-when-hidden"],
+        ];
+        for (const [id, flag] of flags) {
+            const box = byId<HTMLInputElement>(id);
+            box.addEventListener("change", () => {
+                this.settings.setFlag(flag, box.checked);
+                // A steady banner at once, not at the next second.
+                if (!this.settings.flag("blinking-banner")) {
+                    this.banner.classList.remove("lit");
+                }
+            });
+        }
+        const size = byId<HTMLSelectElement>("set-size");
+        size.addEventListener("change", () => this.settings.setFirstGameSize(Number(size.value)));
+    }
+
+    // The settings as they stand, a default following the media query of the moment.
+    private showSettings(): void {
+        if (this.modal()) {
+            return;
+        }
+        byId<HTMLInputElement>("set-animations").checked = this.settings.flag("animations");
+        byId<HTMLInputElement>("set-blinking").checked = this.settings.flag("blinking-banner");
+        byId<HTMLInputElement>("set-clock").checked = this.settings.flag("clock-rests-when-hidden");
+        byId<HTMLSelectElement>("set-size").value = String(this.settings.firstGameSize());
+        this.keysDown.clear();
+        this.settingsDialog.showModal();
+    }
+
+    private showResults(): void {
+        if (this.modal()) {
+            return;
+        }
+        const head = byId("results-head");
+        head.replaceChildren(
+            ...["", texts.fewestMoves, texts.setOn, texts.shortestTime, texts.setOn, texts.gamesSolved].map((text) => {
+                const th = document.createElement("th");
+                th.scope = "col";
+                th.textContent = text;
+                return th;
+            }),
+        );
+        const body = byId("results-body");
+        body.replaceChildren();
+        for (let n = MinPlayableSize; n <= MaxPlayableSize; ++n) {
+            const records = this.results.of(n);
+            const row = document.createElement("tr");
+            const th = document.createElement("th");
+            th.scope = "row";
+            th.textContent = texts.sizeRow(n);
+            row.append(th);
+            const cell = (content: string | Node) => {
+                const td = document.createElement("td");
+                td.append(content);
+                row.append(td);
+            };
+            const date = (best: { date: string } | null) => {
+                if (!best) {
+                    return "";
+                }
+                const time = document.createElement("time");
+                time.dateTime = best.date;
+                const [y, m, d] = best.date.split("-").map(Number);
+                time.textContent = new Date(y, m - 1, d).toLocaleDateString(undefined, { dateStyle: "short" });
+                return time;
+            };
+            let moves = records.fewestMoves ? String(records.fewestMoves.value) : texts.noneYet;
+            let time = records.shortestTime ? texts.seconds(records.shortestTime.value) : texts.noneYet;
+            // The record the last game of this visit set.
+            if (n === this.news.size && this.news.moves) {
+                moves = texts.newResult(moves);
+            }
+            if (n === this.news.size && this.news.time) {
+                time = texts.newResult(time);
+            }
+            cell(moves);
+            cell(date(records.fewestMoves));
+            cell(time);
+            cell(date(records.shortestTime));
+            cell(String(records.solved));
+            body.append(row);
+        }
+        this.keysDown.clear();
+        this.resultsDialog.showModal();
     }
 
     // The window's message box: plain text, closed with its button or Escape.

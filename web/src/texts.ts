@@ -73,6 +73,31 @@ export const texts = {
     linkCopied: "Copied the link to this game.",
     linkNotCopied: (link: string) => `The link to this game: ${link}`,
     saveName: (n: number) => `quillamor-${n}x${n}.quillamor`,
+
+    // The settings and the best results, in the window's words where the
+    // window has the same text.
+    settings: "Settings",
+    settingsDescription: "Change how the game plays (Ctrl+,)",
+    bestResults: "Best results",
+    bestResultsDescription: "The best result of each size (Ctrl+B)",
+    close: "Close",
+    animations: "Turn animations",
+    blinkingBanner: "Blinking banner when solved",
+    clockRests: "The clock rests while the page is hidden",
+    firstGameSize: "First game's size:",
+    boardSize: (n: number) => `${n}x${n}`,
+    keptNote: "The game is kept in this browser and taken up again after a reload.",
+    fewestMoves: "Fewest moves",
+    setOn: "Set on",
+    shortestTime: "Shortest time",
+    gamesSolved: "Games solved",
+    sizeRow: (n: number) => `${n} by ${n}`,
+    noneYet: "none yet",
+    seconds: (s: number) => `${s} sec`,
+    newResult: (value: string) => `${value} (new)`,
+    newBoth: (n: number) => `New best results for ${n} by ${n}: fewest moves and shortest time.`,
+    newMoves: (n: number) => `New best result for ${n} by ${n}: fewest moves.`,
+    newTime: (n: number) => `New best result for ${n} by ${n}: shortest time.`,
 };
 
 function direction(cw: boolean): string {

@@ -1,7 +1,8 @@
 // A seeded storm of the player's events: keys, clicks, right clicks, taps,
-// long presses and reloads, each checked against a model of the game. The
-// events, and so the run, are a pure function of the seed. A short run by
-// default; QUILLAMOR_WEB_STORM=FIRST:LAST:EVENTS for a longer one.
+// long presses, reloads and settings turned on or off, each checked against
+// a model of the game. The events, and so the run, are a pure function of
+// the seed. A short run by default; QUILLAMOR_WEB_STORM=FIRST:LAST:EVENTS
+// for a longer one.
 import { Page } from "@playwright/test";
 import { test, expect, numbers, settled, windowPoint } from "./fixtures.js";
 import { texts } from "../src/texts.js";
@@ -138,6 +139,8 @@ const keys: [string, (m: Model) => void][] = [
     ["Control+End", (m) => m.forwardToEnd()],
 ];
 
+const settings = ["#set-animations", "#set-blinking", "#set-clock"];
+
 test.use({ hasTouch: true });
 
 for (let seed = first; seed <= last; ++seed) {
@@ -185,10 +188,17 @@ for (let seed = first; seed <= last; ++seed) {
                     await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
                 }
                 model.press(x, y, how === "right" || how === "long");
-            } else {
+            } else if (pick(2) === 0) {
                 log.push("reload");
                 await page.reload();
                 model.reload();
+            } else {
+                // A setting changed on the way changes how the game shows, never the game.
+                const setting = settings[pick(settings.length)];
+                log.push(`setting ${setting}`);
+                await page.keyboard.press("Control+Comma");
+                await page.locator(setting).click();
+                await page.keyboard.press("Escape");
             }
             await settled(page);
             if (await page.locator("#message").isVisible()) {
