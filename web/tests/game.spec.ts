@@ -167,8 +167,15 @@ test("hints lead to the solved board and the congratulation", async ({ page }) =
     await expect(page.locator("#board")).toBeFocused();
 });
 
+// An installed clock goes on with the wall's unless it is paused: paused,
+// it moves only when a test runs it on, however busy the machine is.
+async function stillClock(page: Page): Promise<void> {
+    await page.clock.install({ time: new Date(2026, 11, 19, 10, 0, 0) });
+    await page.clock.pauseAt(new Date(2026, 11, 19, 10, 0, 1));
+}
+
 test("the banner blinks once solved, and the clock stands", async ({ page }) => {
-    await page.clock.install();
+    await stillClock(page);
     await open(page, oneFromSolved);
     await page.keyboard.press(",");
     await page.clock.runFor(300);
@@ -183,7 +190,7 @@ test("the banner blinks once solved, and the clock stands", async ({ page }) => 
 
 test("reduced motion: turns without animation, a banner that does not blink", async ({ page }) => {
     await page.emulateMedia({ reducedMotion: "reduce" });
-    await page.clock.install();
+    await stillClock(page);
     await open(page, start);
     // The turn is on the board within the key's own event, no frame later.
     const after = await page.evaluate(() => {
@@ -514,7 +521,7 @@ test("during a turn, keys are dropped as in the window, and requests are put off
 
 test("the first game is set up before the page shows, with no reveal or tour to wait for", async ({ page }) => {
     // With the page's clock standing still, a set-up that waited on it would never end.
-    await page.clock.install();
+    await stillClock(page);
     await open(page);
     expect((await numbers(page)).sort((a, b) => a - b).join(",")).toBe("1,2,3,4,5,6,7,8,9");
     expect(await moves(page)).toBe(texts.moves(0));
