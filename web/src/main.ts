@@ -20,7 +20,7 @@ import {
     Turn,
     loadCore,
 } from "./core.js";
-import { texts } from "./texts.js";
+import { chooseLanguage, texts, useCatalogue, type Catalogue } from "./texts.js";
 
 const WindowWidth = 272;
 const TilePitch = 32;
@@ -1061,6 +1061,27 @@ function gameKeyCode(e: KeyboardEvent): number {
     }
 }
 
+// The catalogues the build made, by their languages' names ("pt_BR").
+declare const LANGUAGES: string[];
+
+// The texts of the first of the browser's languages with a catalogue;
+// with none, the source texts (and English's plural forms). A table that
+// does not load leaves the source texts too: the game plays on in English.
+async function loadTexts(): Promise<void> {
+    const language = chooseLanguage(navigator.languages ?? [navigator.language], LANGUAGES) ?? "en";
+    let loaded = "en";
+    try {
+        const response = await fetch(`texts-${language}.json`);
+        if (response.ok) {
+            useCatalogue((await response.json()) as Catalogue, language);
+            loaded = language;
+        }
+    } catch {
+        // The source texts stay.
+    }
+    document.documentElement.lang = loaded.replace("_", "-");
+}
+
 async function main(): Promise<void> {
     if ("serviceWorker" in navigator) {
         // A new version that takes over while an old one runs would answer
@@ -1072,7 +1093,7 @@ async function main(): Promise<void> {
         }
         navigator.serviceWorker.register("./sw.js").catch(() => undefined);
     }
-    const core = await loadCore();
+    const [core] = await Promise.all([loadCore(), loadTexts()]);
     await new Game(core).begin();
     document.body.dataset.ready = "";
     performance.mark("quillamor-playable");

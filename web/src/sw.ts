@@ -2,8 +2,11 @@
 // lives in a cache named after that version, and is only ever answered
 // from it, so that no stale file mixes with new ones; a new version's
 // worker takes over on the next load and drops the old caches.
+import { chooseLanguage } from "./texts.js";
+
 declare const VERSION: string;
 declare const FILES: string[];
+declare const LANGUAGES: string[];
 
 interface InstallEvent_ extends Event {
     waitUntil(p: Promise<unknown>): void;
@@ -22,11 +25,18 @@ const worker = self as unknown as {
 
 const cacheName = `quillamor-${VERSION}`;
 
+// Of the texts, only the table the page will ask for is kept with the
+// rest: the browser's languages are the worker's too.
+function textsFile(): string {
+    return `texts-${chooseLanguage(navigator.languages, LANGUAGES) ?? "en"}.json`;
+}
+const textsPath = /\/texts-[A-Za-z_]+\.json$/;
+
 worker.addEventListener("install", (e) => {
     e.waitUntil(
         caches
             .open(cacheName)
-            .then((cache) => cache.addAll(FILES.map((f) => new Request(f, { cache: "reload" }))))
+            .then((cache) => cache.addAll([...FILES, textsFile()].map((f) => new Request(f, { cache: "reload" }))))
             .then(() => worker.skipWaiting()),
     );
 });
@@ -51,7 +61,16 @@ worker.addEventListener("fetch", (e) => {
     e.respondWith(
         caches.open(cacheName).then(async (cache) => {
             const hit = await cache.match(key === "./" ? new URL("./", scope).href : url.href, { ignoreSearch: true });
-            return hit ?? fetch(e.request);
+            if (hit) {
+                return hit;
+            }
+            const response = await fetch(e.request);
+            // Another language's table, once the browser's languages changed,
+            // is kept too, with this version's files.
+            if (response.ok && textsPath.test(url.pathname)) {
+                await cache.put(url.href, response.clone());
+            }
+            return response;
         }),
     );
 });
