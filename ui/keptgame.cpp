@@ -51,9 +51,12 @@ KeptGame TakeKeptGame()
     }
     if (!QFile::rename(path, aside) && !QFile::remove(path)) {
         return {std::nullopt,
-                QCoreApplication::translate("TfmMain", "The kept game cannot be read (%1) nor set aside; a new game starts.").arg(opened.Error)};
+                QCoreApplication::translate("TfmMain",
+                                            "The kept game cannot be read (%1) nor set aside; a new game starts.")
+                    .arg(opened.Error)};
     }
     return {std::nullopt,
-            QCoreApplication::translate("TfmMain", "The kept game cannot be read (%1); it is set aside as %2, and a new game starts.")
+            QCoreApplication::translate(
+                "TfmMain", "The kept game cannot be read (%1); it is set aside as %2, and a new game starts.")
                 .arg(opened.Error, QFileInfo(aside).fileName())};
 }
