@@ -983,7 +983,7 @@ class Game {
         const n = this.game.size();
         const fp = this.game.framePos();
         const numbers = [fp, fp + 1, fp + n, fp + n + 1].map((k) => this.tiles[k - 1]?.cell.textContent || texts.blank);
-        return texts.frame(this.game.frameRow() + 1, this.game.frameCol() + 1, numbers.join(", "));
+        return texts.frame(this.game.frameRow() + 1, this.game.frameCol() + 1, numbers.join(texts.listSeparator));
     }
 
     private setRotating(on: boolean): void {

@@ -180,6 +180,10 @@ export const texts = {
     get blank() {
         return tr("Accessibility", "blank");
     },
+    // Between the selection's numbers in its sentence.
+    get listSeparator() {
+        return tr("Accessibility", ", ");
+    },
     rotation: (cw: boolean, frame: string) =>
         cw ? tr("Accessibility", "Turned clockwise. %1", frame) : tr("Accessibility", "Turned counter-clockwise. %1", frame),
     undone: (cwTakenBack: boolean, frame: string) =>

@@ -91,7 +91,7 @@ for (const c of languageCases) {
                 expect(shown["#undo text"]).toBe(texts.undo);
                 expect(shown["#share title"]).toBe(texts.shareDescription);
                 expect(shown["#board aria-label"]).toBe(texts.board);
-                expect(shown["#live text"]).toBe(texts.rotation(false, texts.frame(1, 1, "1, 5, 2, 4")));
+                expect(shown["#live text"]).toBe(texts.rotation(false, texts.frame(1, 1, [1, 5, 2, 4].join(texts.listSeparator))));
                 expect(shown["#message-text text"]).toBe(texts.information_text);
                 expect(shown["#ok text"]).toBe(texts.ok);
                 for (const [where, text] of Object.entries(shown)) {
