@@ -45,13 +45,13 @@ for (const f of files) {
     hash.update(f).update(readFileSync(join(out, f)));
 }
 const version = hash.digest("hex").slice(0, 16);
-// The texts are kept for the worker's own language alone (see sw.ts).
+// The texts are kept only for the languages the page speaks (see sw.ts).
 const list = ["./", ...files.filter((f) => f !== "index.html" && !/^texts-/.test(f))];
 await build({
     ...common,
     entryPoints: [join(here, "src/sw.ts")],
     outfile: join(out, "sw.js"),
     format: "iife",
-    define: { VERSION: JSON.stringify(version), FILES: JSON.stringify(list), LANGUAGES: JSON.stringify(languages) },
+    define: { VERSION: JSON.stringify(version), FILES: JSON.stringify(list) },
 });
 console.log(`built ${out}, version ${version}`);

@@ -1067,7 +1067,8 @@ declare const LANGUAGES: string[];
 // The texts of the first of the browser's languages with a catalogue;
 // with none, the source texts (and English's plural forms). A table that
 // does not load leaves the source texts too: the game plays on in English.
-async function loadTexts(): Promise<void> {
+// The table's file name, for the service worker to keep.
+async function loadTexts(): Promise<string> {
     const language = chooseLanguage(navigator.languages ?? [navigator.language], LANGUAGES) ?? "en";
     let loaded = "en";
     try {
@@ -1080,6 +1081,7 @@ async function loadTexts(): Promise<void> {
         // The source texts stay.
     }
     document.documentElement.lang = loaded.replace("_", "-");
+    return `texts-${loaded}.json`;
 }
 
 async function main(): Promise<void> {
@@ -1093,7 +1095,10 @@ async function main(): Promise<void> {
         }
         navigator.serviceWorker.register("./sw.js").catch(() => undefined);
     }
-    const [core] = await Promise.all([loadCore(), loadTexts()]);
+    const [core, textsFile] = await Promise.all([loadCore(), loadTexts()]);
+    if ("serviceWorker" in navigator) {
+        void navigator.serviceWorker.ready.then((registration) => registration.active?.postMessage({ texts: textsFile }));
+    }
     await new Game(core).begin();
     document.body.dataset.ready = "";
     performance.mark("quillamor-playable");

@@ -2,14 +2,14 @@
 // lives in a cache named after that version, and is only ever answered
 // from it, so that no stale file mixes with new ones; a new version's
 // worker takes over on the next load and drops the old caches.
-import { chooseLanguage } from "./texts.js";
-
 declare const VERSION: string;
 declare const FILES: string[];
-declare const LANGUAGES: string[];
 
 interface InstallEvent_ extends Event {
     waitUntil(p: Promise<unknown>): void;
+}
+interface MessageEvent_ extends InstallEvent_ {
+    data: unknown;
 }
 interface FetchEvent_ extends InstallEvent_ {
     request: Request;
@@ -18,6 +18,7 @@ interface FetchEvent_ extends InstallEvent_ {
 const worker = self as unknown as {
     addEventListener(type: "install" | "activate", f: (e: InstallEvent_) => void): void;
     addEventListener(type: "fetch", f: (e: FetchEvent_) => void): void;
+    addEventListener(type: "message", f: (e: MessageEvent_) => void): void;
     skipWaiting(): Promise<void>;
     clients: { claim(): Promise<void> };
     registration: { scope: string };
@@ -25,18 +26,14 @@ const worker = self as unknown as {
 
 const cacheName = `quillamor-${VERSION}`;
 
-// Of the texts, only the table the page will ask for is kept with the
-// rest: the browser's languages are the worker's too.
-function textsFile(): string {
-    return `texts-${chooseLanguage(navigator.languages, LANGUAGES) ?? "en"}.json`;
-}
+// Of the texts, only the tables the page speaks are kept with the rest.
 const textsPath = /\/texts-[A-Za-z_]+\.json$/;
 
 worker.addEventListener("install", (e) => {
     e.waitUntil(
         caches
             .open(cacheName)
-            .then((cache) => cache.addAll([...FILES, textsFile()].map((f) => new Request(f, { cache: "reload" }))))
+            .then((cache) => cache.addAll(FILES.map((f) => new Request(f, { cache: "reload" }))))
             .then(() => worker.skipWaiting()),
     );
 });
@@ -48,6 +45,16 @@ worker.addEventListener("activate", (e) => {
             .then((names) => Promise.all(names.filter((n) => n.startsWith("quillamor-") && n !== cacheName).map((n) => caches.delete(n))))
             .then(() => worker.clients.claim()),
     );
+});
+
+// The page names the table it speaks once this worker is active: the
+// first visit's page loaded it before the worker could keep it.
+worker.addEventListener("message", (e) => {
+    const data = e.data as { texts?: unknown } | null;
+    const file = typeof data?.texts === "string" ? new URL(data.texts, worker.registration.scope) : null;
+    if (file && file.origin === location.origin && textsPath.test(file.pathname)) {
+        e.waitUntil(caches.open(cacheName).then((cache) => cache.add(file.href)));
+    }
 });
 
 worker.addEventListener("fetch", (e) => {

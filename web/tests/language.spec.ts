@@ -150,3 +150,32 @@ test.describe("in a language with no catalogue", () => {
         expect(shown["#message-text text"]).toBe(texts.information_text);
     });
 });
+
+test.describe("offline in a translated language", () => {
+    test.use({ locale: "ja-JP", serviceWorkers: "allow" });
+
+    test("the service worker keeps the language's table with the page", async ({ page, context }) => {
+        await open(page, "3:2,1,3,4,5,6,7,8,9");
+        await page.evaluate(async () => {
+            await navigator.serviceWorker.ready;
+        });
+        const kept = () =>
+            page.evaluate(async () => {
+                const name = (await caches.keys()).find((k) => k.startsWith("quillamor-"));
+                const cache = name ? await caches.open(name) : null;
+                return cache ? (await cache.keys()).map((r) => new URL(r.url).pathname).filter((p) => p.includes("texts-")) : [];
+            });
+        await expect.poll(kept).toEqual(["/texts-ja.json"]);
+        await context.setOffline(true);
+        await page.reload();
+        await settled(page);
+        expect(await page.locator("html").getAttribute("lang")).toBe("ja");
+        useCatalogue(catalogue("ja"), "ja");
+        try {
+            expect(await page.locator("#undo").textContent()).toBe(texts.undo);
+            expect(await page.locator("#moves").textContent()).toBe(texts.moves(0));
+        } finally {
+            useCatalogue({}, "en");
+        }
+    });
+});
