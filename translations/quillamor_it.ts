@@ -437,7 +437,7 @@ Vedi quillamor(6).
     </message>
     <message>
         <source>Blinking banner when solved</source>
-        <translation>Striscione lampeggiante a soluzione trovata</translation>
+        <translation>Banner lampeggiante a partita risolta</translation>
     </message>
     <message>
         <source>The clock rests while the window is minimised or hidden</source>

@@ -277,15 +277,15 @@ H でヒント、Ctrl+Z で取り消し、Ctrl+Y でやり直し、Ctrl+Home と
     <name>GameMenu</name>
     <message>
         <source>New 3x3</source>
-        <translation>新しい 3×3</translation>
+        <translation>新しい 3×3 のゲーム</translation>
     </message>
     <message>
         <source>New 4x4</source>
-        <translation>新しい 4×4</translation>
+        <translation>新しい 4×4 のゲーム</translation>
     </message>
     <message>
         <source>New 5x5</source>
-        <translation>新しい 5×5</translation>
+        <translation>新しい 5×5 のゲーム</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -380,7 +380,7 @@ H でヒント、Ctrl+Z で取り消し、Ctrl+Y でやり直し、Ctrl+Home と
     </message>
     <message>
         <source>Play the next turn of a solution (H)</source>
-        <translation>解き方の次の手を指す (H)</translation>
+        <translation>解き方に沿って次の手を回す (H)</translation>
     </message>
     <message>
         <source>Copy the link to this game</source>

@@ -438,7 +438,7 @@ sluit af. Zie quillamor(6).
     </message>
     <message>
         <source>Blinking banner when solved</source>
-        <translation>Knipperende banier na het oplossen</translation>
+        <translation>Knipperende banner na het oplossen</translation>
     </message>
     <message>
         <source>The clock rests while the window is minimised or hidden</source>

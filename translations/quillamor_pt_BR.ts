@@ -436,7 +436,7 @@ regras, Esc minimiza, Ctrl+Q sai. Veja quillamor(6).
     </message>
     <message>
         <source>Blinking banner when solved</source>
-        <translation>Faixa piscando ao resolver</translation>
+        <translation>Faixa piscante ao resolver</translation>
     </message>
     <message>
         <source>The clock rests while the window is minimised or hidden</source>

@@ -275,15 +275,15 @@ Ctrl+O 打开，F1 规则，Escape 最小化，Ctrl+Q 退出。参见 quillamor(
     <name>GameMenu</name>
     <message>
         <source>New 3x3</source>
-        <translation>新的 3×3</translation>
+        <translation>新的 3×3 游戏</translation>
     </message>
     <message>
         <source>New 4x4</source>
-        <translation>新的 4×4</translation>
+        <translation>新的 4×4 游戏</translation>
     </message>
     <message>
         <source>New 5x5</source>
-        <translation>新的 5×5</translation>
+        <translation>新的 5×5 游戏</translation>
     </message>
     <message>
         <source>Undo</source>
