@@ -111,6 +111,58 @@
     </message>
 </context>
 <context>
+    <name>BestResultsDialog</name>
+    <message>
+        <source>New best results for %1 by %1: fewest moves and shortest time.</source>
+        <translation>Нови рекорди за %1 × %1: най-малко ходове и най-кратко време.</translation>
+    </message>
+    <message>
+        <source>New best result for %1 by %1: fewest moves.</source>
+        <translation>Нов рекорд за %1 × %1: най-малко ходове.</translation>
+    </message>
+    <message>
+        <source>New best result for %1 by %1: shortest time.</source>
+        <translation>Нов рекорд за %1 × %1: най-кратко време.</translation>
+    </message>
+    <message>
+        <source>Best results</source>
+        <translation>Рекорди</translation>
+    </message>
+    <message>
+        <source>Fewest moves</source>
+        <translation>Най-малко ходове</translation>
+    </message>
+    <message>
+        <source>Set on</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>Shortest time</source>
+        <translation>Най-кратко време</translation>
+    </message>
+    <message>
+        <source>Games solved</source>
+        <translation>Решени игри</translation>
+    </message>
+    <message>
+        <source>%1 by %1</source>
+        <extracomment>A board size in the table&apos;s row header.</extracomment>
+        <translation>%1 × %1</translation>
+    </message>
+    <message>
+        <source>none yet</source>
+        <translation>още няма</translation>
+    </message>
+    <message>
+        <source>%1 sec</source>
+        <translation>%1 сек</translation>
+    </message>
+    <message>
+        <source>%1 (new)</source>
+        <translation>%1 (нов)</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Quillamor, a number-rotation puzzle: turn the four numbers under a 2 x 2
@@ -228,6 +280,184 @@ Ctrl+O отваря, F1 правилата, Escape минимизира, Ctrl+Q 
     </message>
 </context>
 <context>
+    <name>GameMenu</name>
+    <message>
+        <source>New 3x3</source>
+        <translation>Нова игра 3 × 3</translation>
+    </message>
+    <message>
+        <source>New 4x4</source>
+        <translation>Нова игра 4 × 4</translation>
+    </message>
+    <message>
+        <source>New 5x5</source>
+        <translation>Нова игра 5 × 5</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Отмяна</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Повтаряне</translation>
+    </message>
+    <message>
+        <source>Back to the start</source>
+        <translation>Обратно в началото</translation>
+    </message>
+    <message>
+        <source>Forward to the last turn</source>
+        <translation>Напред до последното завъртане</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Подсказка</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копиране</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Поставяне</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation>Запис…</translation>
+    </message>
+    <message>
+        <source>Open…</source>
+        <translation>Отваряне…</translation>
+    </message>
+    <message>
+        <source>Best results…</source>
+        <translation>Рекорди…</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Настройки…</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Правила</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Изход</translation>
+    </message>
+</context>
+<context>
+    <name>Page</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Отмяна</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Повтаряне</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Подсказка</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Споделяне</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Запис</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Отваряне</translation>
+    </message>
+    <message>
+        <source>Take back the last turn (Ctrl+Z)</source>
+        <translation>Отмяна на последното завъртане (Ctrl+Z)</translation>
+    </message>
+    <message>
+        <source>Make the turn taken back again (Ctrl+Y)</source>
+        <translation>Повтаряне на отмененото завъртане (Ctrl+Y)</translation>
+    </message>
+    <message>
+        <source>Play the next turn of a solution (H)</source>
+        <translation>Следващото завъртане от решение (H)</translation>
+    </message>
+    <message>
+        <source>Copy the link to this game</source>
+        <translation>Копиране на връзката към тази игра</translation>
+    </message>
+    <message>
+        <source>Download this game as a file (Ctrl+S)</source>
+        <translation>Изтегляне на играта като файл (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>Continue a game from a file (Ctrl+O)</source>
+        <translation>Продължаване на игра от файл (Ctrl+O)</translation>
+    </message>
+    <message>
+        <source>the file is too large for a saved game</source>
+        <translation>файлът е твърде голям за запазена игра</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>файлът не може да се прочете</translation>
+    </message>
+    <message>
+        <source>The link&apos;s game ID is no board the game plays: %1. A new game starts instead.</source>
+        <translation>Идентификаторът на играта във връзката не е дъска за игра: %1. Вместо това започва нова игра.</translation>
+    </message>
+    <message>
+        <source>This browser does not keep the game: it plays on, but is gone after a reload.</source>
+        <translation>Този браузър не пази играта: можеш да продължиш, но след презареждане тя изчезва.</translation>
+    </message>
+    <message>
+        <source>Copied the link to this game.</source>
+        <translation>Връзката към тази игра е копирана.</translation>
+    </message>
+    <message>
+        <source>The link to this game: %1</source>
+        <translation>Връзката към тази игра: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Turn animations</source>
+        <translation>Анимация на завъртанията</translation>
+    </message>
+    <message>
+        <source>Blinking banner when solved</source>
+        <translation>Мигащ надпис при решена игра</translation>
+    </message>
+    <message>
+        <source>The clock rests while the window is minimised or hidden</source>
+        <translation>Часовникът спира, докато прозорецът е минимизиран или скрит</translation>
+    </message>
+    <message>
+        <source>Keep the game when the window closes</source>
+        <translation>Запазване на играта при затваряне на прозореца</translation>
+    </message>
+    <message>
+        <source>%1x%1</source>
+        <extracomment>A board size, as in the New 3x3 command.</extracomment>
+        <translation>%1 × %1</translation>
+    </message>
+    <message>
+        <source>First game&apos;s size:</source>
+        <translation>Размер на първата игра:</translation>
+    </message>
+</context>
+<context>
     <name>TfmMain</name>
     <message>
         <source>Information</source>
@@ -298,6 +528,18 @@ line: 1, 2, 3, ...</source>
     <message>
         <source>E-mail: </source>
         <translation>Имейл: </translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1</source>
+        <translation>папката %1 не може да се създаде</translation>
+    </message>
+    <message>
+        <source>The kept game cannot be read (%1) nor set aside; a new game starts.</source>
+        <translation>Запазената игра не може нито да се прочете (%1), нито да се отмести; започва нова игра.</translation>
+    </message>
+    <message>
+        <source>The kept game cannot be read (%1); it is set aside as %2, and a new game starts.</source>
+        <translation>Запазената игра не може да се прочете (%1); отместена е като %2 и започва нова игра.</translation>
     </message>
 </context>
 </TS>

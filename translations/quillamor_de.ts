@@ -111,6 +111,58 @@
     </message>
 </context>
 <context>
+    <name>BestResultsDialog</name>
+    <message>
+        <source>New best results for %1 by %1: fewest moves and shortest time.</source>
+        <translation>Neue Bestleistungen für %1×%1: wenigste Züge und kürzeste Zeit.</translation>
+    </message>
+    <message>
+        <source>New best result for %1 by %1: fewest moves.</source>
+        <translation>Neue Bestleistung für %1×%1: wenigste Züge.</translation>
+    </message>
+    <message>
+        <source>New best result for %1 by %1: shortest time.</source>
+        <translation>Neue Bestleistung für %1×%1: kürzeste Zeit.</translation>
+    </message>
+    <message>
+        <source>Best results</source>
+        <translation>Bestleistungen</translation>
+    </message>
+    <message>
+        <source>Fewest moves</source>
+        <translation>Wenigste Züge</translation>
+    </message>
+    <message>
+        <source>Set on</source>
+        <translation>Erzielt am</translation>
+    </message>
+    <message>
+        <source>Shortest time</source>
+        <translation>Kürzeste Zeit</translation>
+    </message>
+    <message>
+        <source>Games solved</source>
+        <translation>Gelöste Spiele</translation>
+    </message>
+    <message>
+        <source>%1 by %1</source>
+        <extracomment>A board size in the table&apos;s row header.</extracomment>
+        <translation>%1×%1</translation>
+    </message>
+    <message>
+        <source>none yet</source>
+        <translation>noch keine</translation>
+    </message>
+    <message>
+        <source>%1 sec</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 (new)</source>
+        <translation>%1 (neu)</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Quillamor, a number-rotation puzzle: turn the four numbers under a 2 x 2
@@ -229,6 +281,184 @@ minimiert, Strg+Q beendet. Siehe quillamor(6).
     </message>
 </context>
 <context>
+    <name>GameMenu</name>
+    <message>
+        <source>New 3x3</source>
+        <translation>Neues Spiel 3×3</translation>
+    </message>
+    <message>
+        <source>New 4x4</source>
+        <translation>Neues Spiel 4×4</translation>
+    </message>
+    <message>
+        <source>New 5x5</source>
+        <translation>Neues Spiel 5×5</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Back to the start</source>
+        <translation>Zurück zum Anfang</translation>
+    </message>
+    <message>
+        <source>Forward to the last turn</source>
+        <translation>Vor bis zur letzten Drehung</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Tipp</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation>Speichern…</translation>
+    </message>
+    <message>
+        <source>Open…</source>
+        <translation>Öffnen…</translation>
+    </message>
+    <message>
+        <source>Best results…</source>
+        <translation>Bestleistungen…</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Einstellungen…</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Regeln</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+</context>
+<context>
+    <name>Page</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wieder</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Tipp</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Teilen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Take back the last turn (Ctrl+Z)</source>
+        <translation>Letzte Drehung zurücknehmen (Strg+Z)</translation>
+    </message>
+    <message>
+        <source>Make the turn taken back again (Ctrl+Y)</source>
+        <translation>Zurückgenommene Drehung wiederholen (Strg+Y)</translation>
+    </message>
+    <message>
+        <source>Play the next turn of a solution (H)</source>
+        <translation>Nächste Drehung einer Lösung spielen (H)</translation>
+    </message>
+    <message>
+        <source>Copy the link to this game</source>
+        <translation>Link zu diesem Spiel kopieren</translation>
+    </message>
+    <message>
+        <source>Download this game as a file (Ctrl+S)</source>
+        <translation>Dieses Spiel als Datei herunterladen (Strg+S)</translation>
+    </message>
+    <message>
+        <source>Continue a game from a file (Ctrl+O)</source>
+        <translation>Ein Spiel aus einer Datei fortsetzen (Strg+O)</translation>
+    </message>
+    <message>
+        <source>the file is too large for a saved game</source>
+        <translation>die Datei ist zu groß für ein gespeichertes Spiel</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>die Datei kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>The link&apos;s game ID is no board the game plays: %1. A new game starts instead.</source>
+        <translation>Die Spiel-ID im Link ist kein spielbares Spielfeld: %1. Stattdessen beginnt ein neues Spiel.</translation>
+    </message>
+    <message>
+        <source>This browser does not keep the game: it plays on, but is gone after a reload.</source>
+        <translation>Dieser Browser behält das Spiel nicht: Es geht weiter, ist aber nach dem Neuladen weg.</translation>
+    </message>
+    <message>
+        <source>Copied the link to this game.</source>
+        <translation>Link zu diesem Spiel kopiert.</translation>
+    </message>
+    <message>
+        <source>The link to this game: %1</source>
+        <translation>Der Link zu diesem Spiel: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Turn animations</source>
+        <translation>Drehungen animieren</translation>
+    </message>
+    <message>
+        <source>Blinking banner when solved</source>
+        <translation>Blinkendes Banner, wenn gelöst</translation>
+    </message>
+    <message>
+        <source>The clock rests while the window is minimised or hidden</source>
+        <translation>Die Uhr ruht, solange das Fenster minimiert oder verdeckt ist</translation>
+    </message>
+    <message>
+        <source>Keep the game when the window closes</source>
+        <translation>Das Spiel beim Schließen des Fensters behalten</translation>
+    </message>
+    <message>
+        <source>%1x%1</source>
+        <extracomment>A board size, as in the New 3x3 command.</extracomment>
+        <translation>%1×%1</translation>
+    </message>
+    <message>
+        <source>First game&apos;s size:</source>
+        <translation>Größe des ersten Spiels:</translation>
+    </message>
+</context>
+<context>
     <name>TfmMain</name>
     <message>
         <source>Information</source>
@@ -299,6 +529,18 @@ die Zahlen in diesem Rahmen.
     <message>
         <source>E-mail: </source>
         <translation>E-Mail: </translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1</source>
+        <translation>der Ordner %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>The kept game cannot be read (%1) nor set aside; a new game starts.</source>
+        <translation>Das behaltene Spiel kann weder gelesen (%1) noch beiseitegelegt werden; ein neues Spiel beginnt.</translation>
+    </message>
+    <message>
+        <source>The kept game cannot be read (%1); it is set aside as %2, and a new game starts.</source>
+        <translation>Das behaltene Spiel kann nicht gelesen werden (%1); es liegt jetzt als %2 beiseite, und ein neues Spiel beginnt.</translation>
     </message>
 </context>
 </TS>

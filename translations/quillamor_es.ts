@@ -111,6 +111,58 @@
     </message>
 </context>
 <context>
+    <name>BestResultsDialog</name>
+    <message>
+        <source>New best results for %1 by %1: fewest moves and shortest time.</source>
+        <translation>Nuevas mejores marcas en %1 × %1: menos jugadas y menor tiempo.</translation>
+    </message>
+    <message>
+        <source>New best result for %1 by %1: fewest moves.</source>
+        <translation>Nueva mejor marca en %1 × %1: menos jugadas.</translation>
+    </message>
+    <message>
+        <source>New best result for %1 by %1: shortest time.</source>
+        <translation>Nueva mejor marca en %1 × %1: menor tiempo.</translation>
+    </message>
+    <message>
+        <source>Best results</source>
+        <translation>Mejores marcas</translation>
+    </message>
+    <message>
+        <source>Fewest moves</source>
+        <translation>Menos jugadas</translation>
+    </message>
+    <message>
+        <source>Set on</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Shortest time</source>
+        <translation>Menor tiempo</translation>
+    </message>
+    <message>
+        <source>Games solved</source>
+        <translation>Partidas resueltas</translation>
+    </message>
+    <message>
+        <source>%1 by %1</source>
+        <extracomment>A board size in the table&apos;s row header.</extracomment>
+        <translation>%1 × %1</translation>
+    </message>
+    <message>
+        <source>none yet</source>
+        <translation>ninguna aún</translation>
+    </message>
+    <message>
+        <source>%1 sec</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 (new)</source>
+        <translation>%1 (nueva)</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Quillamor, a number-rotation puzzle: turn the four numbers under a 2 x 2
@@ -228,6 +280,184 @@ Véase quillamor(6).
     </message>
 </context>
 <context>
+    <name>GameMenu</name>
+    <message>
+        <source>New 3x3</source>
+        <translation>Nueva partida de 3 × 3</translation>
+    </message>
+    <message>
+        <source>New 4x4</source>
+        <translation>Nueva partida de 4 × 4</translation>
+    </message>
+    <message>
+        <source>New 5x5</source>
+        <translation>Nueva partida de 5 × 5</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>Back to the start</source>
+        <translation>Volver al principio</translation>
+    </message>
+    <message>
+        <source>Forward to the last turn</source>
+        <translation>Hasta el último giro</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Pista</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Pegar</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation>Guardar…</translation>
+    </message>
+    <message>
+        <source>Open…</source>
+        <translation>Abrir…</translation>
+    </message>
+    <message>
+        <source>Best results…</source>
+        <translation>Mejores marcas…</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Ajustes…</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Reglas</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
+</context>
+<context>
+    <name>Page</name>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Pista</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Compartir</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Take back the last turn (Ctrl+Z)</source>
+        <translation>Deshacer el último giro (Ctrl+Z)</translation>
+    </message>
+    <message>
+        <source>Make the turn taken back again (Ctrl+Y)</source>
+        <translation>Rehacer el giro deshecho (Ctrl+Y)</translation>
+    </message>
+    <message>
+        <source>Play the next turn of a solution (H)</source>
+        <translation>Jugar el siguiente giro de una solución (H)</translation>
+    </message>
+    <message>
+        <source>Copy the link to this game</source>
+        <translation>Copiar el enlace a esta partida</translation>
+    </message>
+    <message>
+        <source>Download this game as a file (Ctrl+S)</source>
+        <translation>Descargar esta partida como archivo (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>Continue a game from a file (Ctrl+O)</source>
+        <translation>Continuar una partida desde un archivo (Ctrl+O)</translation>
+    </message>
+    <message>
+        <source>the file is too large for a saved game</source>
+        <translation>el archivo es demasiado grande para una partida guardada</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>no se puede leer el archivo</translation>
+    </message>
+    <message>
+        <source>The link&apos;s game ID is no board the game plays: %1. A new game starts instead.</source>
+        <translation>El ID de partida del enlace no es un tablero jugable: %1. En su lugar empieza una partida nueva.</translation>
+    </message>
+    <message>
+        <source>This browser does not keep the game: it plays on, but is gone after a reload.</source>
+        <translation>Este navegador no conserva la partida: puedes seguir jugando, pero se perderá al recargar.</translation>
+    </message>
+    <message>
+        <source>Copied the link to this game.</source>
+        <translation>Enlace a esta partida copiado.</translation>
+    </message>
+    <message>
+        <source>The link to this game: %1</source>
+        <translation>El enlace a esta partida: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>Turn animations</source>
+        <translation>Animar los giros</translation>
+    </message>
+    <message>
+        <source>Blinking banner when solved</source>
+        <translation>Cartel parpadeante al resolver</translation>
+    </message>
+    <message>
+        <source>The clock rests while the window is minimised or hidden</source>
+        <translation>El reloj se para mientras la ventana esté minimizada u oculta</translation>
+    </message>
+    <message>
+        <source>Keep the game when the window closes</source>
+        <translation>Conservar la partida al cerrar la ventana</translation>
+    </message>
+    <message>
+        <source>%1x%1</source>
+        <extracomment>A board size, as in the New 3x3 command.</extracomment>
+        <translation>%1 × %1</translation>
+    </message>
+    <message>
+        <source>First game&apos;s size:</source>
+        <translation>Tamaño de la primera partida:</translation>
+    </message>
+</context>
+<context>
     <name>TfmMain</name>
     <message>
         <source>Information</source>
@@ -298,6 +528,18 @@ orden: 1, 2, 3, ...</translation>
     <message>
         <source>E-mail: </source>
         <translation>Correo: </translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1</source>
+        <translation>no se puede crear la carpeta %1</translation>
+    </message>
+    <message>
+        <source>The kept game cannot be read (%1) nor set aside; a new game starts.</source>
+        <translation>La partida conservada no se puede leer (%1) ni apartar; empieza una partida nueva.</translation>
+    </message>
+    <message>
+        <source>The kept game cannot be read (%1); it is set aside as %2, and a new game starts.</source>
+        <translation>La partida conservada no se puede leer (%1); queda apartada como %2 y empieza una partida nueva.</translation>
     </message>
 </context>
 </TS>

@@ -111,6 +111,58 @@
     </message>
 </context>
 <context>
+    <name>BestResultsDialog</name>
+    <message>
+        <source>New best results for %1 by %1: fewest moves and shortest time.</source>
+        <translation>Nouveaux records en %1 × %1 : le moins de coups et le temps le plus court.</translation>
+    </message>
+    <message>
+        <source>New best result for %1 by %1: fewest moves.</source>
+        <translation>Nouveau record en %1 × %1 : le moins de coups.</translation>
+    </message>
+    <message>
+        <source>New best result for %1 by %1: shortest time.</source>
+        <translation>Nouveau record en %1 × %1 : le temps le plus court.</translation>
+    </message>
+    <message>
+        <source>Best results</source>
+        <translation>Records</translation>
+    </message>
+    <message>
+        <source>Fewest moves</source>
+        <translation>Moins de coups</translation>
+    </message>
+    <message>
+        <source>Set on</source>
+        <translation>Établi le</translation>
+    </message>
+    <message>
+        <source>Shortest time</source>
+        <translation>Temps le plus court</translation>
+    </message>
+    <message>
+        <source>Games solved</source>
+        <translation>Parties résolues</translation>
+    </message>
+    <message>
+        <source>%1 by %1</source>
+        <extracomment>A board size in the table&apos;s row header.</extracomment>
+        <translation>%1 × %1</translation>
+    </message>
+    <message>
+        <source>none yet</source>
+        <translation>aucun pour l’instant</translation>
+    </message>
+    <message>
+        <source>%1 sec</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 (new)</source>
+        <translation>%1 (nouveau)</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Quillamor, a number-rotation puzzle: turn the four numbers under a 2 x 2
@@ -229,6 +281,184 @@ Ctrl+Q quitte. Voir quillamor(6).
     </message>
 </context>
 <context>
+    <name>GameMenu</name>
+    <message>
+        <source>New 3x3</source>
+        <translation>Nouvelle partie 3 × 3</translation>
+    </message>
+    <message>
+        <source>New 4x4</source>
+        <translation>Nouvelle partie 4 × 4</translation>
+    </message>
+    <message>
+        <source>New 5x5</source>
+        <translation>Nouvelle partie 5 × 5</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>Back to the start</source>
+        <translation>Retour au début</translation>
+    </message>
+    <message>
+        <source>Forward to the last turn</source>
+        <translation>Jusqu’à la dernière rotation</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Indice</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Coller</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation>Enregistrer…</translation>
+    </message>
+    <message>
+        <source>Open…</source>
+        <translation>Ouvrir…</translation>
+    </message>
+    <message>
+        <source>Best results…</source>
+        <translation>Records…</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Paramètres…</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Règles</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+</context>
+<context>
+    <name>Page</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Indice</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Partager</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Take back the last turn (Ctrl+Z)</source>
+        <translation>Annuler la dernière rotation (Ctrl+Z)</translation>
+    </message>
+    <message>
+        <source>Make the turn taken back again (Ctrl+Y)</source>
+        <translation>Refaire la rotation annulée (Ctrl+Y)</translation>
+    </message>
+    <message>
+        <source>Play the next turn of a solution (H)</source>
+        <translation>Jouer la rotation suivante d’une solution (H)</translation>
+    </message>
+    <message>
+        <source>Copy the link to this game</source>
+        <translation>Copier le lien vers cette partie</translation>
+    </message>
+    <message>
+        <source>Download this game as a file (Ctrl+S)</source>
+        <translation>Télécharger cette partie dans un fichier (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>Continue a game from a file (Ctrl+O)</source>
+        <translation>Reprendre une partie depuis un fichier (Ctrl+O)</translation>
+    </message>
+    <message>
+        <source>the file is too large for a saved game</source>
+        <translation>le fichier est trop gros pour une partie enregistrée</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>le fichier ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>The link&apos;s game ID is no board the game plays: %1. A new game starts instead.</source>
+        <translation>L’identifiant de partie du lien n’est pas un plateau jouable : %1. Une nouvelle partie commence à la place.</translation>
+    </message>
+    <message>
+        <source>This browser does not keep the game: it plays on, but is gone after a reload.</source>
+        <translation>Ce navigateur ne garde pas la partie : tu peux continuer, mais elle disparaîtra au rechargement.</translation>
+    </message>
+    <message>
+        <source>Copied the link to this game.</source>
+        <translation>Lien vers cette partie copié.</translation>
+    </message>
+    <message>
+        <source>The link to this game: %1</source>
+        <translation>Le lien vers cette partie : %1</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Turn animations</source>
+        <translation>Animer les rotations</translation>
+    </message>
+    <message>
+        <source>Blinking banner when solved</source>
+        <translation>Bannière clignotante une fois résolu</translation>
+    </message>
+    <message>
+        <source>The clock rests while the window is minimised or hidden</source>
+        <translation>L’horloge s’arrête quand la fenêtre est réduite ou cachée</translation>
+    </message>
+    <message>
+        <source>Keep the game when the window closes</source>
+        <translation>Garder la partie à la fermeture de la fenêtre</translation>
+    </message>
+    <message>
+        <source>%1x%1</source>
+        <extracomment>A board size, as in the New 3x3 command.</extracomment>
+        <translation>%1 × %1</translation>
+    </message>
+    <message>
+        <source>First game&apos;s size:</source>
+        <translation>Taille de la première partie :</translation>
+    </message>
+</context>
+<context>
     <name>TfmMain</name>
     <message>
         <source>Information</source>
@@ -299,6 +529,18 @@ l’ordre&#xa0;: 1, 2, 3, ...</translation>
     <message>
         <source>E-mail: </source>
         <translation>Courriel&#xa0;: </translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1</source>
+        <translation>impossible de créer le dossier %1</translation>
+    </message>
+    <message>
+        <source>The kept game cannot be read (%1) nor set aside; a new game starts.</source>
+        <translation>La partie gardée ne peut être ni lue (%1) ni mise de côté ; une nouvelle partie commence.</translation>
+    </message>
+    <message>
+        <source>The kept game cannot be read (%1); it is set aside as %2, and a new game starts.</source>
+        <translation>La partie gardée ne peut pas être lue (%1) ; elle est mise de côté sous le nom %2, et une nouvelle partie commence.</translation>
     </message>
 </context>
 </TS>

@@ -111,6 +111,58 @@
     </message>
 </context>
 <context>
+    <name>BestResultsDialog</name>
+    <message>
+        <source>New best results for %1 by %1: fewest moves and shortest time.</source>
+        <translation>Nuovi record per %1 × %1: meno mosse e tempo più breve.</translation>
+    </message>
+    <message>
+        <source>New best result for %1 by %1: fewest moves.</source>
+        <translation>Nuovo record per %1 × %1: meno mosse.</translation>
+    </message>
+    <message>
+        <source>New best result for %1 by %1: shortest time.</source>
+        <translation>Nuovo record per %1 × %1: tempo più breve.</translation>
+    </message>
+    <message>
+        <source>Best results</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>Fewest moves</source>
+        <translation>Meno mosse</translation>
+    </message>
+    <message>
+        <source>Set on</source>
+        <translation>Stabilito il</translation>
+    </message>
+    <message>
+        <source>Shortest time</source>
+        <translation>Tempo più breve</translation>
+    </message>
+    <message>
+        <source>Games solved</source>
+        <translation>Partite risolte</translation>
+    </message>
+    <message>
+        <source>%1 by %1</source>
+        <extracomment>A board size in the table&apos;s row header.</extracomment>
+        <translation>%1 × %1</translation>
+    </message>
+    <message>
+        <source>none yet</source>
+        <translation>nessuno finora</translation>
+    </message>
+    <message>
+        <source>%1 sec</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 (new)</source>
+        <translation>%1 (nuovo)</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Quillamor, a number-rotation puzzle: turn the four numbers under a 2 x 2
@@ -228,6 +280,184 @@ Vedi quillamor(6).
     </message>
 </context>
 <context>
+    <name>GameMenu</name>
+    <message>
+        <source>New 3x3</source>
+        <translation>Nuova partita 3 × 3</translation>
+    </message>
+    <message>
+        <source>New 4x4</source>
+        <translation>Nuova partita 4 × 4</translation>
+    </message>
+    <message>
+        <source>New 5x5</source>
+        <translation>Nuova partita 5 × 5</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Ripeti</translation>
+    </message>
+    <message>
+        <source>Back to the start</source>
+        <translation>Torna all’inizio</translation>
+    </message>
+    <message>
+        <source>Forward to the last turn</source>
+        <translation>Avanti fino all’ultima rotazione</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Suggerimento</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Incolla</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation>Salva…</translation>
+    </message>
+    <message>
+        <source>Open…</source>
+        <translation>Apri…</translation>
+    </message>
+    <message>
+        <source>Best results…</source>
+        <translation>Record…</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Impostazioni…</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Regole</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Esci</translation>
+    </message>
+</context>
+<context>
+    <name>Page</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Ripeti</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Aiuto</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Condividi</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Apri</translation>
+    </message>
+    <message>
+        <source>Take back the last turn (Ctrl+Z)</source>
+        <translation>Annulla l’ultima rotazione (Ctrl+Z)</translation>
+    </message>
+    <message>
+        <source>Make the turn taken back again (Ctrl+Y)</source>
+        <translation>Ripeti la rotazione annullata (Ctrl+Y)</translation>
+    </message>
+    <message>
+        <source>Play the next turn of a solution (H)</source>
+        <translation>Gioca la prossima rotazione di una soluzione (H)</translation>
+    </message>
+    <message>
+        <source>Copy the link to this game</source>
+        <translation>Copia il link a questa partita</translation>
+    </message>
+    <message>
+        <source>Download this game as a file (Ctrl+S)</source>
+        <translation>Scarica questa partita come file (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>Continue a game from a file (Ctrl+O)</source>
+        <translation>Continua una partita da un file (Ctrl+O)</translation>
+    </message>
+    <message>
+        <source>the file is too large for a saved game</source>
+        <translation>il file è troppo grande per una partita salvata</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>il file non si può leggere</translation>
+    </message>
+    <message>
+        <source>The link&apos;s game ID is no board the game plays: %1. A new game starts instead.</source>
+        <translation>L’ID di partita del link non è un tabellone giocabile: %1. Inizia invece una nuova partita.</translation>
+    </message>
+    <message>
+        <source>This browser does not keep the game: it plays on, but is gone after a reload.</source>
+        <translation>Questo browser non conserva la partita: puoi continuare, ma sparirà ricaricando la pagina.</translation>
+    </message>
+    <message>
+        <source>Copied the link to this game.</source>
+        <translation>Link a questa partita copiato.</translation>
+    </message>
+    <message>
+        <source>The link to this game: %1</source>
+        <translation>Il link a questa partita: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Turn animations</source>
+        <translation>Anima le rotazioni</translation>
+    </message>
+    <message>
+        <source>Blinking banner when solved</source>
+        <translation>Banner lampeggiante a partita risolta</translation>
+    </message>
+    <message>
+        <source>The clock rests while the window is minimised or hidden</source>
+        <translation>L’orologio si ferma quando la finestra è ridotta a icona o nascosta</translation>
+    </message>
+    <message>
+        <source>Keep the game when the window closes</source>
+        <translation>Conserva la partita alla chiusura della finestra</translation>
+    </message>
+    <message>
+        <source>%1x%1</source>
+        <extracomment>A board size, as in the New 3x3 command.</extracomment>
+        <translation>%1 × %1</translation>
+    </message>
+    <message>
+        <source>First game&apos;s size:</source>
+        <translation>Dimensione della prima partita:</translation>
+    </message>
+</context>
+<context>
     <name>TfmMain</name>
     <message>
         <source>Information</source>
@@ -298,6 +528,18 @@ in fila: 1, 2, 3, ...</translation>
     <message>
         <source>E-mail: </source>
         <translation>E-mail: </translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1</source>
+        <translation>impossibile creare la cartella %1</translation>
+    </message>
+    <message>
+        <source>The kept game cannot be read (%1) nor set aside; a new game starts.</source>
+        <translation>La partita conservata non si può leggere (%1) né mettere da parte; inizia una nuova partita.</translation>
+    </message>
+    <message>
+        <source>The kept game cannot be read (%1); it is set aside as %2, and a new game starts.</source>
+        <translation>La partita conservata non si può leggere (%1); è stata messa da parte come %2 e inizia una nuova partita.</translation>
     </message>
 </context>
 </TS>

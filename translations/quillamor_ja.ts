@@ -108,6 +108,58 @@
     </message>
 </context>
 <context>
+    <name>BestResultsDialog</name>
+    <message>
+        <source>New best results for %1 by %1: fewest moves and shortest time.</source>
+        <translation>%1×%1 の新記録: 最少手数と最短時間。</translation>
+    </message>
+    <message>
+        <source>New best result for %1 by %1: fewest moves.</source>
+        <translation>%1×%1 の新記録: 最少手数。</translation>
+    </message>
+    <message>
+        <source>New best result for %1 by %1: shortest time.</source>
+        <translation>%1×%1 の新記録: 最短時間。</translation>
+    </message>
+    <message>
+        <source>Best results</source>
+        <translation>ベスト記録</translation>
+    </message>
+    <message>
+        <source>Fewest moves</source>
+        <translation>最少手数</translation>
+    </message>
+    <message>
+        <source>Set on</source>
+        <translation>達成日</translation>
+    </message>
+    <message>
+        <source>Shortest time</source>
+        <translation>最短時間</translation>
+    </message>
+    <message>
+        <source>Games solved</source>
+        <translation>解いた回数</translation>
+    </message>
+    <message>
+        <source>%1 by %1</source>
+        <extracomment>A board size in the table&apos;s row header.</extracomment>
+        <translation>%1×%1</translation>
+    </message>
+    <message>
+        <source>none yet</source>
+        <translation>まだなし</translation>
+    </message>
+    <message>
+        <source>%1 sec</source>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>%1 (new)</source>
+        <translation>%1 (新記録)</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Quillamor, a number-rotation puzzle: turn the four numbers under a 2 x 2
@@ -222,6 +274,184 @@ H でヒント、Ctrl+Z で取り消し、Ctrl+Y でやり直し、Ctrl+Home と
     </message>
 </context>
 <context>
+    <name>GameMenu</name>
+    <message>
+        <source>New 3x3</source>
+        <translation>新しい 3×3 のゲーム</translation>
+    </message>
+    <message>
+        <source>New 4x4</source>
+        <translation>新しい 4×4 のゲーム</translation>
+    </message>
+    <message>
+        <source>New 5x5</source>
+        <translation>新しい 5×5 のゲーム</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>元に戻す</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>やり直す</translation>
+    </message>
+    <message>
+        <source>Back to the start</source>
+        <translation>最初に戻る</translation>
+    </message>
+    <message>
+        <source>Forward to the last turn</source>
+        <translation>最後の手まで進める</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>ヒント</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>貼り付け</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation>保存…</translation>
+    </message>
+    <message>
+        <source>Open…</source>
+        <translation>開く…</translation>
+    </message>
+    <message>
+        <source>Best results…</source>
+        <translation>ベスト記録…</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>設定…</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>ルール</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>終了</translation>
+    </message>
+</context>
+<context>
+    <name>Page</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>戻す</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>やり直す</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>ヒント</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>共有</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>開く</translation>
+    </message>
+    <message>
+        <source>Take back the last turn (Ctrl+Z)</source>
+        <translation>最後の手を戻す (Ctrl+Z)</translation>
+    </message>
+    <message>
+        <source>Make the turn taken back again (Ctrl+Y)</source>
+        <translation>戻した手をやり直す (Ctrl+Y)</translation>
+    </message>
+    <message>
+        <source>Play the next turn of a solution (H)</source>
+        <translation>解き方に沿って次の手を回す (H)</translation>
+    </message>
+    <message>
+        <source>Copy the link to this game</source>
+        <translation>このゲームへのリンクをコピー</translation>
+    </message>
+    <message>
+        <source>Download this game as a file (Ctrl+S)</source>
+        <translation>このゲームをファイルとしてダウンロード (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>Continue a game from a file (Ctrl+O)</source>
+        <translation>ファイルからゲームを続ける (Ctrl+O)</translation>
+    </message>
+    <message>
+        <source>the file is too large for a saved game</source>
+        <translation>保存したゲームにしてはファイルが大きすぎます</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>ファイルを読み込めません</translation>
+    </message>
+    <message>
+        <source>The link&apos;s game ID is no board the game plays: %1. A new game starts instead.</source>
+        <translation>リンクのゲーム ID は遊べる盤面ではありません: %1。代わりに新しいゲームを始めます。</translation>
+    </message>
+    <message>
+        <source>This browser does not keep the game: it plays on, but is gone after a reload.</source>
+        <translation>このブラウザーはゲームを残せません。続けて遊べますが、再読み込みすると消えます。</translation>
+    </message>
+    <message>
+        <source>Copied the link to this game.</source>
+        <translation>このゲームへのリンクをコピーしました。</translation>
+    </message>
+    <message>
+        <source>The link to this game: %1</source>
+        <translation>このゲームへのリンク: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Turn animations</source>
+        <translation>回転のアニメーション</translation>
+    </message>
+    <message>
+        <source>Blinking banner when solved</source>
+        <translation>解けたらバナーを点滅</translation>
+    </message>
+    <message>
+        <source>The clock rests while the window is minimised or hidden</source>
+        <translation>ウィンドウが最小化または隠れている間は時計を止める</translation>
+    </message>
+    <message>
+        <source>Keep the game when the window closes</source>
+        <translation>ウィンドウを閉じてもゲームを残す</translation>
+    </message>
+    <message>
+        <source>%1x%1</source>
+        <extracomment>A board size, as in the New 3x3 command.</extracomment>
+        <translation>%1×%1</translation>
+    </message>
+    <message>
+        <source>First game&apos;s size:</source>
+        <translation>最初のゲームの大きさ:</translation>
+    </message>
+</context>
+<context>
     <name>TfmMain</name>
     <message>
         <source>Information</source>
@@ -292,6 +522,18 @@ line: 1, 2, 3, ...</source>
     <message>
         <source>E-mail: </source>
         <translation>メール: </translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1</source>
+        <translation>フォルダー %1 を作成できません</translation>
+    </message>
+    <message>
+        <source>The kept game cannot be read (%1) nor set aside; a new game starts.</source>
+        <translation>残したゲームを読み込めず (%1)、退避もできません。新しいゲームを始めます。</translation>
+    </message>
+    <message>
+        <source>The kept game cannot be read (%1); it is set aside as %2, and a new game starts.</source>
+        <translation>残したゲームを読み込めません (%1)。%2 として退避し、新しいゲームを始めます。</translation>
     </message>
 </context>
 </TS>

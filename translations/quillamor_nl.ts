@@ -111,6 +111,58 @@
     </message>
 </context>
 <context>
+    <name>BestResultsDialog</name>
+    <message>
+        <source>New best results for %1 by %1: fewest moves and shortest time.</source>
+        <translation>Nieuwe records voor %1 × %1: minste zetten en kortste tijd.</translation>
+    </message>
+    <message>
+        <source>New best result for %1 by %1: fewest moves.</source>
+        <translation>Nieuw record voor %1 × %1: minste zetten.</translation>
+    </message>
+    <message>
+        <source>New best result for %1 by %1: shortest time.</source>
+        <translation>Nieuw record voor %1 × %1: kortste tijd.</translation>
+    </message>
+    <message>
+        <source>Best results</source>
+        <translation>Records</translation>
+    </message>
+    <message>
+        <source>Fewest moves</source>
+        <translation>Minste zetten</translation>
+    </message>
+    <message>
+        <source>Set on</source>
+        <translation>Behaald op</translation>
+    </message>
+    <message>
+        <source>Shortest time</source>
+        <translation>Kortste tijd</translation>
+    </message>
+    <message>
+        <source>Games solved</source>
+        <translation>Opgeloste spellen</translation>
+    </message>
+    <message>
+        <source>%1 by %1</source>
+        <extracomment>A board size in the table&apos;s row header.</extracomment>
+        <translation>%1 × %1</translation>
+    </message>
+    <message>
+        <source>none yet</source>
+        <translation>nog geen</translation>
+    </message>
+    <message>
+        <source>%1 sec</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 (new)</source>
+        <translation>%1 (nieuw)</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Quillamor, a number-rotation puzzle: turn the four numbers under a 2 x 2
@@ -229,6 +281,184 @@ sluit af. Zie quillamor(6).
     </message>
 </context>
 <context>
+    <name>GameMenu</name>
+    <message>
+        <source>New 3x3</source>
+        <translation>Nieuw spel van 3 × 3</translation>
+    </message>
+    <message>
+        <source>New 4x4</source>
+        <translation>Nieuw spel van 4 × 4</translation>
+    </message>
+    <message>
+        <source>New 5x5</source>
+        <translation>Nieuw spel van 5 × 5</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Ongedaan maken</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Opnieuw</translation>
+    </message>
+    <message>
+        <source>Back to the start</source>
+        <translation>Terug naar het begin</translation>
+    </message>
+    <message>
+        <source>Forward to the last turn</source>
+        <translation>Vooruit naar de laatste draai</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Hint</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiëren</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Plakken</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation>Opslaan…</translation>
+    </message>
+    <message>
+        <source>Open…</source>
+        <translation>Openen…</translation>
+    </message>
+    <message>
+        <source>Best results…</source>
+        <translation>Records…</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Instellingen…</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Spelregels</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Afsluiten</translation>
+    </message>
+</context>
+<context>
+    <name>Page</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Terug</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Opnieuw</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Hint</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Delen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Opslaan</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Openen</translation>
+    </message>
+    <message>
+        <source>Take back the last turn (Ctrl+Z)</source>
+        <translation>De laatste draai terugnemen (Ctrl+Z)</translation>
+    </message>
+    <message>
+        <source>Make the turn taken back again (Ctrl+Y)</source>
+        <translation>De teruggenomen draai opnieuw doen (Ctrl+Y)</translation>
+    </message>
+    <message>
+        <source>Play the next turn of a solution (H)</source>
+        <translation>De volgende draai van een oplossing spelen (H)</translation>
+    </message>
+    <message>
+        <source>Copy the link to this game</source>
+        <translation>De link naar dit spel kopiëren</translation>
+    </message>
+    <message>
+        <source>Download this game as a file (Ctrl+S)</source>
+        <translation>Dit spel als bestand downloaden (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>Continue a game from a file (Ctrl+O)</source>
+        <translation>Een spel uit een bestand voortzetten (Ctrl+O)</translation>
+    </message>
+    <message>
+        <source>the file is too large for a saved game</source>
+        <translation>het bestand is te groot voor een opgeslagen spel</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>het bestand kan niet worden gelezen</translation>
+    </message>
+    <message>
+        <source>The link&apos;s game ID is no board the game plays: %1. A new game starts instead.</source>
+        <translation>De spel-ID in de link is geen speelbaar bord: %1. Er begint in plaats daarvan een nieuw spel.</translation>
+    </message>
+    <message>
+        <source>This browser does not keep the game: it plays on, but is gone after a reload.</source>
+        <translation>Deze browser bewaart het spel niet: je kunt doorspelen, maar na herladen is het weg.</translation>
+    </message>
+    <message>
+        <source>Copied the link to this game.</source>
+        <translation>Link naar dit spel gekopieerd.</translation>
+    </message>
+    <message>
+        <source>The link to this game: %1</source>
+        <translation>De link naar dit spel: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>Settings</source>
+        <translation>Instellingen</translation>
+    </message>
+    <message>
+        <source>Turn animations</source>
+        <translation>Draaien animeren</translation>
+    </message>
+    <message>
+        <source>Blinking banner when solved</source>
+        <translation>Knipperende banner na het oplossen</translation>
+    </message>
+    <message>
+        <source>The clock rests while the window is minimised or hidden</source>
+        <translation>De klok staat stil zolang het venster geminimaliseerd of verborgen is</translation>
+    </message>
+    <message>
+        <source>Keep the game when the window closes</source>
+        <translation>Het spel bewaren als het venster sluit</translation>
+    </message>
+    <message>
+        <source>%1x%1</source>
+        <extracomment>A board size, as in the New 3x3 command.</extracomment>
+        <translation>%1 × %1</translation>
+    </message>
+    <message>
+        <source>First game&apos;s size:</source>
+        <translation>Grootte van het eerste spel:</translation>
+    </message>
+</context>
+<context>
     <name>TfmMain</name>
     <message>
         <source>Information</source>
@@ -299,6 +529,18 @@ het kader met de toets &quot;&lt;&quot; of &quot;&gt;&quot;.
     <message>
         <source>E-mail: </source>
         <translation>E-mail: </translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1</source>
+        <translation>kan de map %1 niet aanmaken</translation>
+    </message>
+    <message>
+        <source>The kept game cannot be read (%1) nor set aside; a new game starts.</source>
+        <translation>Het bewaarde spel kan niet worden gelezen (%1) of opzijgezet; er begint een nieuw spel.</translation>
+    </message>
+    <message>
+        <source>The kept game cannot be read (%1); it is set aside as %2, and a new game starts.</source>
+        <translation>Het bewaarde spel kan niet worden gelezen (%1); het is opzijgezet als %2 en er begint een nieuw spel.</translation>
     </message>
 </context>
 </TS>

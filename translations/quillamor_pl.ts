@@ -114,6 +114,58 @@
     </message>
 </context>
 <context>
+    <name>BestResultsDialog</name>
+    <message>
+        <source>New best results for %1 by %1: fewest moves and shortest time.</source>
+        <translation>Nowe rekordy dla %1 × %1: najmniej ruchów i najkrótszy czas.</translation>
+    </message>
+    <message>
+        <source>New best result for %1 by %1: fewest moves.</source>
+        <translation>Nowy rekord dla %1 × %1: najmniej ruchów.</translation>
+    </message>
+    <message>
+        <source>New best result for %1 by %1: shortest time.</source>
+        <translation>Nowy rekord dla %1 × %1: najkrótszy czas.</translation>
+    </message>
+    <message>
+        <source>Best results</source>
+        <translation>Rekordy</translation>
+    </message>
+    <message>
+        <source>Fewest moves</source>
+        <translation>Najmniej ruchów</translation>
+    </message>
+    <message>
+        <source>Set on</source>
+        <translation>Ustanowiono</translation>
+    </message>
+    <message>
+        <source>Shortest time</source>
+        <translation>Najkrótszy czas</translation>
+    </message>
+    <message>
+        <source>Games solved</source>
+        <translation>Rozwiązane gry</translation>
+    </message>
+    <message>
+        <source>%1 by %1</source>
+        <extracomment>A board size in the table&apos;s row header.</extracomment>
+        <translation>%1 × %1</translation>
+    </message>
+    <message>
+        <source>none yet</source>
+        <translation>jeszcze brak</translation>
+    </message>
+    <message>
+        <source>%1 sec</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 (new)</source>
+        <translation>%1 (nowy)</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Quillamor, a number-rotation puzzle: turn the four numbers under a 2 x 2
@@ -230,6 +282,184 @@ F1 zasady, Escape minimalizuje, Ctrl+Q kończy. Zobacz quillamor(6).
     </message>
 </context>
 <context>
+    <name>GameMenu</name>
+    <message>
+        <source>New 3x3</source>
+        <translation>Nowa gra 3 × 3</translation>
+    </message>
+    <message>
+        <source>New 4x4</source>
+        <translation>Nowa gra 4 × 4</translation>
+    </message>
+    <message>
+        <source>New 5x5</source>
+        <translation>Nowa gra 5 × 5</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Cofnij</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Ponów</translation>
+    </message>
+    <message>
+        <source>Back to the start</source>
+        <translation>Z powrotem na początek</translation>
+    </message>
+    <message>
+        <source>Forward to the last turn</source>
+        <translation>Do ostatniego obrotu</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Podpowiedź</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiuj</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Wklej</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation>Zapisz…</translation>
+    </message>
+    <message>
+        <source>Open…</source>
+        <translation>Otwórz…</translation>
+    </message>
+    <message>
+        <source>Best results…</source>
+        <translation>Rekordy…</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Ustawienia…</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Zasady</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Zakończ</translation>
+    </message>
+</context>
+<context>
+    <name>Page</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Cofnij</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Ponów</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Podpowiedź</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Udostępnij</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Otwórz</translation>
+    </message>
+    <message>
+        <source>Take back the last turn (Ctrl+Z)</source>
+        <translation>Cofnij ostatni obrót (Ctrl+Z)</translation>
+    </message>
+    <message>
+        <source>Make the turn taken back again (Ctrl+Y)</source>
+        <translation>Ponów cofnięty obrót (Ctrl+Y)</translation>
+    </message>
+    <message>
+        <source>Play the next turn of a solution (H)</source>
+        <translation>Zagraj następny obrót rozwiązania (H)</translation>
+    </message>
+    <message>
+        <source>Copy the link to this game</source>
+        <translation>Skopiuj link do tej gry</translation>
+    </message>
+    <message>
+        <source>Download this game as a file (Ctrl+S)</source>
+        <translation>Pobierz tę grę jako plik (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>Continue a game from a file (Ctrl+O)</source>
+        <translation>Kontynuuj grę z pliku (Ctrl+O)</translation>
+    </message>
+    <message>
+        <source>the file is too large for a saved game</source>
+        <translation>plik jest za duży jak na zapisaną grę</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>nie można odczytać pliku</translation>
+    </message>
+    <message>
+        <source>The link&apos;s game ID is no board the game plays: %1. A new game starts instead.</source>
+        <translation>Identyfikator gry w linku nie jest grywalną planszą: %1. Zamiast tego zaczyna się nowa gra.</translation>
+    </message>
+    <message>
+        <source>This browser does not keep the game: it plays on, but is gone after a reload.</source>
+        <translation>Ta przeglądarka nie zachowuje gry: możesz grać dalej, ale po odświeżeniu gra zniknie.</translation>
+    </message>
+    <message>
+        <source>Copied the link to this game.</source>
+        <translation>Skopiowano link do tej gry.</translation>
+    </message>
+    <message>
+        <source>The link to this game: %1</source>
+        <translation>Link do tej gry: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>Settings</source>
+        <translation>Ustawienia</translation>
+    </message>
+    <message>
+        <source>Turn animations</source>
+        <translation>Animacja obrotów</translation>
+    </message>
+    <message>
+        <source>Blinking banner when solved</source>
+        <translation>Migający baner po rozwiązaniu</translation>
+    </message>
+    <message>
+        <source>The clock rests while the window is minimised or hidden</source>
+        <translation>Zegar stoi, gdy okno jest zminimalizowane lub ukryte</translation>
+    </message>
+    <message>
+        <source>Keep the game when the window closes</source>
+        <translation>Zachowaj grę po zamknięciu okna</translation>
+    </message>
+    <message>
+        <source>%1x%1</source>
+        <extracomment>A board size, as in the New 3x3 command.</extracomment>
+        <translation>%1 × %1</translation>
+    </message>
+    <message>
+        <source>First game&apos;s size:</source>
+        <translation>Rozmiar pierwszej gry:</translation>
+    </message>
+</context>
+<context>
     <name>TfmMain</name>
     <message>
         <source>Information</source>
@@ -300,6 +530,18 @@ w tej ramce.
     <message>
         <source>E-mail: </source>
         <translation>E-mail: </translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1</source>
+        <translation>nie można utworzyć folderu %1</translation>
+    </message>
+    <message>
+        <source>The kept game cannot be read (%1) nor set aside; a new game starts.</source>
+        <translation>Zachowanej gry nie można odczytać (%1) ani odłożyć na bok; zaczyna się nowa gra.</translation>
+    </message>
+    <message>
+        <source>The kept game cannot be read (%1); it is set aside as %2, and a new game starts.</source>
+        <translation>Zachowanej gry nie można odczytać (%1); odłożono ją jako %2 i zaczyna się nowa gra.</translation>
     </message>
 </context>
 </TS>

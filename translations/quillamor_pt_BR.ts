@@ -111,6 +111,58 @@
     </message>
 </context>
 <context>
+    <name>BestResultsDialog</name>
+    <message>
+        <source>New best results for %1 by %1: fewest moves and shortest time.</source>
+        <translation>Novos recordes em %1 × %1: menos jogadas e menor tempo.</translation>
+    </message>
+    <message>
+        <source>New best result for %1 by %1: fewest moves.</source>
+        <translation>Novo recorde em %1 × %1: menos jogadas.</translation>
+    </message>
+    <message>
+        <source>New best result for %1 by %1: shortest time.</source>
+        <translation>Novo recorde em %1 × %1: menor tempo.</translation>
+    </message>
+    <message>
+        <source>Best results</source>
+        <translation>Recordes</translation>
+    </message>
+    <message>
+        <source>Fewest moves</source>
+        <translation>Menos jogadas</translation>
+    </message>
+    <message>
+        <source>Set on</source>
+        <translation>Feito em</translation>
+    </message>
+    <message>
+        <source>Shortest time</source>
+        <translation>Menor tempo</translation>
+    </message>
+    <message>
+        <source>Games solved</source>
+        <translation>Jogos resolvidos</translation>
+    </message>
+    <message>
+        <source>%1 by %1</source>
+        <extracomment>A board size in the table&apos;s row header.</extracomment>
+        <translation>%1 × %1</translation>
+    </message>
+    <message>
+        <source>none yet</source>
+        <translation>nenhum ainda</translation>
+    </message>
+    <message>
+        <source>%1 sec</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 (new)</source>
+        <translation>%1 (novo)</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Quillamor, a number-rotation puzzle: turn the four numbers under a 2 x 2
@@ -227,6 +279,184 @@ regras, Esc minimiza, Ctrl+Q sai. Veja quillamor(6).
     </message>
 </context>
 <context>
+    <name>GameMenu</name>
+    <message>
+        <source>New 3x3</source>
+        <translation>Novo jogo 3 × 3</translation>
+    </message>
+    <message>
+        <source>New 4x4</source>
+        <translation>Novo jogo 4 × 4</translation>
+    </message>
+    <message>
+        <source>New 5x5</source>
+        <translation>Novo jogo 5 × 5</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Desfazer</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Refazer</translation>
+    </message>
+    <message>
+        <source>Back to the start</source>
+        <translation>Voltar ao início</translation>
+    </message>
+    <message>
+        <source>Forward to the last turn</source>
+        <translation>Até o último giro</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Dica</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Colar</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation>Salvar…</translation>
+    </message>
+    <message>
+        <source>Open…</source>
+        <translation>Abrir…</translation>
+    </message>
+    <message>
+        <source>Best results…</source>
+        <translation>Recordes…</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Configurações…</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Regras</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Sair</translation>
+    </message>
+</context>
+<context>
+    <name>Page</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Desfazer</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Refazer</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Dica</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Compartilhar</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Take back the last turn (Ctrl+Z)</source>
+        <translation>Desfazer o último giro (Ctrl+Z)</translation>
+    </message>
+    <message>
+        <source>Make the turn taken back again (Ctrl+Y)</source>
+        <translation>Refazer o giro desfeito (Ctrl+Y)</translation>
+    </message>
+    <message>
+        <source>Play the next turn of a solution (H)</source>
+        <translation>Jogar o próximo giro de uma solução (H)</translation>
+    </message>
+    <message>
+        <source>Copy the link to this game</source>
+        <translation>Copiar o link deste jogo</translation>
+    </message>
+    <message>
+        <source>Download this game as a file (Ctrl+S)</source>
+        <translation>Baixar este jogo como arquivo (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>Continue a game from a file (Ctrl+O)</source>
+        <translation>Continuar um jogo a partir de um arquivo (Ctrl+O)</translation>
+    </message>
+    <message>
+        <source>the file is too large for a saved game</source>
+        <translation>o arquivo é grande demais para um jogo salvo</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>não foi possível ler o arquivo</translation>
+    </message>
+    <message>
+        <source>The link&apos;s game ID is no board the game plays: %1. A new game starts instead.</source>
+        <translation>O ID de jogo do link não é um tabuleiro jogável: %1. Em vez disso, um novo jogo começa.</translation>
+    </message>
+    <message>
+        <source>This browser does not keep the game: it plays on, but is gone after a reload.</source>
+        <translation>Este navegador não guarda o jogo: você pode continuar, mas ele some ao recarregar.</translation>
+    </message>
+    <message>
+        <source>Copied the link to this game.</source>
+        <translation>Link deste jogo copiado.</translation>
+    </message>
+    <message>
+        <source>The link to this game: %1</source>
+        <translation>O link deste jogo: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>Settings</source>
+        <translation>Configurações</translation>
+    </message>
+    <message>
+        <source>Turn animations</source>
+        <translation>Animar os giros</translation>
+    </message>
+    <message>
+        <source>Blinking banner when solved</source>
+        <translation>Faixa piscante ao resolver</translation>
+    </message>
+    <message>
+        <source>The clock rests while the window is minimised or hidden</source>
+        <translation>O relógio para enquanto a janela está minimizada ou oculta</translation>
+    </message>
+    <message>
+        <source>Keep the game when the window closes</source>
+        <translation>Guardar o jogo ao fechar a janela</translation>
+    </message>
+    <message>
+        <source>%1x%1</source>
+        <extracomment>A board size, as in the New 3x3 command.</extracomment>
+        <translation>%1 × %1</translation>
+    </message>
+    <message>
+        <source>First game&apos;s size:</source>
+        <translation>Tamanho do primeiro jogo:</translation>
+    </message>
+</context>
+<context>
     <name>TfmMain</name>
     <message>
         <source>Information</source>
@@ -297,6 +527,18 @@ ordem: 1, 2, 3, ...</translation>
     <message>
         <source>E-mail: </source>
         <translation>E-mail: </translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1</source>
+        <translation>não foi possível criar a pasta %1</translation>
+    </message>
+    <message>
+        <source>The kept game cannot be read (%1) nor set aside; a new game starts.</source>
+        <translation>Não foi possível ler (%1) nem pôr de lado o jogo guardado; um novo jogo começa.</translation>
+    </message>
+    <message>
+        <source>The kept game cannot be read (%1); it is set aside as %2, and a new game starts.</source>
+        <translation>Não foi possível ler o jogo guardado (%1); ele foi posto de lado como %2, e um novo jogo começa.</translation>
     </message>
 </context>
 </TS>

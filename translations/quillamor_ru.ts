@@ -114,6 +114,58 @@
     </message>
 </context>
 <context>
+    <name>BestResultsDialog</name>
+    <message>
+        <source>New best results for %1 by %1: fewest moves and shortest time.</source>
+        <translation>Новые рекорды для %1 × %1: меньше всего ходов и лучшее время.</translation>
+    </message>
+    <message>
+        <source>New best result for %1 by %1: fewest moves.</source>
+        <translation>Новый рекорд для %1 × %1: меньше всего ходов.</translation>
+    </message>
+    <message>
+        <source>New best result for %1 by %1: shortest time.</source>
+        <translation>Новый рекорд для %1 × %1: лучшее время.</translation>
+    </message>
+    <message>
+        <source>Best results</source>
+        <translation>Рекорды</translation>
+    </message>
+    <message>
+        <source>Fewest moves</source>
+        <translation>Меньше всего ходов</translation>
+    </message>
+    <message>
+        <source>Set on</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>Shortest time</source>
+        <translation>Лучшее время</translation>
+    </message>
+    <message>
+        <source>Games solved</source>
+        <translation>Решено игр</translation>
+    </message>
+    <message>
+        <source>%1 by %1</source>
+        <extracomment>A board size in the table&apos;s row header.</extracomment>
+        <translation>%1 × %1</translation>
+    </message>
+    <message>
+        <source>none yet</source>
+        <translation>пока нет</translation>
+    </message>
+    <message>
+        <source>%1 sec</source>
+        <translation>%1 с</translation>
+    </message>
+    <message>
+        <source>%1 (new)</source>
+        <translation>%1 (новый)</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Quillamor, a number-rotation puzzle: turn the four numbers under a 2 x 2
@@ -229,6 +281,184 @@ F1 правила, Escape сворачивает, Ctrl+Q выход. См. quill
     </message>
 </context>
 <context>
+    <name>GameMenu</name>
+    <message>
+        <source>New 3x3</source>
+        <translation>Новая игра 3 × 3</translation>
+    </message>
+    <message>
+        <source>New 4x4</source>
+        <translation>Новая игра 4 × 4</translation>
+    </message>
+    <message>
+        <source>New 5x5</source>
+        <translation>Новая игра 5 × 5</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Back to the start</source>
+        <translation>В начало</translation>
+    </message>
+    <message>
+        <source>Forward to the last turn</source>
+        <translation>Вперёд до последнего поворота</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Подсказка</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Вставить</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation>Сохранить…</translation>
+    </message>
+    <message>
+        <source>Open…</source>
+        <translation>Открыть…</translation>
+    </message>
+    <message>
+        <source>Best results…</source>
+        <translation>Рекорды…</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Настройки…</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Правила</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Выход</translation>
+    </message>
+</context>
+<context>
+    <name>Page</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Подсказка</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Поделиться</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>Take back the last turn (Ctrl+Z)</source>
+        <translation>Отменить последний поворот (Ctrl+Z)</translation>
+    </message>
+    <message>
+        <source>Make the turn taken back again (Ctrl+Y)</source>
+        <translation>Повторить отменённый поворот (Ctrl+Y)</translation>
+    </message>
+    <message>
+        <source>Play the next turn of a solution (H)</source>
+        <translation>Сделать следующий поворот решения (H)</translation>
+    </message>
+    <message>
+        <source>Copy the link to this game</source>
+        <translation>Скопировать ссылку на эту игру</translation>
+    </message>
+    <message>
+        <source>Download this game as a file (Ctrl+S)</source>
+        <translation>Скачать эту игру файлом (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>Continue a game from a file (Ctrl+O)</source>
+        <translation>Продолжить игру из файла (Ctrl+O)</translation>
+    </message>
+    <message>
+        <source>the file is too large for a saved game</source>
+        <translation>файл слишком велик для сохранённой игры</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>не удалось прочитать файл</translation>
+    </message>
+    <message>
+        <source>The link&apos;s game ID is no board the game plays: %1. A new game starts instead.</source>
+        <translation>ID игры в ссылке не задаёт игровое поле: %1. Вместо этого начинается новая игра.</translation>
+    </message>
+    <message>
+        <source>This browser does not keep the game: it plays on, but is gone after a reload.</source>
+        <translation>Этот браузер не сохраняет игру: можешь играть дальше, но после перезагрузки она пропадёт.</translation>
+    </message>
+    <message>
+        <source>Copied the link to this game.</source>
+        <translation>Ссылка на эту игру скопирована.</translation>
+    </message>
+    <message>
+        <source>The link to this game: %1</source>
+        <translation>Ссылка на эту игру: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Turn animations</source>
+        <translation>Анимация поворотов</translation>
+    </message>
+    <message>
+        <source>Blinking banner when solved</source>
+        <translation>Мигающий баннер после решения</translation>
+    </message>
+    <message>
+        <source>The clock rests while the window is minimised or hidden</source>
+        <translation>Часы стоят, пока окно свёрнуто или скрыто</translation>
+    </message>
+    <message>
+        <source>Keep the game when the window closes</source>
+        <translation>Сохранять игру при закрытии окна</translation>
+    </message>
+    <message>
+        <source>%1x%1</source>
+        <extracomment>A board size, as in the New 3x3 command.</extracomment>
+        <translation>%1 × %1</translation>
+    </message>
+    <message>
+        <source>First game&apos;s size:</source>
+        <translation>Размер первой игры:</translation>
+    </message>
+</context>
+<context>
     <name>TfmMain</name>
     <message>
         <source>Information</source>
@@ -299,6 +529,18 @@ line: 1, 2, 3, ...</source>
     <message>
         <source>E-mail: </source>
         <translation>Эл. почта: </translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1</source>
+        <translation>не удалось создать папку %1</translation>
+    </message>
+    <message>
+        <source>The kept game cannot be read (%1) nor set aside; a new game starts.</source>
+        <translation>Сохранённую игру не удалось ни прочитать (%1), ни отложить; начинается новая игра.</translation>
+    </message>
+    <message>
+        <source>The kept game cannot be read (%1); it is set aside as %2, and a new game starts.</source>
+        <translation>Сохранённую игру не удалось прочитать (%1); она отложена как %2, и начинается новая игра.</translation>
     </message>
 </context>
 </TS>

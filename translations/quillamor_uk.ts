@@ -114,6 +114,58 @@
     </message>
 </context>
 <context>
+    <name>BestResultsDialog</name>
+    <message>
+        <source>New best results for %1 by %1: fewest moves and shortest time.</source>
+        <translation>Нові рекорди для %1 × %1: найменше ходів і найкращий час.</translation>
+    </message>
+    <message>
+        <source>New best result for %1 by %1: fewest moves.</source>
+        <translation>Новий рекорд для %1 × %1: найменше ходів.</translation>
+    </message>
+    <message>
+        <source>New best result for %1 by %1: shortest time.</source>
+        <translation>Новий рекорд для %1 × %1: найкращий час.</translation>
+    </message>
+    <message>
+        <source>Best results</source>
+        <translation>Рекорди</translation>
+    </message>
+    <message>
+        <source>Fewest moves</source>
+        <translation>Найменше ходів</translation>
+    </message>
+    <message>
+        <source>Set on</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>Shortest time</source>
+        <translation>Найкращий час</translation>
+    </message>
+    <message>
+        <source>Games solved</source>
+        <translation>Розв’язано ігор</translation>
+    </message>
+    <message>
+        <source>%1 by %1</source>
+        <extracomment>A board size in the table&apos;s row header.</extracomment>
+        <translation>%1 × %1</translation>
+    </message>
+    <message>
+        <source>none yet</source>
+        <translation>поки немає</translation>
+    </message>
+    <message>
+        <source>%1 sec</source>
+        <translation>%1 с</translation>
+    </message>
+    <message>
+        <source>%1 (new)</source>
+        <translation>%1 (новий)</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Quillamor, a number-rotation puzzle: turn the four numbers under a 2 x 2
@@ -229,6 +281,184 @@ F1 правила, Escape згортає, Ctrl+Q вихід. Див. quillamor(6
     </message>
 </context>
 <context>
+    <name>GameMenu</name>
+    <message>
+        <source>New 3x3</source>
+        <translation>Нова гра 3 × 3</translation>
+    </message>
+    <message>
+        <source>New 4x4</source>
+        <translation>Нова гра 4 × 4</translation>
+    </message>
+    <message>
+        <source>New 5x5</source>
+        <translation>Нова гра 5 × 5</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Скасувати</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Повторити</translation>
+    </message>
+    <message>
+        <source>Back to the start</source>
+        <translation>На початок</translation>
+    </message>
+    <message>
+        <source>Forward to the last turn</source>
+        <translation>Уперед до останнього повороту</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Підказка</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копіювати</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Вставити</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation>Зберегти…</translation>
+    </message>
+    <message>
+        <source>Open…</source>
+        <translation>Відкрити…</translation>
+    </message>
+    <message>
+        <source>Best results…</source>
+        <translation>Рекорди…</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Налаштування…</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Правила</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Вийти</translation>
+    </message>
+</context>
+<context>
+    <name>Page</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Скасувати</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Повторити</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Підказка</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Поділитися</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Зберегти</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Відкрити</translation>
+    </message>
+    <message>
+        <source>Take back the last turn (Ctrl+Z)</source>
+        <translation>Скасувати останній поворот (Ctrl+Z)</translation>
+    </message>
+    <message>
+        <source>Make the turn taken back again (Ctrl+Y)</source>
+        <translation>Повторити скасований поворот (Ctrl+Y)</translation>
+    </message>
+    <message>
+        <source>Play the next turn of a solution (H)</source>
+        <translation>Зробити наступний поворот розв’язку (H)</translation>
+    </message>
+    <message>
+        <source>Copy the link to this game</source>
+        <translation>Скопіювати посилання на цю гру</translation>
+    </message>
+    <message>
+        <source>Download this game as a file (Ctrl+S)</source>
+        <translation>Завантажити цю гру файлом (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>Continue a game from a file (Ctrl+O)</source>
+        <translation>Продовжити гру з файлу (Ctrl+O)</translation>
+    </message>
+    <message>
+        <source>the file is too large for a saved game</source>
+        <translation>файл завеликий для збереженої гри</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>не вдалося прочитати файл</translation>
+    </message>
+    <message>
+        <source>The link&apos;s game ID is no board the game plays: %1. A new game starts instead.</source>
+        <translation>ID гри в посиланні не задає ігрове поле: %1. Натомість починається нова гра.</translation>
+    </message>
+    <message>
+        <source>This browser does not keep the game: it plays on, but is gone after a reload.</source>
+        <translation>Цей браузер не зберігає гру: можеш грати далі, але після перезавантаження вона зникне.</translation>
+    </message>
+    <message>
+        <source>Copied the link to this game.</source>
+        <translation>Посилання на цю гру скопійовано.</translation>
+    </message>
+    <message>
+        <source>The link to this game: %1</source>
+        <translation>Посилання на цю гру: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>Settings</source>
+        <translation>Налаштування</translation>
+    </message>
+    <message>
+        <source>Turn animations</source>
+        <translation>Анімація поворотів</translation>
+    </message>
+    <message>
+        <source>Blinking banner when solved</source>
+        <translation>Блимаючий банер після розв’язання</translation>
+    </message>
+    <message>
+        <source>The clock rests while the window is minimised or hidden</source>
+        <translation>Годинник стоїть, поки вікно згорнуте або приховане</translation>
+    </message>
+    <message>
+        <source>Keep the game when the window closes</source>
+        <translation>Зберігати гру, коли вікно закривається</translation>
+    </message>
+    <message>
+        <source>%1x%1</source>
+        <extracomment>A board size, as in the New 3x3 command.</extracomment>
+        <translation>%1 × %1</translation>
+    </message>
+    <message>
+        <source>First game&apos;s size:</source>
+        <translation>Розмір першої гри:</translation>
+    </message>
+</context>
+<context>
     <name>TfmMain</name>
     <message>
         <source>Information</source>
@@ -299,6 +529,18 @@ line: 1, 2, 3, ...</source>
     <message>
         <source>E-mail: </source>
         <translation>Ел. пошта: </translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1</source>
+        <translation>не вдалося створити теку %1</translation>
+    </message>
+    <message>
+        <source>The kept game cannot be read (%1) nor set aside; a new game starts.</source>
+        <translation>Збережену гру не вдалося ні прочитати (%1), ні відкласти; починається нова гра.</translation>
+    </message>
+    <message>
+        <source>The kept game cannot be read (%1); it is set aside as %2, and a new game starts.</source>
+        <translation>Збережену гру не вдалося прочитати (%1); її відкладено як %2, і починається нова гра.</translation>
     </message>
 </context>
 </TS>

@@ -108,6 +108,58 @@
     </message>
 </context>
 <context>
+    <name>BestResultsDialog</name>
+    <message>
+        <source>New best results for %1 by %1: fewest moves and shortest time.</source>
+        <translation>%1×%1 新纪录：最少步数和最短用时。</translation>
+    </message>
+    <message>
+        <source>New best result for %1 by %1: fewest moves.</source>
+        <translation>%1×%1 新纪录：最少步数。</translation>
+    </message>
+    <message>
+        <source>New best result for %1 by %1: shortest time.</source>
+        <translation>%1×%1 新纪录：最短用时。</translation>
+    </message>
+    <message>
+        <source>Best results</source>
+        <translation>最佳成绩</translation>
+    </message>
+    <message>
+        <source>Fewest moves</source>
+        <translation>最少步数</translation>
+    </message>
+    <message>
+        <source>Set on</source>
+        <translation>创造日期</translation>
+    </message>
+    <message>
+        <source>Shortest time</source>
+        <translation>最短用时</translation>
+    </message>
+    <message>
+        <source>Games solved</source>
+        <translation>已解局数</translation>
+    </message>
+    <message>
+        <source>%1 by %1</source>
+        <extracomment>A board size in the table&apos;s row header.</extracomment>
+        <translation>%1×%1</translation>
+    </message>
+    <message>
+        <source>none yet</source>
+        <translation>暂无</translation>
+    </message>
+    <message>
+        <source>%1 sec</source>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>%1 (new)</source>
+        <translation>%1（新纪录）</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Quillamor, a number-rotation puzzle: turn the four numbers under a 2 x 2
@@ -220,6 +272,184 @@ Ctrl+O 打开，F1 规则，Escape 最小化，Ctrl+Q 退出。参见 quillamor(
     </message>
 </context>
 <context>
+    <name>GameMenu</name>
+    <message>
+        <source>New 3x3</source>
+        <translation>新的 3×3 游戏</translation>
+    </message>
+    <message>
+        <source>New 4x4</source>
+        <translation>新的 4×4 游戏</translation>
+    </message>
+    <message>
+        <source>New 5x5</source>
+        <translation>新的 5×5 游戏</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>重做</translation>
+    </message>
+    <message>
+        <source>Back to the start</source>
+        <translation>回到开局</translation>
+    </message>
+    <message>
+        <source>Forward to the last turn</source>
+        <translation>前进到最后一步</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>粘贴</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation>保存…</translation>
+    </message>
+    <message>
+        <source>Open…</source>
+        <translation>打开…</translation>
+    </message>
+    <message>
+        <source>Best results…</source>
+        <translation>最佳成绩…</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>设置…</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>规则</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>退出</translation>
+    </message>
+</context>
+<context>
+    <name>Page</name>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>重做</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>分享</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>Take back the last turn (Ctrl+Z)</source>
+        <translation>撤销上一步 (Ctrl+Z)</translation>
+    </message>
+    <message>
+        <source>Make the turn taken back again (Ctrl+Y)</source>
+        <translation>重做撤销的一步 (Ctrl+Y)</translation>
+    </message>
+    <message>
+        <source>Play the next turn of a solution (H)</source>
+        <translation>按解法走下一步 (H)</translation>
+    </message>
+    <message>
+        <source>Copy the link to this game</source>
+        <translation>复制这局游戏的链接</translation>
+    </message>
+    <message>
+        <source>Download this game as a file (Ctrl+S)</source>
+        <translation>将这局游戏下载为文件 (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>Continue a game from a file (Ctrl+O)</source>
+        <translation>从文件继续游戏 (Ctrl+O)</translation>
+    </message>
+    <message>
+        <source>the file is too large for a saved game</source>
+        <translation>文件太大，不是保存的游戏</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>无法读取文件</translation>
+    </message>
+    <message>
+        <source>The link&apos;s game ID is no board the game plays: %1. A new game starts instead.</source>
+        <translation>链接中的游戏 ID 不是可玩的棋盘：%1。改为开始新游戏。</translation>
+    </message>
+    <message>
+        <source>This browser does not keep the game: it plays on, but is gone after a reload.</source>
+        <translation>此浏览器无法保留游戏：可以继续玩，但重新加载后游戏会消失。</translation>
+    </message>
+    <message>
+        <source>Copied the link to this game.</source>
+        <translation>已复制这局游戏的链接。</translation>
+    </message>
+    <message>
+        <source>The link to this game: %1</source>
+        <translation>这局游戏的链接：%1</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Turn animations</source>
+        <translation>旋转动画</translation>
+    </message>
+    <message>
+        <source>Blinking banner when solved</source>
+        <translation>解开后横幅闪烁</translation>
+    </message>
+    <message>
+        <source>The clock rests while the window is minimised or hidden</source>
+        <translation>窗口最小化或隐藏时暂停计时</translation>
+    </message>
+    <message>
+        <source>Keep the game when the window closes</source>
+        <translation>关闭窗口时保留游戏</translation>
+    </message>
+    <message>
+        <source>%1x%1</source>
+        <extracomment>A board size, as in the New 3x3 command.</extracomment>
+        <translation>%1×%1</translation>
+    </message>
+    <message>
+        <source>First game&apos;s size:</source>
+        <translation>第一局的大小：</translation>
+    </message>
+</context>
+<context>
     <name>TfmMain</name>
     <message>
         <source>Information</source>
@@ -289,6 +519,18 @@ line: 1, 2, 3, ...</source>
     <message>
         <source>E-mail: </source>
         <translation>邮箱：</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1</source>
+        <translation>无法创建文件夹 %1</translation>
+    </message>
+    <message>
+        <source>The kept game cannot be read (%1) nor set aside; a new game starts.</source>
+        <translation>无法读取保留的游戏（%1），也无法将其移开；开始新游戏。</translation>
+    </message>
+    <message>
+        <source>The kept game cannot be read (%1); it is set aside as %2, and a new game starts.</source>
+        <translation>无法读取保留的游戏（%1）；已将其另存为 %2，开始新游戏。</translation>
     </message>
 </context>
 </TS>

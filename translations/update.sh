@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Refreshes the catalogues from the texts in ui/ and app/:
+# Refreshes the catalogues from the texts in ui/ and app/, and the page's own
+# texts in web/src/texts.ts (through web/texts.cpp, which it writes first):
 #   translations/update.sh          rewrite translations/*.ts
 #   translations/update.sh --check  fail if a catalogue has an unfinished,
 #                                   vanished or obsolete entry, or is not
 #                                   what a refresh would make of it, or if
+#                                   web/texts.cpp is not what texts.ts gives, or if
 #                                   the desktop entry or the metainfo lacks
 #                                   a shipped language
 set -euo pipefail
@@ -14,6 +16,7 @@ lupdate=${LUPDATE:-/usr/lib/qt6/bin/lupdate}
 # No line numbers: an edit elsewhere in a source file changes no catalogue.
 options=(-silent -locations none -extensions cpp,h,ui)
 sources=(ui app)
+pagetexts=web/texts.cpp
 
 languages=()
 for ts in translations/quillamor_*.ts; do
@@ -22,24 +25,31 @@ for ts in translations/quillamor_*.ts; do
     [ "$language" = en ] || languages+=("$language")
 done
 
-refresh() { # DIR: the catalogues to refresh, in DIR
-    local dir=$1 language
+refresh() { # DIR PAGETEXTS: the catalogues to refresh, in DIR, with the page's texts
+    local dir=$1 page=$2 language
     for language in "${languages[@]}"; do
-        "$lupdate" "${options[@]}" "${sources[@]}" -ts "$dir/quillamor_$language.ts"
+        "$lupdate" "${options[@]}" "${sources[@]}" "$page" -ts "$dir/quillamor_$language.ts"
     done
-    "$lupdate" "${options[@]}" -pluralonly "${sources[@]}" -ts "$dir/quillamor_en.ts"
+    "$lupdate" "${options[@]}" -pluralonly "${sources[@]}" "$page" -ts "$dir/quillamor_en.ts"
 }
 
 if [ "${1:-}" != --check ]; then
-    refresh translations
+    /usr/bin/python3 translations/pagetexts.py cpp "$pagetexts"
+    refresh translations "$pagetexts"
     exit 0
 fi
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp translations/quillamor_*.ts "$work/"
-refresh "$work"
 status=0
+/usr/bin/python3 translations/pagetexts.py cpp "$work/texts.cpp"
+if ! cmp -s "$pagetexts" "$work/texts.cpp"; then
+    echo "$pagetexts: not what web/src/texts.ts gives; run translations/update.sh" >&2
+    diff -u "$pagetexts" "$work/texts.cpp" | head -n 40 >&2 || true
+    status=1
+fi
+refresh "$work" "$work/texts.cpp"
 for ts in translations/quillamor_*.ts; do
     name=$(basename "$ts")
     if ! cmp -s "$ts" "$work/$name"; then

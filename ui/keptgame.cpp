@@ -12,12 +12,6 @@ namespace {
 
 const char *const KeptGameName = "kept-game.quillamor";
 
-// Translated in the window's context, with its other texts.
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("TfmMain", text);
-}
-
 } // namespace
 
 QString KeptGamePath()
@@ -30,7 +24,7 @@ QString KeepGame(const SavedGame &game)
 {
     const QString path = KeptGamePath();
     if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
-        return tr("cannot make the folder %1").arg(QFileInfo(path).absolutePath());
+        return QCoreApplication::translate("TfmMain", "cannot make the folder %1").arg(QFileInfo(path).absolutePath());
     }
     return WriteWholeFile(path, QByteArray::fromStdString(FormatSavedGame(game)));
 }
@@ -57,9 +51,12 @@ KeptGame TakeKeptGame()
     }
     if (!QFile::rename(path, aside) && !QFile::remove(path)) {
         return {std::nullopt,
-                tr("The kept game cannot be read (%1) nor set aside; a new game starts.").arg(opened.Error)};
+                QCoreApplication::translate("TfmMain",
+                                            "The kept game cannot be read (%1) nor set aside; a new game starts.")
+                    .arg(opened.Error)};
     }
     return {std::nullopt,
-            tr("The kept game cannot be read (%1); it is set aside as %2, and a new game starts.")
+            QCoreApplication::translate(
+                "TfmMain", "The kept game cannot be read (%1); it is set aside as %2, and a new game starts.")
                 .arg(opened.Error, QFileInfo(aside).fileName())};
 }

@@ -2,12 +2,19 @@
 // program once a language, with LANGUAGE set as a desktop sets it, and once
 // with no language at all, where the source texts must come out as they are.
 #include "accessibility.h"
+#include "bestresults.h"
 #include "language.h"
+#include "settingsdialog.h"
 #include "window_fixture.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFontMetrics>
+#include <QHeaderView>
+#include <QMenu>
+#include <QTableWidget>
 
 #include <algorithm>
 #include <array>
@@ -71,6 +78,103 @@ const char *const SourceLines[] = {
     "Bravo we lame !!!",
     "Ae vij si rezultata i se pohvali... ;-)",
 };
+
+// The menu's entries, in its order.
+const char *const MenuSources[] = {
+    "New 3x3", "New 4x4", "New 5x5", "Undo",  "Redo",  "Back to the start", "Forward to the last turn",
+    "Hint",    "Copy",    "Paste",   "Save…", "Open…", "Best results…",     "Settings…",
+    "Rules",   "Quit",
+};
+
+// The words of the Settings and Best results dialogs.
+const char *const DialogSources[] = {
+    "Settings",
+    "Turn animations",
+    "Blinking banner when solved",
+    "The clock rests while the window is minimised or hidden",
+    "Keep the game when the window closes",
+    "First game's size:",
+    "Best results",
+    "Fewest moves",
+    "Set on",
+    "Shortest time",
+    "Games solved",
+    "none yet",
+    "Close",
+    "&Close",
+};
+
+// Words a language takes over from English on purpose.
+const std::pair<const char *, const char *> SameAsSource[] = {{"nl", "Hint"}};
+
+bool KeptOnPurpose(const QString &text)
+{
+    return std::any_of(std::begin(SameAsSource), std::end(SameAsSource), [&](const auto &same) {
+        return ThisRun().code == std::string(same.first) && text == QLatin1String(same.second);
+    });
+}
+
+bool IsOneOf(const QString &text, const auto &sources)
+{
+    return std::any_of(std::begin(sources), std::end(sources),
+                       [&](const char *source) { return text == QString::fromUtf8(source); });
+}
+
+// Every text a dialog shows: its title, buttons, labels, choices and table.
+QStringList DialogTexts(const QDialog &dialog)
+{
+    QStringList texts = {dialog.windowTitle()};
+    for (const QAbstractButton *button : dialog.findChildren<QAbstractButton *>()) {
+        texts << button->text();
+    }
+    for (const QLabel *label : dialog.findChildren<QLabel *>()) {
+        texts << label->text();
+    }
+    for (const QComboBox *box : dialog.findChildren<QComboBox *>()) {
+        for (int k = 0; k < box->count(); ++k) {
+            texts << box->itemText(k);
+        }
+    }
+    for (const QTableWidget *table : dialog.findChildren<QTableWidget *>()) {
+        for (int column = 0; column < table->columnCount(); ++column) {
+            texts << table->horizontalHeaderItem(column)->text();
+        }
+        for (int row = 0; row < table->rowCount(); ++row) {
+            texts << table->verticalHeaderItem(row)->text();
+            for (int column = 0; column < table->columnCount(); ++column) {
+                texts << table->item(row, column)->text();
+            }
+        }
+    }
+    texts.removeAll(QString());
+    return texts;
+}
+
+// Nothing in the dialog is narrower than its text asks: every check box,
+// label, choice and button at least its size hint, every table column as
+// wide as its header and its cells, and the whole table in view.
+void ExpectEverythingFits(const QDialog &dialog)
+{
+    for (const QWidget *widget : dialog.findChildren<QWidget *>()) {
+        if (qobject_cast<const QCheckBox *>(widget) || qobject_cast<const QLabel *>(widget)
+            || qobject_cast<const QComboBox *>(widget) || qobject_cast<const QPushButton *>(widget)) {
+            EXPECT_GE(widget->width(), widget->sizeHint().width()) << widget->objectName().toStdString();
+        }
+    }
+    for (const QTableWidget *table : dialog.findChildren<QTableWidget *>()) {
+        const QFontMetrics metrics(table->font());
+        for (int column = 0; column < table->columnCount(); ++column) {
+            EXPECT_GE(table->columnWidth(column), table->horizontalHeader()->sectionSizeHint(column)) << column;
+            for (int row = 0; row < table->rowCount(); ++row) {
+                EXPECT_LE(metrics.horizontalAdvance(table->item(row, column)->text()), table->columnWidth(column))
+                    << row << ", " << column;
+            }
+        }
+        EXPECT_LE(table->horizontalHeader()->length(), table->viewport()->width());
+        EXPECT_LE(table->verticalHeader()->length(), table->viewport()->height());
+        EXPECT_GE(table->verticalHeader()->width(), table->verticalHeader()->sizeHint().width());
+    }
+}
 
 // One turn counter-clockwise at the top left orders it.
 const BoardText OneTurnFromSolved = {3, {4, 1, 3, 5, 2, 6, 7, 8, 9}};
@@ -220,4 +324,46 @@ TEST_F(TranslationTest, PluralsFollowTheLanguage)
         EXPECT_TRUE(forward.contains(QStringLiteral("%1 ").arg(n))) << forward.toStdString();
         EXPECT_FALSE(forward.contains("%n")) << forward.toStdString();
     }
+}
+
+// The menu, the Settings dialog and the Best results table in the language,
+// or the source's; both dialogs grow to their texts, and nothing is cut off.
+TEST_F(TranslationTest, MenuAndDialogsSpeakTheLanguageAndFit)
+{
+    show();
+    auto *menu = window->findChild<QMenu *>("mnuGame");
+    ASSERT_NE(menu, nullptr);
+    QStringList entries;
+    for (const QAction *action : menu->actions()) {
+        if (!action->isSeparator()) {
+            entries << action->text();
+        }
+    }
+    SettingsDialog settings(window.get());
+    settings.show();
+    BestResultsDialog best(window.get());
+    best.show();
+    QApplication::processEvents();
+    const QStringList dialogs = DialogTexts(settings) + DialogTexts(best);
+
+    ASSERT_EQ(entries.size(), qsizetype(std::size(MenuSources)));
+    if (IsSource()) {
+        for (qsizetype k = 0; k < entries.size(); ++k) {
+            EXPECT_EQ(entries[k], QString::fromUtf8(MenuSources[k]));
+        }
+        EXPECT_EQ(settings.windowTitle(), "Settings");
+        EXPECT_EQ(best.windowTitle(), "Best results");
+        EXPECT_TRUE(dialogs.contains("3 by 3"));
+        EXPECT_TRUE(dialogs.contains("The clock rests while the window is minimised or hidden"));
+    } else {
+        for (const QString &entry : entries) {
+            EXPECT_TRUE(KeptOnPurpose(entry) || !IsOneOf(entry, MenuSources)) << entry.toStdString();
+        }
+        for (const QString &text : dialogs) {
+            EXPECT_FALSE(IsOneOf(text, DialogSources)) << text.toStdString();
+            EXPECT_FALSE(text.contains(" by ")) << text.toStdString();
+        }
+    }
+    ExpectEverythingFits(settings);
+    ExpectEverythingFits(best);
 }

@@ -23,7 +23,7 @@ import {
     loadCore,
 } from "./core.js";
 import { BestResults, Flag, Settings, keptCountsEntry, keptGameCounts } from "./settings.js";
-import { texts } from "./texts.js";
+import { chooseLanguage, texts, useCatalogue, type Catalogue } from "./texts.js";
 
 const WindowWidth = 272;
 const TilePitch = 32;
@@ -1033,7 +1033,7 @@ class Game {
         const n = this.game.size();
         const fp = this.game.framePos();
         const numbers = [fp, fp + 1, fp + n, fp + n + 1].map((k) => this.tiles[k - 1]?.cell.textContent || texts.blank);
-        return texts.frame(this.game.frameRow() + 1, this.game.frameCol() + 1, numbers.join(", "));
+        return texts.frame(this.game.frameRow() + 1, this.game.frameCol() + 1, numbers.join(texts.listSeparator));
     }
 
     private setRotating(on: boolean): void {
@@ -1221,6 +1221,29 @@ function gameKeyCode(e: KeyboardEvent): number {
     }
 }
 
+// The catalogues the build made, by their languages' names ("pt_BR").
+declare const LANGUAGES: string[];
+
+// The texts of the first of the browser's languages with a catalogue;
+// with none, the source texts (and English's plural forms). A table that
+// does not load leaves the source texts too: the game plays on in English.
+// The table's file name, for the service worker to keep.
+async function loadTexts(): Promise<string> {
+    const language = chooseLanguage(navigator.languages ?? [navigator.language], LANGUAGES) ?? "en";
+    let loaded = "en";
+    try {
+        const response = await fetch(`texts-${language}.json`);
+        if (response.ok) {
+            useCatalogue((await response.json()) as Catalogue, language);
+            loaded = language;
+        }
+    } catch {
+        // The source texts stay.
+    }
+    document.documentElement.lang = loaded.replace("_", "-");
+    return `texts-${loaded}.json`;
+}
+
 async function main(): Promise<void> {
     if ("serviceWorker" in navigator) {
         // A new version that takes over while an old one runs would answer
@@ -1232,7 +1255,10 @@ async function main(): Promise<void> {
         }
         navigator.serviceWorker.register("./sw.js").catch(() => undefined);
     }
-    const core = await loadCore();
+    const [core, textsFile] = await Promise.all([loadCore(), loadTexts()]);
+    if ("serviceWorker" in navigator) {
+        void navigator.serviceWorker.ready.then((registration) => registration.active?.postMessage({ texts: textsFile }));
+    }
     await new Game(core).begin();
     document.body.dataset.ready = "";
     performance.mark("quillamor-playable");

@@ -1,77 +1,226 @@
-// Every text the page shows or says, in one place, so that a catalogue can
-// stand in for this module later. The window's own texts are copied as the
-// window has them; the page's additions follow its voice.
+// Every text the page shows or says, in one place, looked up in the same
+// catalogues as the window's. The window's own texts are asked for by the
+// window's very source strings and contexts, so one translation serves
+// both; the page's additions are in the context "Page". Every lookup is a
+// tr() or trn() call with literal strings: translations/pagetexts.py reads
+// them from this file, writes the page's additions for lupdate into
+// web/texts.cpp, and fails on a window text the catalogues do not have.
+
+// One language's entries, as translations/pagetexts.py writes them:
+// context, then source text, then the translation or its plural forms.
+export interface Catalogue {
+    [context: string]: Record<string, string | string[]> | string[] | undefined;
+    // Intl.PluralRules' category of each plural form, in the forms' order.
+    _forms?: string[];
+}
+
+let catalogue: Catalogue = {};
+let plurals = new Intl.PluralRules("en");
+
+// Takes the texts from CATALOGUE from now on, for the language LANGUAGE
+// ("pt_BR", as the catalogue is named); an empty one gives the source texts.
+export function useCatalogue(table: Catalogue, language: string): void {
+    catalogue = table;
+    plurals = new Intl.PluralRules(language.replace("_", "-"));
+}
+
+// The catalogue to load for the browser's list of languages (BCP 47 tags,
+// best first), among AVAILABLE (named as the catalogues are): the first
+// tag with a catalogue of its own language and region, or of its language
+// alone, wins; English, the source language, wins as any other. Chinese
+// written in Traditional characters never gets the Simplified catalogue.
+export function chooseLanguage(preferred: readonly string[], available: readonly string[]): string | null {
+    for (const tag of preferred) {
+        const parts = tag.split("-");
+        const language = (parts[0] ?? "").toLowerCase();
+        const rest = parts.slice(1).map((p) => p.toLowerCase());
+        const region = rest.find((p) => p.length === 2 || /^\d{3}$/.test(p));
+        const script = rest.find((p) => p.length === 4);
+        if (language === "zh" && (script === "hant" || ["tw", "hk", "mo"].includes(region ?? ""))) {
+            continue;
+        }
+        const exact = region ? available.find((a) => a.toLowerCase() === `${language}_${region}`) : undefined;
+        const alone = available.find((a) => a.toLowerCase() === language);
+        const anyRegion = available.find((a) => a.toLowerCase().startsWith(`${language}_`));
+        const found = exact ?? alone ?? anyRegion;
+        if (found) {
+            return found;
+        }
+    }
+    return null;
+}
+
+// QString::arg() over the arguments in turn: %1 takes the first.
+function fill(text: string, args: readonly (string | number)[]): string {
+    return text.replace(/%([1-9])/g, (whole, k: string) => {
+        const value = args[Number(k) - 1];
+        return value === undefined ? whole : String(value);
+    });
+}
+
+function entry(context: string, source: string): string | string[] | undefined {
+    const entries = catalogue[context];
+    return entries && !Array.isArray(entries) ? entries[source] : undefined;
+}
+
+// The translation of SOURCE in CONTEXT, or SOURCE itself, with its
+// placeholders filled.
+export function tr(context: string, source: string, ...args: (string | number)[]): string {
+    const found = entry(context, source);
+    return fill(typeof found === "string" && found !== "" ? found : source, args);
+}
+
+// The same for a text with plural forms: %n is the count N, and the form
+// is the one the language's rules give N, as Qt's would.
+export function trn(context: string, source: string, n: number, ...args: (string | number)[]): string {
+    const found = entry(context, source);
+    let text = source;
+    if (Array.isArray(found) && found.length > 0) {
+        const forms = catalogue._forms ?? [];
+        const k = forms.indexOf(plurals.select(n));
+        text = found[k >= 0 ? k : found.length - 1] ?? source;
+    }
+    return fill(text.replace(/%n/g, String(n)), args);
+}
+
+// The rules box, as the window puts it together.
+const Version = "Quillamor - v1.1";
+const AuthorName = "The Quillamor developers";
+const AuthorWebPage = "https://quillamor.example.org";
+const AuthorEmail = "quillamor@example.org";
 
 export const texts = {
     title: "Quillamor",
     easy: "3x3",
     normal: "4x4",
     hard: "5x5",
-    easyDescription: "New 3 by 3 game (Alt+3)",
-    normalDescription: "New 4 by 4 game (Alt+4)",
-    hardDescription: "New 5 by 5 game (Alt+5)",
-    information: "Information",
-    informationDescription: "Show the rules (F1)",
-    moves: (n: number) => `Moves :  ${n}`,
-    time: (s: number) => `Time :  ${s} sec`,
-    board: "Board",
-    boardDescription: (n: number) => `${n} by ${n} numbers; the four selected turn together`,
-    lastCommand: "Last command",
-    ok: "OK",
+    get easyDescription() {
+        return tr("TfmMain", "New 3 by 3 game (Alt+3)");
+    },
+    get normalDescription() {
+        return tr("TfmMain", "New 4 by 4 game (Alt+4)");
+    },
+    get hardDescription() {
+        return tr("TfmMain", "New 5 by 5 game (Alt+5)");
+    },
+    get information() {
+        return tr("TfmMain", "Information");
+    },
+    get informationDescription() {
+        return tr("TfmMain", "Show the rules (F1)");
+    },
+    moves: (n: number) => tr("TfmMain", "Moves :  %1", n),
+    time: (s: number) => tr("TfmMain", "Time :  %1 sec", s),
+    get board() {
+        return tr("Accessibility", "Board");
+    },
+    boardDescription: (n: number) => tr("Accessibility", "%1 by %1 numbers; the four selected turn together", n),
+    get lastCommand() {
+        return tr("Accessibility", "Last command");
+    },
+    get ok() {
+        return tr("Page", "OK");
+    },
 
-    undo: "Undo",
-    redo: "Redo",
-    hint: "Hint",
-    share: "Share",
-    save: "Save",
-    open: "Open",
-    undoDescription: "Take back the last turn (Ctrl+Z)",
-    redoDescription: "Make the turn taken back again (Ctrl+Y)",
-    hintDescription: "Play the next turn of a solution (H)",
-    shareDescription: "Copy the link to this game",
-    saveDescription: "Download this game as a file (Ctrl+S)",
-    openDescription: "Continue a game from a file (Ctrl+O)",
+    get undo() {
+        return tr("Page", "Undo");
+    },
+    get redo() {
+        return tr("Page", "Redo");
+    },
+    get hint() {
+        return tr("Page", "Hint");
+    },
+    get share() {
+        return tr("Page", "Share");
+    },
+    get save() {
+        return tr("Page", "Save");
+    },
+    get open() {
+        return tr("Page", "Open");
+    },
+    get undoDescription() {
+        return tr("Page", "Take back the last turn (Ctrl+Z)");
+    },
+    get redoDescription() {
+        return tr("Page", "Make the turn taken back again (Ctrl+Y)");
+    },
+    get hintDescription() {
+        return tr("Page", "Play the next turn of a solution (H)");
+    },
+    get shareDescription() {
+        return tr("Page", "Copy the link to this game");
+    },
+    get saveDescription() {
+        return tr("Page", "Download this game as a file (Ctrl+S)");
+    },
+    get openDescription() {
+        return tr("Page", "Continue a game from a file (Ctrl+O)");
+    },
 
-    congratulation: "Bravo we lame !!!\r\nAe vij si rezultata i se pohvali... ;-)",
-    information_text: [
-        "Quillamor - v1.1",
-        "",
-        " Use the arrows to move the",
-        'selection frame and "<" or ">" key to',
-        "rotate the numbers in that frame.",
-        "",
-        " Your goal is to make a correct number",
-        "line: 1, 2, 3, ...",
-        "",
-        "Programmer: The Quillamor developers",
-        "Web page: https://quillamor.example.org",
-        "E-mail: quillamor@example.org",
-    ].join("\r\n"),
+    get congratulation() {
+        return tr("TfmMain", "Bravo we lame !!!\nAe vij si rezultata i se pohvali... ;-)").replace(/\n/g, "\r\n");
+    },
+    get information_text() {
+        const rules = tr("TfmMain", " Use the arrows to move the\nselection frame and \"<\" or \">\" key to\nrotate the numbers in that frame.\n\n Your goal is to make a correct number\nline: 1, 2, 3, ...");
+        return [
+            Version,
+            "",
+            ...rules.split("\n"),
+            "",
+            tr("TfmMain", "Programmer: ") + AuthorName,
+            tr("TfmMain", "Web page: ") + AuthorWebPage,
+            tr("TfmMain", "E-mail: ") + AuthorEmail,
+        ].join("\r\n");
+    },
 
     // The sentences said after each command, with the numbers as the tiles show them.
-    frame: (row: number, col: number, numbers: string) => `Selection at row ${row}, column ${col}: ${numbers}.`,
-    blank: "blank",
-    rotation: (cw: boolean, frame: string) => `Turned ${direction(cw)}. ${frame}`,
-    undone: (cwTakenBack: boolean, frame: string) => `Took back a ${direction(cwTakenBack)} turn. ${frame}`,
-    redone: (cw: boolean, frame: string) => `Turned ${direction(cw)} again. ${frame}`,
-    hinted: (cw: boolean, frame: string) => `Hint: turned ${direction(cw)}. ${frame}`,
-    startOver: (frame: string) => `Back to the start, 0 moves. ${frame}`,
-    forwardToEnd: (moves: number, frame: string) => `Forward to the last turn, ${movesPhrase(moves)}. ${frame}`,
-    newGame: (n: number, frame: string) => `New ${n} by ${n} game. ${frame}`,
-    solved: (moves: number) => `Solved in ${movesPhrase(moves)}.`,
-    copied: "Copied the board.",
-    saved: (name: string) => `Saved to ${name}.`,
+    frame: (row: number, col: number, numbers: string) => tr("Accessibility", "Selection at row %1, column %2: %3.", row, col, numbers),
+    get blank() {
+        return tr("Accessibility", "blank");
+    },
+    // Between the selection's numbers in its sentence.
+    get listSeparator() {
+        return tr("Accessibility", ", ");
+    },
+    rotation: (cw: boolean, frame: string) =>
+        cw ? tr("Accessibility", "Turned clockwise. %1", frame) : tr("Accessibility", "Turned counter-clockwise. %1", frame),
+    undone: (cwTakenBack: boolean, frame: string) =>
+        cwTakenBack
+            ? tr("Accessibility", "Took back a clockwise turn. %1", frame)
+            : tr("Accessibility", "Took back a counter-clockwise turn. %1", frame),
+    redone: (cw: boolean, frame: string) =>
+        cw ? tr("Accessibility", "Turned clockwise again. %1", frame) : tr("Accessibility", "Turned counter-clockwise again. %1", frame),
+    hinted: (cw: boolean, frame: string) =>
+        cw ? tr("Accessibility", "Hint: turned clockwise. %1", frame) : tr("Accessibility", "Hint: turned counter-clockwise. %1", frame),
+    startOver: (frame: string) => tr("Accessibility", "Back to the start, 0 moves. %1", frame),
+    forwardToEnd: (moves: number, frame: string) => trn("Accessibility", "Forward to the last turn, %n moves. %1", moves, frame),
+    newGame: (n: number, frame: string) => tr("Accessibility", "New %1 by %1 game. %2", n, frame),
+    solved: (moves: number) => trn("Accessibility", "Solved in %n moves.", moves),
+    get copied() {
+        return tr("Accessibility", "Copied the board.");
+    },
+    saved: (name: string) => tr("Accessibility", "Saved to %1.", name),
     opened: (name: string, n: number, moves: number, frame: string) =>
-        `Opened ${name}: ${n} by ${n}, ${movesPhrase(moves)}. ${frame}`,
+        trn("Accessibility", "Opened %1: %2 by %2, %n moves. %3", moves, name, n, frame),
 
-    cannotOpen: (name: string, reason: string) => `Cannot open ${name}: ${reason}.`,
-    unplayableSize: (n: number) => `the board is ${n} by ${n}; the game plays 3 by 3 to 5 by 5`,
-    tooLarge: "the file is too large for a saved game",
-    unreadable: "the file cannot be read",
-    badId: (reason: string) => `The link's game ID is no board the game plays: ${reason}. A new game starts instead.`,
-    notKept: "This browser does not keep the game: it plays on, but is gone after a reload.",
-    linkCopied: "Copied the link to this game.",
-    linkNotCopied: (link: string) => `The link to this game: ${link}`,
+    cannotOpen: (name: string, reason: string) => tr("TfmMain", "Cannot open %1: %2.", name, reason),
+    unplayableSize: (n: number) => tr("GameFiles", "the board is %1 by %1; the game plays %2 by %2 to %3 by %3", n, 3, 5),
+    get tooLarge() {
+        return tr("Page", "the file is too large for a saved game");
+    },
+    get unreadable() {
+        return tr("Page", "the file cannot be read");
+    },
+    badId: (reason: string) => tr("Page", "The link's game ID is no board the game plays: %1. A new game starts instead.", reason),
+    get notKept() {
+        return tr("Page", "This browser does not keep the game: it plays on, but is gone after a reload.");
+    },
+    get linkCopied() {
+        return tr("Page", "Copied the link to this game.");
+    },
+    linkNotCopied: (link: string) => tr("Page", "The link to this game: %1", link),
     saveName: (n: number) => `quillamor-${n}x${n}.quillamor`,
 
     // The settings and the best results, in the window's words where the
@@ -99,11 +248,3 @@ export const texts = {
     newMoves: (n: number) => `New best result for ${n} by ${n}: fewest moves.`,
     newTime: (n: number) => `New best result for ${n} by ${n}: shortest time.`,
 };
-
-function direction(cw: boolean): string {
-    return cw ? "clockwise" : "counter-clockwise";
-}
-
-function movesPhrase(moves: number): string {
-    return `${moves} ${moves === 1 ? "move" : "moves"}`;
-}
