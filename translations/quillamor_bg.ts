@@ -165,61 +165,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Quillamor, a number-rotation puzzle: turn the four numbers under a 2 x 2
-frame until the board reads 1, 2, 3, ... row by row.
-
-      --help         display this help and exit
-      --version      output version information and exit
-      --solve BOARD  print the turns that order BOARD and exit; no display needed.
-                     BOARD is N:a,b,c,... with the N x N numbers row by row,
-                     N from 3 to 9, as in 3:9,8,7,6,5,4,3,2,1. One line a turn,
-                     ROW COL cw or ROW COL ccw: the frame&apos;s top-left cell,
-                     counted from 1 1, and the way the numbers go round.
-                     A bad board is named on standard error, status 2.
-  BOARD              start the game on BOARD, a game&apos;s ID in the same form,
-                     N from 3 to 5
-  FILE               go on with the game saved in FILE (NAME.quillamor)
-                     A bad board or file is named on standard error, status 2,
-                     before any window opens.
-
-The options of every Qt program, such as -platform NAME and -display DISPLAY,
-are accepted too. The game takes no other arguments.
-Keys: arrows move the frame, &apos;,&apos; and &apos;.&apos; turn it (or a left and a right
-click on the board), H a hint, Ctrl+Z undo, Ctrl+Y redo, Ctrl+Home and
-Ctrl+End the start and the last turn, Alt+3/4/5 a new game, Ctrl+C copies
-the board, Ctrl+V starts the game copied, Ctrl+S saves, Ctrl+O opens,
-F1 the rules, Escape minimises, Ctrl+Q quits. See quillamor(6).
-</source>
-        <translation>Quillamor, главоблъсканица с въртене на числа: въртете четирите числа под
-рамка 2 × 2, докато дъската не се чете 1, 2, 3, ... ред по ред.
-
-      --help         показва тази помощ и излиза
-      --version      показва версията и излиза
-      --solve BOARD  извежда завъртанията, които подреждат BOARD, и излиза;
-                     не е нужен екран. BOARD е N:a,b,c,... с N × N числа ред
-                     по ред, N от 3 до 9, например 3:9,8,7,6,5,4,3,2,1. По
-                     ред за завъртане, ROW COL cw или ROW COL ccw: горната
-                     лява клетка на рамката, броено от 1 1, и посоката,
-                     в която се въртят числата.
-                     Грешна дъска се съобщава в стандартния изход за грешки,
-                     код 2.
-  BOARD              започва играта с BOARD, ID на игра в същия вид,
-                     N от 3 до 5
-  FILE               продължава играта, записана във FILE (ИМЕ.quillamor)
-                     Грешна дъска или файл се съобщава в стандартния изход
-                     за грешки, код 2, преди да се отвори прозорец.
-
-Приемат се и опциите на всяка програма на Qt, като -platform ИМЕ и -display
-ДИСПЛЕЙ. Други аргументи играта не приема.
-Клавиши: стрелките местят рамката, &apos;,&apos; и &apos;.&apos; я въртят (или ляво и дясно
-щракване по дъската), H подсказка, Ctrl+Z отмяна, Ctrl+Y повторение,
-Ctrl+Home и Ctrl+End началото и последното завъртане, Alt+3/4/5 нова игра,
-Ctrl+C копира дъската, Ctrl+V започва копираната игра, Ctrl+S записва,
-Ctrl+O отваря, F1 правилата, Escape минимизира, Ctrl+Q изход.
-Вижте quillamor(6).
-</translation>
-    </message>
-    <message>
         <source>bad board &apos;%1&apos;: %2</source>
         <translation>грешна дъска „%1“: %2</translation>
     </message>
@@ -250,6 +195,71 @@ Ctrl+O отваря, F1 правилата, Escape минимизира, Ctrl+Q 
     <message>
         <source>Usage: quillamor [--help | --version | --solve BOARD | BOARD | FILE] [Qt-option...]</source>
         <translation>Употреба: quillamor [--help | --version | --solve BOARD | BOARD | FILE] [опция-на-Qt...]</translation>
+    </message>
+    <message>
+        <source>Quillamor, a number-rotation puzzle: turn the four numbers under a 2 x 2
+frame until the board reads 1, 2, 3, ... row by row.
+
+      --help         display this help and exit
+      --version      output version information and exit
+      --solve BOARD  print the turns that order BOARD and exit; no display needed.
+                     BOARD is N:a,b,c,... with the N x N numbers row by row,
+                     N from 3 to 9, as in 3:9,8,7,6,5,4,3,2,1. One line a turn,
+                     ROW COL cw or ROW COL ccw: the frame&apos;s top-left cell,
+                     counted from 1 1, and the way the numbers go round.
+                     A bad board is named on standard error, status 2.
+      --solve --optimal BOARD
+                     a shortest way, proven; 3 x 3 and 4 x 4 only
+      --solve --effort K [--threads T] BOARD
+                     the shortest way found looking at about K boards;
+                     the same K, the same turns, at any T (default: every core)
+  BOARD              start the game on BOARD, a game&apos;s ID in the same form,
+                     N from 3 to 5
+  FILE               go on with the game saved in FILE (NAME.quillamor)
+                     A bad board or file is named on standard error, status 2,
+                     before any window opens.
+
+The options of every Qt program, such as -platform NAME and -display DISPLAY,
+are accepted too. The game takes no other arguments.
+Keys: arrows move the frame, &apos;,&apos; and &apos;.&apos; turn it (or a left and a right
+click on the board), H a hint, Ctrl+Z undo, Ctrl+Y redo, Ctrl+Home and
+Ctrl+End the start and the last turn, Alt+3/4/5 a new game, Ctrl+C copies
+the board, Ctrl+V starts the game copied, Ctrl+S saves, Ctrl+O opens,
+F1 the rules, Escape minimises, Ctrl+Q quits. See quillamor(6).
+</source>
+        <translation>Quillamor, главоблъсканица с въртене на числа: въртете четирите числа под
+рамка 2 × 2, докато дъската не се чете 1, 2, 3, ... ред по ред.
+
+      --help         показва тази помощ и излиза
+      --version      показва версията и излиза
+      --solve BOARD  извежда завъртанията, които подреждат BOARD, и излиза;
+                     не е нужен екран. BOARD е N:a,b,c,... с N × N числа ред
+                     по ред, N от 3 до 9, например 3:9,8,7,6,5,4,3,2,1. По
+                     ред за завъртане, ROW COL cw или ROW COL ccw: горната
+                     лява клетка на рамката, броено от 1 1, и посоката,
+                     в която се въртят числата.
+                     Грешна дъска се съобщава в стандартния изход за грешки,
+                     код 2.
+      --solve --optimal BOARD
+                     най-кратък път, доказан; само 3 × 3 и 4 × 4
+      --solve --effort K [--threads T] BOARD
+                     най-краткият път, открит при преглед на около K позиции;
+                     същото K дава същите завъртания при всяко T (по подразбиране: всички ядра)
+  BOARD              започва играта с BOARD, ID на игра в същия вид,
+                     N от 3 до 5
+  FILE               продължава играта, записана във FILE (ИМЕ.quillamor)
+                     Грешна дъска или файл се съобщава в стандартния изход
+                     за грешки, код 2, преди да се отвори прозорец.
+
+Приемат се и опциите на всяка програма на Qt, като -platform ИМЕ и -display
+ДИСПЛЕЙ. Други аргументи играта не приема.
+Клавиши: стрелките местят рамката, &apos;,&apos; и &apos;.&apos; я въртят (или ляво и дясно
+щракване по дъската), H подсказка, Ctrl+Z отмяна, Ctrl+Y повторение,
+Ctrl+Home и Ctrl+End началото и последното завъртане, Alt+3/4/5 нова игра,
+Ctrl+C копира дъската, Ctrl+V започва копираната игра, Ctrl+S записва,
+Ctrl+O отваря, F1 правилата, Escape минимизира, Ctrl+Q изход.
+Вижте quillamor(6).
+</translation>
     </message>
 </context>
 <context>
@@ -423,6 +433,26 @@ Ctrl+O отваря, F1 правилата, Escape минимизира, Ctrl+Q 
     <message>
         <source>The link to this game: %1</source>
         <translation>Връзката към тази игра: %1</translation>
+    </message>
+    <message>
+        <source>Change how the game plays (Ctrl+,)</source>
+        <translation>Промяна на начина, по който се играе (Ctrl+,)</translation>
+    </message>
+    <message>
+        <source>The best result of each size (Ctrl+B)</source>
+        <translation>Най-добрият резултат за всеки размер (Ctrl+B)</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Затваряне</translation>
+    </message>
+    <message>
+        <source>The clock rests while the page is hidden</source>
+        <translation>Часовникът спира, докато страницата е скрита</translation>
+    </message>
+    <message>
+        <source>The game is kept in this browser and taken up again after a reload.</source>
+        <translation>Играта се пази в този браузър и продължава след презареждане.</translation>
     </message>
 </context>
 <context>

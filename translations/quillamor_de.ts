@@ -165,62 +165,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Quillamor, a number-rotation puzzle: turn the four numbers under a 2 x 2
-frame until the board reads 1, 2, 3, ... row by row.
-
-      --help         display this help and exit
-      --version      output version information and exit
-      --solve BOARD  print the turns that order BOARD and exit; no display needed.
-                     BOARD is N:a,b,c,... with the N x N numbers row by row,
-                     N from 3 to 9, as in 3:9,8,7,6,5,4,3,2,1. One line a turn,
-                     ROW COL cw or ROW COL ccw: the frame&apos;s top-left cell,
-                     counted from 1 1, and the way the numbers go round.
-                     A bad board is named on standard error, status 2.
-  BOARD              start the game on BOARD, a game&apos;s ID in the same form,
-                     N from 3 to 5
-  FILE               go on with the game saved in FILE (NAME.quillamor)
-                     A bad board or file is named on standard error, status 2,
-                     before any window opens.
-
-The options of every Qt program, such as -platform NAME and -display DISPLAY,
-are accepted too. The game takes no other arguments.
-Keys: arrows move the frame, &apos;,&apos; and &apos;.&apos; turn it (or a left and a right
-click on the board), H a hint, Ctrl+Z undo, Ctrl+Y redo, Ctrl+Home and
-Ctrl+End the start and the last turn, Alt+3/4/5 a new game, Ctrl+C copies
-the board, Ctrl+V starts the game copied, Ctrl+S saves, Ctrl+O opens,
-F1 the rules, Escape minimises, Ctrl+Q quits. See quillamor(6).
-</source>
-        <translation>Quillamor, ein Zahlendreh-Puzzle: Drehe die vier Zahlen unter einem
-2×2-Rahmen, bis das Spielfeld Zeile für Zeile 1, 2, 3, ... zeigt.
-
-      --help         diese Hilfe anzeigen und beenden
-      --version      Versionsinformation anzeigen und beenden
-      --solve BOARD  die Drehungen ausgeben, die BOARD ordnen, und beenden;
-                     ohne Bildschirm. BOARD ist N:a,b,c,... mit den N×N
-                     Zahlen Zeile für Zeile, N von 3 bis 9, etwa
-                     3:9,8,7,6,5,4,3,2,1. Eine Zeile je Drehung, ROW COL cw
-                     oder ROW COL ccw: die linke obere Zelle des Rahmens,
-                     gezählt ab 1 1, und die Drehrichtung der Zahlen.
-                     Ein ungültiges Spielfeld wird auf der
-                     Standardfehlerausgabe genannt, Status 2.
-  BOARD              das Spiel mit BOARD beginnen, der ID eines Spiels in
-                     derselben Form, N von 3 bis 5
-  FILE               das in FILE gespeicherte Spiel fortsetzen (NAME.quillamor)
-                     Ein ungültiges Spielfeld oder eine ungültige Datei wird
-                     auf der Standardfehlerausgabe genannt, Status 2, bevor
-                     sich ein Fenster öffnet.
-
-Die Optionen jedes Qt-Programms, etwa -platform NAME und -display DISPLAY,
-werden ebenfalls angenommen. Weitere Argumente nimmt das Spiel nicht.
-Tasten: Pfeile bewegen den Rahmen, &apos;,&apos; und &apos;.&apos; drehen ihn (oder ein Links-
-und ein Rechtsklick aufs Spielfeld), H ein Tipp, Strg+Z rückgängig, Strg+Y
-wiederholen, Strg+Pos1 und Strg+Ende der Anfang und die letzte Drehung,
-Alt+3/4/5 ein neues Spiel, Strg+C kopiert das Spielfeld, Strg+V beginnt das
-kopierte Spiel, Strg+S speichert, Strg+O öffnet, F1 die Regeln, Escape
-minimiert, Strg+Q beendet. Siehe quillamor(6).
-</translation>
-    </message>
-    <message>
         <source>bad board &apos;%1&apos;: %2</source>
         <translation>ungültiges Spielfeld „%1“: %2</translation>
     </message>
@@ -251,6 +195,72 @@ minimiert, Strg+Q beendet. Siehe quillamor(6).
     <message>
         <source>Usage: quillamor [--help | --version | --solve BOARD | BOARD | FILE] [Qt-option...]</source>
         <translation>Aufruf: quillamor [--help | --version | --solve BOARD | BOARD | FILE] [Qt-Option...]</translation>
+    </message>
+    <message>
+        <source>Quillamor, a number-rotation puzzle: turn the four numbers under a 2 x 2
+frame until the board reads 1, 2, 3, ... row by row.
+
+      --help         display this help and exit
+      --version      output version information and exit
+      --solve BOARD  print the turns that order BOARD and exit; no display needed.
+                     BOARD is N:a,b,c,... with the N x N numbers row by row,
+                     N from 3 to 9, as in 3:9,8,7,6,5,4,3,2,1. One line a turn,
+                     ROW COL cw or ROW COL ccw: the frame&apos;s top-left cell,
+                     counted from 1 1, and the way the numbers go round.
+                     A bad board is named on standard error, status 2.
+      --solve --optimal BOARD
+                     a shortest way, proven; 3 x 3 and 4 x 4 only
+      --solve --effort K [--threads T] BOARD
+                     the shortest way found looking at about K boards;
+                     the same K, the same turns, at any T (default: every core)
+  BOARD              start the game on BOARD, a game&apos;s ID in the same form,
+                     N from 3 to 5
+  FILE               go on with the game saved in FILE (NAME.quillamor)
+                     A bad board or file is named on standard error, status 2,
+                     before any window opens.
+
+The options of every Qt program, such as -platform NAME and -display DISPLAY,
+are accepted too. The game takes no other arguments.
+Keys: arrows move the frame, &apos;,&apos; and &apos;.&apos; turn it (or a left and a right
+click on the board), H a hint, Ctrl+Z undo, Ctrl+Y redo, Ctrl+Home and
+Ctrl+End the start and the last turn, Alt+3/4/5 a new game, Ctrl+C copies
+the board, Ctrl+V starts the game copied, Ctrl+S saves, Ctrl+O opens,
+F1 the rules, Escape minimises, Ctrl+Q quits. See quillamor(6).
+</source>
+        <translation>Quillamor, ein Zahlendreh-Puzzle: Drehe die vier Zahlen unter einem
+2×2-Rahmen, bis das Spielfeld Zeile für Zeile 1, 2, 3, ... zeigt.
+
+      --help         diese Hilfe anzeigen und beenden
+      --version      Versionsinformation anzeigen und beenden
+      --solve BOARD  die Drehungen ausgeben, die BOARD ordnen, und beenden;
+                     ohne Bildschirm. BOARD ist N:a,b,c,... mit den N×N
+                     Zahlen Zeile für Zeile, N von 3 bis 9, etwa
+                     3:9,8,7,6,5,4,3,2,1. Eine Zeile je Drehung, ROW COL cw
+                     oder ROW COL ccw: die linke obere Zelle des Rahmens,
+                     gezählt ab 1 1, und die Drehrichtung der Zahlen.
+                     Ein ungültiges Spielfeld wird auf der
+                     Standardfehlerausgabe genannt, Status 2.
+      --solve --optimal BOARD
+                     ein kürzester Weg, bewiesen; nur 3×3 und 4×4
+      --solve --effort K [--threads T] BOARD
+                     der kürzeste Weg, der sich unter etwa K Stellungen findet;
+                     gleiches K, gleiche Drehungen, bei jedem T (Standard: alle Kerne)
+  BOARD              das Spiel mit BOARD beginnen, der ID eines Spiels in
+                     derselben Form, N von 3 bis 5
+  FILE               das in FILE gespeicherte Spiel fortsetzen (NAME.quillamor)
+                     Ein ungültiges Spielfeld oder eine ungültige Datei wird
+                     auf der Standardfehlerausgabe genannt, Status 2, bevor
+                     sich ein Fenster öffnet.
+
+Die Optionen jedes Qt-Programms, etwa -platform NAME und -display DISPLAY,
+werden ebenfalls angenommen. Weitere Argumente nimmt das Spiel nicht.
+Tasten: Pfeile bewegen den Rahmen, &apos;,&apos; und &apos;.&apos; drehen ihn (oder ein Links-
+und ein Rechtsklick aufs Spielfeld), H ein Tipp, Strg+Z rückgängig, Strg+Y
+wiederholen, Strg+Pos1 und Strg+Ende der Anfang und die letzte Drehung,
+Alt+3/4/5 ein neues Spiel, Strg+C kopiert das Spielfeld, Strg+V beginnt das
+kopierte Spiel, Strg+S speichert, Strg+O öffnet, F1 die Regeln, Escape
+minimiert, Strg+Q beendet. Siehe quillamor(6).
+</translation>
     </message>
 </context>
 <context>
@@ -424,6 +434,26 @@ minimiert, Strg+Q beendet. Siehe quillamor(6).
     <message>
         <source>The link to this game: %1</source>
         <translation>Der Link zu diesem Spiel: %1</translation>
+    </message>
+    <message>
+        <source>Change how the game plays (Ctrl+,)</source>
+        <translation>Einstellen, wie das Spiel läuft (Strg+,)</translation>
+    </message>
+    <message>
+        <source>The best result of each size (Ctrl+B)</source>
+        <translation>Die Bestleistung jeder Größe (Strg+B)</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>The clock rests while the page is hidden</source>
+        <translation>Die Uhr ruht, solange die Seite verdeckt ist</translation>
+    </message>
+    <message>
+        <source>The game is kept in this browser and taken up again after a reload.</source>
+        <translation>Das Spiel bleibt in diesem Browser und geht nach dem Neuladen weiter.</translation>
     </message>
 </context>
 <context>

@@ -165,61 +165,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Quillamor, a number-rotation puzzle: turn the four numbers under a 2 x 2
-frame until the board reads 1, 2, 3, ... row by row.
-
-      --help         display this help and exit
-      --version      output version information and exit
-      --solve BOARD  print the turns that order BOARD and exit; no display needed.
-                     BOARD is N:a,b,c,... with the N x N numbers row by row,
-                     N from 3 to 9, as in 3:9,8,7,6,5,4,3,2,1. One line a turn,
-                     ROW COL cw or ROW COL ccw: the frame&apos;s top-left cell,
-                     counted from 1 1, and the way the numbers go round.
-                     A bad board is named on standard error, status 2.
-  BOARD              start the game on BOARD, a game&apos;s ID in the same form,
-                     N from 3 to 5
-  FILE               go on with the game saved in FILE (NAME.quillamor)
-                     A bad board or file is named on standard error, status 2,
-                     before any window opens.
-
-The options of every Qt program, such as -platform NAME and -display DISPLAY,
-are accepted too. The game takes no other arguments.
-Keys: arrows move the frame, &apos;,&apos; and &apos;.&apos; turn it (or a left and a right
-click on the board), H a hint, Ctrl+Z undo, Ctrl+Y redo, Ctrl+Home and
-Ctrl+End the start and the last turn, Alt+3/4/5 a new game, Ctrl+C copies
-the board, Ctrl+V starts the game copied, Ctrl+S saves, Ctrl+O opens,
-F1 the rules, Escape minimises, Ctrl+Q quits. See quillamor(6).
-</source>
-        <translation>Quillamor, un rompecabezas de girar números: gira los cuatro números bajo un
-marco de 2 × 2 hasta que el tablero diga 1, 2, 3, ... fila a fila.
-
-      --help         muestra esta ayuda y sale
-      --version      muestra la versión y sale
-      --solve BOARD  escribe los giros que ordenan BOARD y sale; no necesita
-                     pantalla. BOARD es N:a,b,c,... con los N × N números
-                     fila a fila, N de 3 a 9, como en 3:9,8,7,6,5,4,3,2,1.
-                     Una línea por giro, ROW COL cw o ROW COL ccw: la casilla
-                     superior izquierda del marco, contada desde 1 1, y el
-                     sentido en que giran los números.
-                     Un tablero incorrecto se indica en la salida de errores,
-                     estado 2.
-  BOARD              empieza la partida con BOARD, el ID de una partida en la
-                     misma forma, N de 3 a 5
-  FILE               continúa la partida guardada en FILE (NOMBRE.quillamor)
-                     Un tablero o archivo incorrecto se indica en la salida de
-                     errores, estado 2, antes de que se abra ninguna ventana.
-
-También se aceptan las opciones de cualquier programa Qt, como -platform NOMBRE
-y -display PANTALLA. El juego no admite otros argumentos.
-Teclas: las flechas mueven el marco, &apos;,&apos; y &apos;.&apos; lo giran (o un clic izquierdo y
-uno derecho en el tablero), H una pista, Ctrl+Z deshacer, Ctrl+Y rehacer,
-Ctrl+Inicio y Ctrl+Fin el principio y el último giro, Alt+3/4/5 una partida
-nueva, Ctrl+C copia el tablero, Ctrl+V empieza la partida copiada, Ctrl+S
-guarda, Ctrl+O abre, F1 las reglas, Escape minimiza, Ctrl+Q sale.
-Véase quillamor(6).
-</translation>
-    </message>
-    <message>
         <source>bad board &apos;%1&apos;: %2</source>
         <translation>tablero incorrecto «%1»: %2</translation>
     </message>
@@ -250,6 +195,71 @@ Véase quillamor(6).
     <message>
         <source>Usage: quillamor [--help | --version | --solve BOARD | BOARD | FILE] [Qt-option...]</source>
         <translation>Uso: quillamor [--help | --version | --solve BOARD | BOARD | FILE] [opción-Qt...]</translation>
+    </message>
+    <message>
+        <source>Quillamor, a number-rotation puzzle: turn the four numbers under a 2 x 2
+frame until the board reads 1, 2, 3, ... row by row.
+
+      --help         display this help and exit
+      --version      output version information and exit
+      --solve BOARD  print the turns that order BOARD and exit; no display needed.
+                     BOARD is N:a,b,c,... with the N x N numbers row by row,
+                     N from 3 to 9, as in 3:9,8,7,6,5,4,3,2,1. One line a turn,
+                     ROW COL cw or ROW COL ccw: the frame&apos;s top-left cell,
+                     counted from 1 1, and the way the numbers go round.
+                     A bad board is named on standard error, status 2.
+      --solve --optimal BOARD
+                     a shortest way, proven; 3 x 3 and 4 x 4 only
+      --solve --effort K [--threads T] BOARD
+                     the shortest way found looking at about K boards;
+                     the same K, the same turns, at any T (default: every core)
+  BOARD              start the game on BOARD, a game&apos;s ID in the same form,
+                     N from 3 to 5
+  FILE               go on with the game saved in FILE (NAME.quillamor)
+                     A bad board or file is named on standard error, status 2,
+                     before any window opens.
+
+The options of every Qt program, such as -platform NAME and -display DISPLAY,
+are accepted too. The game takes no other arguments.
+Keys: arrows move the frame, &apos;,&apos; and &apos;.&apos; turn it (or a left and a right
+click on the board), H a hint, Ctrl+Z undo, Ctrl+Y redo, Ctrl+Home and
+Ctrl+End the start and the last turn, Alt+3/4/5 a new game, Ctrl+C copies
+the board, Ctrl+V starts the game copied, Ctrl+S saves, Ctrl+O opens,
+F1 the rules, Escape minimises, Ctrl+Q quits. See quillamor(6).
+</source>
+        <translation>Quillamor, un rompecabezas de girar números: gira los cuatro números bajo un
+marco de 2 × 2 hasta que el tablero diga 1, 2, 3, ... fila a fila.
+
+      --help         muestra esta ayuda y sale
+      --version      muestra la versión y sale
+      --solve BOARD  escribe los giros que ordenan BOARD y sale; no necesita
+                     pantalla. BOARD es N:a,b,c,... con los N × N números
+                     fila a fila, N de 3 a 9, como en 3:9,8,7,6,5,4,3,2,1.
+                     Una línea por giro, ROW COL cw o ROW COL ccw: la casilla
+                     superior izquierda del marco, contada desde 1 1, y el
+                     sentido en que giran los números.
+                     Un tablero incorrecto se indica en la salida de errores,
+                     estado 2.
+      --solve --optimal BOARD
+                     un camino más corto, demostrado; solo 3 × 3 y 4 × 4
+      --solve --effort K [--threads T] BOARD
+                     el camino más corto hallado examinando unos K tableros;
+                     mismo K, mismos giros, con cualquier T (por omisión: todos los núcleos)
+  BOARD              empieza la partida con BOARD, el ID de una partida en la
+                     misma forma, N de 3 a 5
+  FILE               continúa la partida guardada en FILE (NOMBRE.quillamor)
+                     Un tablero o archivo incorrecto se indica en la salida de
+                     errores, estado 2, antes de que se abra ninguna ventana.
+
+También se aceptan las opciones de cualquier programa Qt, como -platform NOMBRE
+y -display PANTALLA. El juego no admite otros argumentos.
+Teclas: las flechas mueven el marco, &apos;,&apos; y &apos;.&apos; lo giran (o un clic izquierdo y
+uno derecho en el tablero), H una pista, Ctrl+Z deshacer, Ctrl+Y rehacer,
+Ctrl+Inicio y Ctrl+Fin el principio y el último giro, Alt+3/4/5 una partida
+nueva, Ctrl+C copia el tablero, Ctrl+V empieza la partida copiada, Ctrl+S
+guarda, Ctrl+O abre, F1 las reglas, Escape minimiza, Ctrl+Q sale.
+Véase quillamor(6).
+</translation>
     </message>
 </context>
 <context>
@@ -423,6 +433,26 @@ Véase quillamor(6).
     <message>
         <source>The link to this game: %1</source>
         <translation>El enlace a esta partida: %1</translation>
+    </message>
+    <message>
+        <source>Change how the game plays (Ctrl+,)</source>
+        <translation>Cambiar cómo se juega (Ctrl+,)</translation>
+    </message>
+    <message>
+        <source>The best result of each size (Ctrl+B)</source>
+        <translation>La mejor marca de cada tamaño (Ctrl+B)</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>The clock rests while the page is hidden</source>
+        <translation>El reloj se para mientras la página esté oculta</translation>
+    </message>
+    <message>
+        <source>The game is kept in this browser and taken up again after a reload.</source>
+        <translation>La partida se guarda en este navegador y sigue tras recargar.</translation>
     </message>
 </context>
 <context>

@@ -165,62 +165,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Quillamor, a number-rotation puzzle: turn the four numbers under a 2 x 2
-frame until the board reads 1, 2, 3, ... row by row.
-
-      --help         display this help and exit
-      --version      output version information and exit
-      --solve BOARD  print the turns that order BOARD and exit; no display needed.
-                     BOARD is N:a,b,c,... with the N x N numbers row by row,
-                     N from 3 to 9, as in 3:9,8,7,6,5,4,3,2,1. One line a turn,
-                     ROW COL cw or ROW COL ccw: the frame&apos;s top-left cell,
-                     counted from 1 1, and the way the numbers go round.
-                     A bad board is named on standard error, status 2.
-  BOARD              start the game on BOARD, a game&apos;s ID in the same form,
-                     N from 3 to 5
-  FILE               go on with the game saved in FILE (NAME.quillamor)
-                     A bad board or file is named on standard error, status 2,
-                     before any window opens.
-
-The options of every Qt program, such as -platform NAME and -display DISPLAY,
-are accepted too. The game takes no other arguments.
-Keys: arrows move the frame, &apos;,&apos; and &apos;.&apos; turn it (or a left and a right
-click on the board), H a hint, Ctrl+Z undo, Ctrl+Y redo, Ctrl+Home and
-Ctrl+End the start and the last turn, Alt+3/4/5 a new game, Ctrl+C copies
-the board, Ctrl+V starts the game copied, Ctrl+S saves, Ctrl+O opens,
-F1 the rules, Escape minimises, Ctrl+Q quits. See quillamor(6).
-</source>
-        <translation>Quillamor, un casse-tête de rotation de nombres&#xa0;: tourne les quatre nombres
-sous un cadre de 2 × 2 jusqu’à ce que le plateau affiche 1, 2, 3, ... ligne
-par ligne.
-
-      --help         afficher cette aide et quitter
-      --version      afficher la version et quitter
-      --solve BOARD  afficher les rotations qui ordonnent BOARD et quitter&#xa0;;
-                     aucun écran requis. BOARD s’écrit N:a,b,c,... avec les
-                     N × N nombres ligne par ligne, N de 3 à 9, comme dans
-                     3:9,8,7,6,5,4,3,2,1. Une ligne par rotation, ROW COL cw
-                     ou ROW COL ccw&#xa0;: la case en haut à gauche du cadre,
-                     comptée depuis 1 1, et le sens où tournent les nombres.
-                     Un plateau invalide est signalé sur la sortie d’erreur,
-                     code 2.
-  BOARD              commencer la partie sur BOARD, l’identifiant d’une
-                     partie sous la même forme, N de 3 à 5
-  FILE               reprendre la partie enregistrée dans FILE (NOM.quillamor)
-                     Un plateau ou un fichier invalide est signalé sur la
-                     sortie d’erreur, code 2, avant l’ouverture de la fenêtre.
-
-Les options de tout programme Qt, comme -platform NOM et -display ÉCRAN, sont
-aussi acceptées. Le jeu ne prend aucun autre argument.
-Touches&#xa0;: les flèches déplacent le cadre, &apos;,&apos; et &apos;.&apos; le tournent (ou un clic
-gauche et un clic droit sur le plateau), H un indice, Ctrl+Z annuler, Ctrl+Y
-rétablir, Ctrl+Début et Ctrl+Fin le début et la dernière rotation, Alt+3/4/5
-une nouvelle partie, Ctrl+C copie le plateau, Ctrl+V lance la partie copiée,
-Ctrl+S enregistre, Ctrl+O ouvre, F1 les règles, Échap réduit la fenêtre,
-Ctrl+Q quitte. Voir quillamor(6).
-</translation>
-    </message>
-    <message>
         <source>bad board &apos;%1&apos;: %2</source>
         <translation>plateau invalide «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
@@ -251,6 +195,72 @@ Ctrl+Q quitte. Voir quillamor(6).
     <message>
         <source>Usage: quillamor [--help | --version | --solve BOARD | BOARD | FILE] [Qt-option...]</source>
         <translation>Utilisation&#xa0;: quillamor [--help | --version | --solve BOARD | BOARD | FILE] [option-Qt...]</translation>
+    </message>
+    <message>
+        <source>Quillamor, a number-rotation puzzle: turn the four numbers under a 2 x 2
+frame until the board reads 1, 2, 3, ... row by row.
+
+      --help         display this help and exit
+      --version      output version information and exit
+      --solve BOARD  print the turns that order BOARD and exit; no display needed.
+                     BOARD is N:a,b,c,... with the N x N numbers row by row,
+                     N from 3 to 9, as in 3:9,8,7,6,5,4,3,2,1. One line a turn,
+                     ROW COL cw or ROW COL ccw: the frame&apos;s top-left cell,
+                     counted from 1 1, and the way the numbers go round.
+                     A bad board is named on standard error, status 2.
+      --solve --optimal BOARD
+                     a shortest way, proven; 3 x 3 and 4 x 4 only
+      --solve --effort K [--threads T] BOARD
+                     the shortest way found looking at about K boards;
+                     the same K, the same turns, at any T (default: every core)
+  BOARD              start the game on BOARD, a game&apos;s ID in the same form,
+                     N from 3 to 5
+  FILE               go on with the game saved in FILE (NAME.quillamor)
+                     A bad board or file is named on standard error, status 2,
+                     before any window opens.
+
+The options of every Qt program, such as -platform NAME and -display DISPLAY,
+are accepted too. The game takes no other arguments.
+Keys: arrows move the frame, &apos;,&apos; and &apos;.&apos; turn it (or a left and a right
+click on the board), H a hint, Ctrl+Z undo, Ctrl+Y redo, Ctrl+Home and
+Ctrl+End the start and the last turn, Alt+3/4/5 a new game, Ctrl+C copies
+the board, Ctrl+V starts the game copied, Ctrl+S saves, Ctrl+O opens,
+F1 the rules, Escape minimises, Ctrl+Q quits. See quillamor(6).
+</source>
+        <translation>Quillamor, un casse-tête de rotation de nombres&#xa0;: tourne les quatre nombres
+sous un cadre de 2 × 2 jusqu’à ce que le plateau affiche 1, 2, 3, ... ligne
+par ligne.
+
+      --help         afficher cette aide et quitter
+      --version      afficher la version et quitter
+      --solve BOARD  afficher les rotations qui ordonnent BOARD et quitter&#xa0;;
+                     aucun écran requis. BOARD s’écrit N:a,b,c,... avec les
+                     N × N nombres ligne par ligne, N de 3 à 9, comme dans
+                     3:9,8,7,6,5,4,3,2,1. Une ligne par rotation, ROW COL cw
+                     ou ROW COL ccw&#xa0;: la case en haut à gauche du cadre,
+                     comptée depuis 1 1, et le sens où tournent les nombres.
+                     Un plateau invalide est signalé sur la sortie d’erreur,
+                     code 2.
+      --solve --optimal BOARD
+                     un plus court chemin, prouvé&#xa0;; 3 × 3 et 4 × 4 seulement
+      --solve --effort K [--threads T] BOARD
+                     le plus court chemin trouvé en examinant environ K plateaux&#xa0;;
+                     même K, mêmes rotations, quel que soit T (par défaut&#xa0;: tous les cœurs)
+  BOARD              commencer la partie sur BOARD, l’identifiant d’une
+                     partie sous la même forme, N de 3 à 5
+  FILE               reprendre la partie enregistrée dans FILE (NOM.quillamor)
+                     Un plateau ou un fichier invalide est signalé sur la
+                     sortie d’erreur, code 2, avant l’ouverture de la fenêtre.
+
+Les options de tout programme Qt, comme -platform NOM et -display ÉCRAN, sont
+aussi acceptées. Le jeu ne prend aucun autre argument.
+Touches&#xa0;: les flèches déplacent le cadre, &apos;,&apos; et &apos;.&apos; le tournent (ou un clic
+gauche et un clic droit sur le plateau), H un indice, Ctrl+Z annuler, Ctrl+Y
+rétablir, Ctrl+Début et Ctrl+Fin le début et la dernière rotation, Alt+3/4/5
+une nouvelle partie, Ctrl+C copie le plateau, Ctrl+V lance la partie copiée,
+Ctrl+S enregistre, Ctrl+O ouvre, F1 les règles, Échap réduit la fenêtre,
+Ctrl+Q quitte. Voir quillamor(6).
+</translation>
     </message>
 </context>
 <context>
@@ -424,6 +434,26 @@ Ctrl+Q quitte. Voir quillamor(6).
     <message>
         <source>The link to this game: %1</source>
         <translation>Le lien vers cette partie : %1</translation>
+    </message>
+    <message>
+        <source>Change how the game plays (Ctrl+,)</source>
+        <translation>Modifier la façon de jouer (Ctrl+,)</translation>
+    </message>
+    <message>
+        <source>The best result of each size (Ctrl+B)</source>
+        <translation>Le record de chaque taille (Ctrl+B)</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>The clock rests while the page is hidden</source>
+        <translation>L’horloge s’arrête quand la page est cachée</translation>
+    </message>
+    <message>
+        <source>The game is kept in this browser and taken up again after a reload.</source>
+        <translation>La partie est gardée dans ce navigateur et reprend après un rechargement.</translation>
     </message>
 </context>
 <context>

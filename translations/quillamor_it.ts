@@ -165,61 +165,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Quillamor, a number-rotation puzzle: turn the four numbers under a 2 x 2
-frame until the board reads 1, 2, 3, ... row by row.
-
-      --help         display this help and exit
-      --version      output version information and exit
-      --solve BOARD  print the turns that order BOARD and exit; no display needed.
-                     BOARD is N:a,b,c,... with the N x N numbers row by row,
-                     N from 3 to 9, as in 3:9,8,7,6,5,4,3,2,1. One line a turn,
-                     ROW COL cw or ROW COL ccw: the frame&apos;s top-left cell,
-                     counted from 1 1, and the way the numbers go round.
-                     A bad board is named on standard error, status 2.
-  BOARD              start the game on BOARD, a game&apos;s ID in the same form,
-                     N from 3 to 5
-  FILE               go on with the game saved in FILE (NAME.quillamor)
-                     A bad board or file is named on standard error, status 2,
-                     before any window opens.
-
-The options of every Qt program, such as -platform NAME and -display DISPLAY,
-are accepted too. The game takes no other arguments.
-Keys: arrows move the frame, &apos;,&apos; and &apos;.&apos; turn it (or a left and a right
-click on the board), H a hint, Ctrl+Z undo, Ctrl+Y redo, Ctrl+Home and
-Ctrl+End the start and the last turn, Alt+3/4/5 a new game, Ctrl+C copies
-the board, Ctrl+V starts the game copied, Ctrl+S saves, Ctrl+O opens,
-F1 the rules, Escape minimises, Ctrl+Q quits. See quillamor(6).
-</source>
-        <translation>Quillamor, un rompicapo di numeri da ruotare: ruota i quattro numeri sotto una
-cornice 2 × 2 finché il tabellone non si legge 1, 2, 3, ... riga per riga.
-
-      --help         mostra questo aiuto ed esce
-      --version      mostra la versione ed esce
-      --solve BOARD  stampa le rotazioni che ordinano BOARD ed esce; non serve
-                     uno schermo. BOARD è N:a,b,c,... con gli N × N numeri
-                     riga per riga, N da 3 a 9, come in 3:9,8,7,6,5,4,3,2,1.
-                     Una riga per rotazione, ROW COL cw o ROW COL ccw: la
-                     casella in alto a sinistra della cornice, contata da 1 1,
-                     e il verso in cui girano i numeri.
-                     Un tabellone non valido viene indicato sullo standard
-                     error, stato 2.
-  BOARD              inizia la partita con BOARD, l&apos;ID di una partita nella
-                     stessa forma, N da 3 a 5
-  FILE               riprende la partita salvata in FILE (NOME.quillamor)
-                     Un tabellone o un file non valido viene indicato sullo
-                     standard error, stato 2, prima che si apra una finestra.
-
-Sono accettate anche le opzioni di ogni programma Qt, come -platform NOME e
--display DISPLAY. Il gioco non accetta altri argomenti.
-Tasti: le frecce spostano la cornice, &apos;,&apos; e &apos;.&apos; la ruotano (o un clic sinistro
-e uno destro sul tabellone), H un suggerimento, Ctrl+Z annulla, Ctrl+Y ripete,
-Ctrl+Home e Ctrl+Fine l&apos;inizio e l&apos;ultima rotazione, Alt+3/4/5 una nuova
-partita, Ctrl+C copia il tabellone, Ctrl+V avvia la partita copiata, Ctrl+S
-salva, Ctrl+O apre, F1 le regole, Esc riduce a icona, Ctrl+Q esce.
-Vedi quillamor(6).
-</translation>
-    </message>
-    <message>
         <source>bad board &apos;%1&apos;: %2</source>
         <translation>tabellone non valido «%1»: %2</translation>
     </message>
@@ -250,6 +195,71 @@ Vedi quillamor(6).
     <message>
         <source>Usage: quillamor [--help | --version | --solve BOARD | BOARD | FILE] [Qt-option...]</source>
         <translation>Uso: quillamor [--help | --version | --solve BOARD | BOARD | FILE] [opzione-Qt...]</translation>
+    </message>
+    <message>
+        <source>Quillamor, a number-rotation puzzle: turn the four numbers under a 2 x 2
+frame until the board reads 1, 2, 3, ... row by row.
+
+      --help         display this help and exit
+      --version      output version information and exit
+      --solve BOARD  print the turns that order BOARD and exit; no display needed.
+                     BOARD is N:a,b,c,... with the N x N numbers row by row,
+                     N from 3 to 9, as in 3:9,8,7,6,5,4,3,2,1. One line a turn,
+                     ROW COL cw or ROW COL ccw: the frame&apos;s top-left cell,
+                     counted from 1 1, and the way the numbers go round.
+                     A bad board is named on standard error, status 2.
+      --solve --optimal BOARD
+                     a shortest way, proven; 3 x 3 and 4 x 4 only
+      --solve --effort K [--threads T] BOARD
+                     the shortest way found looking at about K boards;
+                     the same K, the same turns, at any T (default: every core)
+  BOARD              start the game on BOARD, a game&apos;s ID in the same form,
+                     N from 3 to 5
+  FILE               go on with the game saved in FILE (NAME.quillamor)
+                     A bad board or file is named on standard error, status 2,
+                     before any window opens.
+
+The options of every Qt program, such as -platform NAME and -display DISPLAY,
+are accepted too. The game takes no other arguments.
+Keys: arrows move the frame, &apos;,&apos; and &apos;.&apos; turn it (or a left and a right
+click on the board), H a hint, Ctrl+Z undo, Ctrl+Y redo, Ctrl+Home and
+Ctrl+End the start and the last turn, Alt+3/4/5 a new game, Ctrl+C copies
+the board, Ctrl+V starts the game copied, Ctrl+S saves, Ctrl+O opens,
+F1 the rules, Escape minimises, Ctrl+Q quits. See quillamor(6).
+</source>
+        <translation>Quillamor, un rompicapo di numeri da ruotare: ruota i quattro numeri sotto una
+cornice 2 × 2 finché il tabellone non si legge 1, 2, 3, ... riga per riga.
+
+      --help         mostra questo aiuto ed esce
+      --version      mostra la versione ed esce
+      --solve BOARD  stampa le rotazioni che ordinano BOARD ed esce; non serve
+                     uno schermo. BOARD è N:a,b,c,... con gli N × N numeri
+                     riga per riga, N da 3 a 9, come in 3:9,8,7,6,5,4,3,2,1.
+                     Una riga per rotazione, ROW COL cw o ROW COL ccw: la
+                     casella in alto a sinistra della cornice, contata da 1 1,
+                     e il verso in cui girano i numeri.
+                     Un tabellone non valido viene indicato sullo standard
+                     error, stato 2.
+      --solve --optimal BOARD
+                     una via più breve, dimostrata; solo 3 × 3 e 4 × 4
+      --solve --effort K [--threads T] BOARD
+                     la via più breve trovata esaminando circa K tabelloni;
+                     stesso K, stesse rotazioni, con qualsiasi T (predefinito: tutti i core)
+  BOARD              inizia la partita con BOARD, l&apos;ID di una partita nella
+                     stessa forma, N da 3 a 5
+  FILE               riprende la partita salvata in FILE (NOME.quillamor)
+                     Un tabellone o un file non valido viene indicato sullo
+                     standard error, stato 2, prima che si apra una finestra.
+
+Sono accettate anche le opzioni di ogni programma Qt, come -platform NOME e
+-display DISPLAY. Il gioco non accetta altri argomenti.
+Tasti: le frecce spostano la cornice, &apos;,&apos; e &apos;.&apos; la ruotano (o un clic sinistro
+e uno destro sul tabellone), H un suggerimento, Ctrl+Z annulla, Ctrl+Y ripete,
+Ctrl+Home e Ctrl+Fine l&apos;inizio e l&apos;ultima rotazione, Alt+3/4/5 una nuova
+partita, Ctrl+C copia il tabellone, Ctrl+V avvia la partita copiata, Ctrl+S
+salva, Ctrl+O apre, F1 le regole, Esc riduce a icona, Ctrl+Q esce.
+Vedi quillamor(6).
+</translation>
     </message>
 </context>
 <context>
@@ -423,6 +433,26 @@ Vedi quillamor(6).
     <message>
         <source>The link to this game: %1</source>
         <translation>Il link a questa partita: %1</translation>
+    </message>
+    <message>
+        <source>Change how the game plays (Ctrl+,)</source>
+        <translation>Cambia il modo di giocare (Ctrl+,)</translation>
+    </message>
+    <message>
+        <source>The best result of each size (Ctrl+B)</source>
+        <translation>Il record di ogni dimensione (Ctrl+B)</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>The clock rests while the page is hidden</source>
+        <translation>L’orologio si ferma quando la pagina è nascosta</translation>
+    </message>
+    <message>
+        <source>The game is kept in this browser and taken up again after a reload.</source>
+        <translation>La partita resta in questo browser e riprende dopo un ricaricamento.</translation>
     </message>
 </context>
 <context>

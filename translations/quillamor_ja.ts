@@ -162,58 +162,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Quillamor, a number-rotation puzzle: turn the four numbers under a 2 x 2
-frame until the board reads 1, 2, 3, ... row by row.
-
-      --help         display this help and exit
-      --version      output version information and exit
-      --solve BOARD  print the turns that order BOARD and exit; no display needed.
-                     BOARD is N:a,b,c,... with the N x N numbers row by row,
-                     N from 3 to 9, as in 3:9,8,7,6,5,4,3,2,1. One line a turn,
-                     ROW COL cw or ROW COL ccw: the frame&apos;s top-left cell,
-                     counted from 1 1, and the way the numbers go round.
-                     A bad board is named on standard error, status 2.
-  BOARD              start the game on BOARD, a game&apos;s ID in the same form,
-                     N from 3 to 5
-  FILE               go on with the game saved in FILE (NAME.quillamor)
-                     A bad board or file is named on standard error, status 2,
-                     before any window opens.
-
-The options of every Qt program, such as -platform NAME and -display DISPLAY,
-are accepted too. The game takes no other arguments.
-Keys: arrows move the frame, &apos;,&apos; and &apos;.&apos; turn it (or a left and a right
-click on the board), H a hint, Ctrl+Z undo, Ctrl+Y redo, Ctrl+Home and
-Ctrl+End the start and the last turn, Alt+3/4/5 a new game, Ctrl+C copies
-the board, Ctrl+V starts the game copied, Ctrl+S saves, Ctrl+O opens,
-F1 the rules, Escape minimises, Ctrl+Q quits. See quillamor(6).
-</source>
-        <translation>Quillamor は数字を回すパズルです。2×2 の枠の下にある 4 つの数字を回して、
-盤面を行ごとに 1, 2, 3, ... の順に並べます。
-
-      --help         このヘルプを表示して終了
-      --version      バージョン情報を表示して終了
-      --solve BOARD  BOARD を並べる手順を出力して終了 (画面は不要)。
-                     BOARD は N:a,b,c,... の形で、N×N の数字を行ごとに
-                     並べたもの。N は 3 から 9、例: 3:9,8,7,6,5,4,3,2,1。
-                     1 行に 1 手、ROW COL cw または ROW COL ccw: 枠の
-                     左上のマス (1 1 から数える) と数字の回る向き。
-                     不正な盤面は標準エラー出力に示し、終了コードは 2。
-  BOARD              BOARD からゲームを始める (同じ形のゲーム ID、N は
-                     3 から 5)
-  FILE               FILE (NAME.quillamor) に保存したゲームを続ける
-                     不正な盤面やファイルは、ウィンドウが開く前に標準
-                     エラー出力に示し、終了コードは 2。
-
--platform NAME や -display DISPLAY など、Qt プログラム共通のオプションも
-使えます。それ以外の引数は受け付けません。
-キー: 矢印で枠を移動、&apos;,&apos; と &apos;.&apos; で回す (盤面の左クリックと右クリックでも)、
-H でヒント、Ctrl+Z で取り消し、Ctrl+Y でやり直し、Ctrl+Home と Ctrl+End で
-最初と最後の手へ、Alt+3/4/5 で新しいゲーム、Ctrl+C で盤面をコピー、Ctrl+V で
-コピーしたゲームを開始、Ctrl+S で保存、Ctrl+O で開く、F1 でルール、Escape で
-最小化、Ctrl+Q で終了。詳しくは quillamor(6) を参照。
-</translation>
-    </message>
-    <message>
         <source>bad board &apos;%1&apos;: %2</source>
         <translation>不正な盤面「%1」: %2</translation>
     </message>
@@ -244,6 +192,68 @@ H でヒント、Ctrl+Z で取り消し、Ctrl+Y でやり直し、Ctrl+Home と
     <message>
         <source>Usage: quillamor [--help | --version | --solve BOARD | BOARD | FILE] [Qt-option...]</source>
         <translation>使い方: quillamor [--help | --version | --solve BOARD | BOARD | FILE] [Qt のオプション...]</translation>
+    </message>
+    <message>
+        <source>Quillamor, a number-rotation puzzle: turn the four numbers under a 2 x 2
+frame until the board reads 1, 2, 3, ... row by row.
+
+      --help         display this help and exit
+      --version      output version information and exit
+      --solve BOARD  print the turns that order BOARD and exit; no display needed.
+                     BOARD is N:a,b,c,... with the N x N numbers row by row,
+                     N from 3 to 9, as in 3:9,8,7,6,5,4,3,2,1. One line a turn,
+                     ROW COL cw or ROW COL ccw: the frame&apos;s top-left cell,
+                     counted from 1 1, and the way the numbers go round.
+                     A bad board is named on standard error, status 2.
+      --solve --optimal BOARD
+                     a shortest way, proven; 3 x 3 and 4 x 4 only
+      --solve --effort K [--threads T] BOARD
+                     the shortest way found looking at about K boards;
+                     the same K, the same turns, at any T (default: every core)
+  BOARD              start the game on BOARD, a game&apos;s ID in the same form,
+                     N from 3 to 5
+  FILE               go on with the game saved in FILE (NAME.quillamor)
+                     A bad board or file is named on standard error, status 2,
+                     before any window opens.
+
+The options of every Qt program, such as -platform NAME and -display DISPLAY,
+are accepted too. The game takes no other arguments.
+Keys: arrows move the frame, &apos;,&apos; and &apos;.&apos; turn it (or a left and a right
+click on the board), H a hint, Ctrl+Z undo, Ctrl+Y redo, Ctrl+Home and
+Ctrl+End the start and the last turn, Alt+3/4/5 a new game, Ctrl+C copies
+the board, Ctrl+V starts the game copied, Ctrl+S saves, Ctrl+O opens,
+F1 the rules, Escape minimises, Ctrl+Q quits. See quillamor(6).
+</source>
+        <translation>Quillamor は数字を回すパズルです。2×2 の枠の下にある 4 つの数字を回して、
+盤面を行ごとに 1, 2, 3, ... の順に並べます。
+
+      --help         このヘルプを表示して終了
+      --version      バージョン情報を表示して終了
+      --solve BOARD  BOARD を並べる手順を出力して終了 (画面は不要)。
+                     BOARD は N:a,b,c,... の形で、N×N の数字を行ごとに
+                     並べたもの。N は 3 から 9、例: 3:9,8,7,6,5,4,3,2,1。
+                     1 行に 1 手、ROW COL cw または ROW COL ccw: 枠の
+                     左上のマス (1 1 から数える) と数字の回る向き。
+                     不正な盤面は標準エラー出力に示し、終了コードは 2。
+      --solve --optimal BOARD
+                     証明付きの最短手順 (3×3 と 4×4 のみ)
+      --solve --effort K [--threads T] BOARD
+                     約 K 個の盤面を調べて見つけた最短手順。
+                     K が同じなら T (既定: 全コア) によらず同じ手順
+  BOARD              BOARD からゲームを始める (同じ形のゲーム ID、N は
+                     3 から 5)
+  FILE               FILE (NAME.quillamor) に保存したゲームを続ける
+                     不正な盤面やファイルは、ウィンドウが開く前に標準
+                     エラー出力に示し、終了コードは 2。
+
+-platform NAME や -display DISPLAY など、Qt プログラム共通のオプションも
+使えます。それ以外の引数は受け付けません。
+キー: 矢印で枠を移動、&apos;,&apos; と &apos;.&apos; で回す (盤面の左クリックと右クリックでも)、
+H でヒント、Ctrl+Z で取り消し、Ctrl+Y でやり直し、Ctrl+Home と Ctrl+End で
+最初と最後の手へ、Alt+3/4/5 で新しいゲーム、Ctrl+C で盤面をコピー、Ctrl+V で
+コピーしたゲームを開始、Ctrl+S で保存、Ctrl+O で開く、F1 でルール、Escape で
+最小化、Ctrl+Q で終了。詳しくは quillamor(6) を参照。
+</translation>
     </message>
 </context>
 <context>
@@ -417,6 +427,26 @@ H でヒント、Ctrl+Z で取り消し、Ctrl+Y でやり直し、Ctrl+Home と
     <message>
         <source>The link to this game: %1</source>
         <translation>このゲームへのリンク: %1</translation>
+    </message>
+    <message>
+        <source>Change how the game plays (Ctrl+,)</source>
+        <translation>ゲームの動作を変更 (Ctrl+,)</translation>
+    </message>
+    <message>
+        <source>The best result of each size (Ctrl+B)</source>
+        <translation>各サイズのベスト記録 (Ctrl+B)</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>The clock rests while the page is hidden</source>
+        <translation>ページが隠れている間は時計を止める</translation>
+    </message>
+    <message>
+        <source>The game is kept in this browser and taken up again after a reload.</source>
+        <translation>ゲームはこのブラウザーに保存され、再読み込み後も続きから遊べます。</translation>
     </message>
 </context>
 <context>

@@ -165,62 +165,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Quillamor, a number-rotation puzzle: turn the four numbers under a 2 x 2
-frame until the board reads 1, 2, 3, ... row by row.
-
-      --help         display this help and exit
-      --version      output version information and exit
-      --solve BOARD  print the turns that order BOARD and exit; no display needed.
-                     BOARD is N:a,b,c,... with the N x N numbers row by row,
-                     N from 3 to 9, as in 3:9,8,7,6,5,4,3,2,1. One line a turn,
-                     ROW COL cw or ROW COL ccw: the frame&apos;s top-left cell,
-                     counted from 1 1, and the way the numbers go round.
-                     A bad board is named on standard error, status 2.
-  BOARD              start the game on BOARD, a game&apos;s ID in the same form,
-                     N from 3 to 5
-  FILE               go on with the game saved in FILE (NAME.quillamor)
-                     A bad board or file is named on standard error, status 2,
-                     before any window opens.
-
-The options of every Qt program, such as -platform NAME and -display DISPLAY,
-are accepted too. The game takes no other arguments.
-Keys: arrows move the frame, &apos;,&apos; and &apos;.&apos; turn it (or a left and a right
-click on the board), H a hint, Ctrl+Z undo, Ctrl+Y redo, Ctrl+Home and
-Ctrl+End the start and the last turn, Alt+3/4/5 a new game, Ctrl+C copies
-the board, Ctrl+V starts the game copied, Ctrl+S saves, Ctrl+O opens,
-F1 the rules, Escape minimises, Ctrl+Q quits. See quillamor(6).
-</source>
-        <translation>Quillamor, een puzzel met draaiende getallen: draai de vier getallen onder
-een kader van 2 × 2 tot het bord rij voor rij 1, 2, 3, ... leest.
-
-      --help         deze hulp tonen en afsluiten
-      --version      versie-informatie tonen en afsluiten
-      --solve BOARD  de draaien tonen die BOARD op orde brengen en afsluiten;
-                     geen scherm nodig. BOARD is N:a,b,c,... met de N × N
-                     getallen rij voor rij, N van 3 tot 9, zoals in
-                     3:9,8,7,6,5,4,3,2,1. Eén regel per draai, ROW COL cw of
-                     ROW COL ccw: het vak linksboven in het kader, geteld
-                     vanaf 1 1, en de richting waarin de getallen draaien.
-                     Een ongeldig bord wordt gemeld op standaardfout,
-                     status 2.
-  BOARD              het spel beginnen met BOARD, de ID van een spel in
-                     dezelfde vorm, N van 3 tot 5
-  FILE               verder met het spel dat in FILE is opgeslagen
-                     (NAAM.quillamor)
-                     Een ongeldig bord of bestand wordt gemeld op
-                     standaardfout, status 2, voordat er een venster opent.
-
-De opties van elk Qt-programma, zoals -platform NAAM en -display SCHERM, worden
-ook aanvaard. Andere argumenten neemt het spel niet.
-Toetsen: pijlen verplaatsen het kader, &apos;,&apos; en &apos;.&apos; draaien het (of een linker-
-en een rechterklik op het bord), H een hint, Ctrl+Z ongedaan maken, Ctrl+Y
-opnieuw, Ctrl+Home en Ctrl+End het begin en de laatste draai, Alt+3/4/5 een
-nieuw spel, Ctrl+C kopieert het bord, Ctrl+V begint het gekopieerde spel,
-Ctrl+S slaat op, Ctrl+O opent, F1 de regels, Escape minimaliseert, Ctrl+Q
-sluit af. Zie quillamor(6).
-</translation>
-    </message>
-    <message>
         <source>bad board &apos;%1&apos;: %2</source>
         <translation>ongeldig bord ‘%1’: %2</translation>
     </message>
@@ -251,6 +195,72 @@ sluit af. Zie quillamor(6).
     <message>
         <source>Usage: quillamor [--help | --version | --solve BOARD | BOARD | FILE] [Qt-option...]</source>
         <translation>Gebruik: quillamor [--help | --version | --solve BOARD | BOARD | FILE] [Qt-optie...]</translation>
+    </message>
+    <message>
+        <source>Quillamor, a number-rotation puzzle: turn the four numbers under a 2 x 2
+frame until the board reads 1, 2, 3, ... row by row.
+
+      --help         display this help and exit
+      --version      output version information and exit
+      --solve BOARD  print the turns that order BOARD and exit; no display needed.
+                     BOARD is N:a,b,c,... with the N x N numbers row by row,
+                     N from 3 to 9, as in 3:9,8,7,6,5,4,3,2,1. One line a turn,
+                     ROW COL cw or ROW COL ccw: the frame&apos;s top-left cell,
+                     counted from 1 1, and the way the numbers go round.
+                     A bad board is named on standard error, status 2.
+      --solve --optimal BOARD
+                     a shortest way, proven; 3 x 3 and 4 x 4 only
+      --solve --effort K [--threads T] BOARD
+                     the shortest way found looking at about K boards;
+                     the same K, the same turns, at any T (default: every core)
+  BOARD              start the game on BOARD, a game&apos;s ID in the same form,
+                     N from 3 to 5
+  FILE               go on with the game saved in FILE (NAME.quillamor)
+                     A bad board or file is named on standard error, status 2,
+                     before any window opens.
+
+The options of every Qt program, such as -platform NAME and -display DISPLAY,
+are accepted too. The game takes no other arguments.
+Keys: arrows move the frame, &apos;,&apos; and &apos;.&apos; turn it (or a left and a right
+click on the board), H a hint, Ctrl+Z undo, Ctrl+Y redo, Ctrl+Home and
+Ctrl+End the start and the last turn, Alt+3/4/5 a new game, Ctrl+C copies
+the board, Ctrl+V starts the game copied, Ctrl+S saves, Ctrl+O opens,
+F1 the rules, Escape minimises, Ctrl+Q quits. See quillamor(6).
+</source>
+        <translation>Quillamor, een puzzel met draaiende getallen: draai de vier getallen onder
+een kader van 2 × 2 tot het bord rij voor rij 1, 2, 3, ... leest.
+
+      --help         deze hulp tonen en afsluiten
+      --version      versie-informatie tonen en afsluiten
+      --solve BOARD  de draaien tonen die BOARD op orde brengen en afsluiten;
+                     geen scherm nodig. BOARD is N:a,b,c,... met de N × N
+                     getallen rij voor rij, N van 3 tot 9, zoals in
+                     3:9,8,7,6,5,4,3,2,1. Eén regel per draai, ROW COL cw of
+                     ROW COL ccw: het vak linksboven in het kader, geteld
+                     vanaf 1 1, en de richting waarin de getallen draaien.
+                     Een ongeldig bord wordt gemeld op standaardfout,
+                     status 2.
+      --solve --optimal BOARD
+                     een kortste weg, bewezen; alleen 3 × 3 en 4 × 4
+      --solve --effort K [--threads T] BOARD
+                     de kortste weg na het bekijken van ongeveer K borden;
+                     zelfde K, zelfde draaien, bij elke T (standaard: alle kernen)
+  BOARD              het spel beginnen met BOARD, de ID van een spel in
+                     dezelfde vorm, N van 3 tot 5
+  FILE               verder met het spel dat in FILE is opgeslagen
+                     (NAAM.quillamor)
+                     Een ongeldig bord of bestand wordt gemeld op
+                     standaardfout, status 2, voordat er een venster opent.
+
+De opties van elk Qt-programma, zoals -platform NAAM en -display SCHERM, worden
+ook aanvaard. Andere argumenten neemt het spel niet.
+Toetsen: pijlen verplaatsen het kader, &apos;,&apos; en &apos;.&apos; draaien het (of een linker-
+en een rechterklik op het bord), H een hint, Ctrl+Z ongedaan maken, Ctrl+Y
+opnieuw, Ctrl+Home en Ctrl+End het begin en de laatste draai, Alt+3/4/5 een
+nieuw spel, Ctrl+C kopieert het bord, Ctrl+V begint het gekopieerde spel,
+Ctrl+S slaat op, Ctrl+O opent, F1 de regels, Escape minimaliseert, Ctrl+Q
+sluit af. Zie quillamor(6).
+</translation>
     </message>
 </context>
 <context>
@@ -424,6 +434,26 @@ sluit af. Zie quillamor(6).
     <message>
         <source>The link to this game: %1</source>
         <translation>De link naar dit spel: %1</translation>
+    </message>
+    <message>
+        <source>Change how the game plays (Ctrl+,)</source>
+        <translation>Instellen hoe het spel speelt (Ctrl+,)</translation>
+    </message>
+    <message>
+        <source>The best result of each size (Ctrl+B)</source>
+        <translation>Het record van elke grootte (Ctrl+B)</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>The clock rests while the page is hidden</source>
+        <translation>De klok staat stil zolang de pagina verborgen is</translation>
+    </message>
+    <message>
+        <source>The game is kept in this browser and taken up again after a reload.</source>
+        <translation>Het spel blijft in deze browser bewaard en gaat na herladen verder.</translation>
     </message>
 </context>
 <context>

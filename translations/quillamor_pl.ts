@@ -168,60 +168,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Quillamor, a number-rotation puzzle: turn the four numbers under a 2 x 2
-frame until the board reads 1, 2, 3, ... row by row.
-
-      --help         display this help and exit
-      --version      output version information and exit
-      --solve BOARD  print the turns that order BOARD and exit; no display needed.
-                     BOARD is N:a,b,c,... with the N x N numbers row by row,
-                     N from 3 to 9, as in 3:9,8,7,6,5,4,3,2,1. One line a turn,
-                     ROW COL cw or ROW COL ccw: the frame&apos;s top-left cell,
-                     counted from 1 1, and the way the numbers go round.
-                     A bad board is named on standard error, status 2.
-  BOARD              start the game on BOARD, a game&apos;s ID in the same form,
-                     N from 3 to 5
-  FILE               go on with the game saved in FILE (NAME.quillamor)
-                     A bad board or file is named on standard error, status 2,
-                     before any window opens.
-
-The options of every Qt program, such as -platform NAME and -display DISPLAY,
-are accepted too. The game takes no other arguments.
-Keys: arrows move the frame, &apos;,&apos; and &apos;.&apos; turn it (or a left and a right
-click on the board), H a hint, Ctrl+Z undo, Ctrl+Y redo, Ctrl+Home and
-Ctrl+End the start and the last turn, Alt+3/4/5 a new game, Ctrl+C copies
-the board, Ctrl+V starts the game copied, Ctrl+S saves, Ctrl+O opens,
-F1 the rules, Escape minimises, Ctrl+Q quits. See quillamor(6).
-</source>
-        <translation>Quillamor, łamigłówka z obracaniem liczb: obracaj cztery liczby pod ramką
-2 × 2, aż plansza będzie czytać 1, 2, 3, ... wiersz po wierszu.
-
-      --help         wyświetla tę pomoc i kończy działanie
-      --version      wyświetla wersję i kończy działanie
-      --solve BOARD  wypisuje obroty, które porządkują BOARD, i kończy
-                     działanie; nie wymaga ekranu. BOARD to N:a,b,c,...
-                     z liczbami N × N wiersz po wierszu, N od 3 do 9, jak
-                     w 3:9,8,7,6,5,4,3,2,1. Jeden wiersz na obrót, ROW COL cw
-                     lub ROW COL ccw: lewe górne pole ramki, liczone od 1 1,
-                     i kierunek, w którym obracają się liczby.
-                     Błędna plansza jest wskazywana na standardowym wyjściu
-                     błędów, kod 2.
-  BOARD              zaczyna grę od BOARD, identyfikatora gry w tej samej
-                     postaci, N od 3 do 5
-  FILE               wznawia grę zapisaną w FILE (NAZWA.quillamor)
-                     Błędna plansza lub plik jest wskazywany na standardowym
-                     wyjściu błędów, kod 2, zanim otworzy się okno.
-
-Przyjmowane są też opcje każdego programu Qt, takie jak -platform NAZWA
-i -display EKRAN. Innych argumentów gra nie przyjmuje.
-Klawisze: strzałki przesuwają ramkę, &apos;,&apos; i &apos;.&apos; ją obracają (albo lewy i prawy
-klik na planszy), H podpowiedź, Ctrl+Z cofnij, Ctrl+Y ponów, Ctrl+Home
-i Ctrl+End początek i ostatni obrót, Alt+3/4/5 nowa gra, Ctrl+C kopiuje
-planszę, Ctrl+V zaczyna skopiowaną grę, Ctrl+S zapisuje, Ctrl+O otwiera,
-F1 zasady, Escape minimalizuje, Ctrl+Q kończy. Zobacz quillamor(6).
-</translation>
-    </message>
-    <message>
         <source>bad board &apos;%1&apos;: %2</source>
         <translation>błędna plansza „%1”: %2</translation>
     </message>
@@ -252,6 +198,70 @@ F1 zasady, Escape minimalizuje, Ctrl+Q kończy. Zobacz quillamor(6).
     <message>
         <source>Usage: quillamor [--help | --version | --solve BOARD | BOARD | FILE] [Qt-option...]</source>
         <translation>Użycie: quillamor [--help | --version | --solve BOARD | BOARD | FILE] [opcja-Qt...]</translation>
+    </message>
+    <message>
+        <source>Quillamor, a number-rotation puzzle: turn the four numbers under a 2 x 2
+frame until the board reads 1, 2, 3, ... row by row.
+
+      --help         display this help and exit
+      --version      output version information and exit
+      --solve BOARD  print the turns that order BOARD and exit; no display needed.
+                     BOARD is N:a,b,c,... with the N x N numbers row by row,
+                     N from 3 to 9, as in 3:9,8,7,6,5,4,3,2,1. One line a turn,
+                     ROW COL cw or ROW COL ccw: the frame&apos;s top-left cell,
+                     counted from 1 1, and the way the numbers go round.
+                     A bad board is named on standard error, status 2.
+      --solve --optimal BOARD
+                     a shortest way, proven; 3 x 3 and 4 x 4 only
+      --solve --effort K [--threads T] BOARD
+                     the shortest way found looking at about K boards;
+                     the same K, the same turns, at any T (default: every core)
+  BOARD              start the game on BOARD, a game&apos;s ID in the same form,
+                     N from 3 to 5
+  FILE               go on with the game saved in FILE (NAME.quillamor)
+                     A bad board or file is named on standard error, status 2,
+                     before any window opens.
+
+The options of every Qt program, such as -platform NAME and -display DISPLAY,
+are accepted too. The game takes no other arguments.
+Keys: arrows move the frame, &apos;,&apos; and &apos;.&apos; turn it (or a left and a right
+click on the board), H a hint, Ctrl+Z undo, Ctrl+Y redo, Ctrl+Home and
+Ctrl+End the start and the last turn, Alt+3/4/5 a new game, Ctrl+C copies
+the board, Ctrl+V starts the game copied, Ctrl+S saves, Ctrl+O opens,
+F1 the rules, Escape minimises, Ctrl+Q quits. See quillamor(6).
+</source>
+        <translation>Quillamor, łamigłówka z obracaniem liczb: obracaj cztery liczby pod ramką
+2 × 2, aż plansza będzie czytać 1, 2, 3, ... wiersz po wierszu.
+
+      --help         wyświetla tę pomoc i kończy działanie
+      --version      wyświetla wersję i kończy działanie
+      --solve BOARD  wypisuje obroty, które porządkują BOARD, i kończy
+                     działanie; nie wymaga ekranu. BOARD to N:a,b,c,...
+                     z liczbami N × N wiersz po wierszu, N od 3 do 9, jak
+                     w 3:9,8,7,6,5,4,3,2,1. Jeden wiersz na obrót, ROW COL cw
+                     lub ROW COL ccw: lewe górne pole ramki, liczone od 1 1,
+                     i kierunek, w którym obracają się liczby.
+                     Błędna plansza jest wskazywana na standardowym wyjściu
+                     błędów, kod 2.
+      --solve --optimal BOARD
+                     najkrótsza droga, z dowodem; tylko 3 × 3 i 4 × 4
+      --solve --effort K [--threads T] BOARD
+                     najkrótsza droga znaleziona po zbadaniu około K plansz;
+                     to samo K, te same obroty, przy każdym T (domyślnie: wszystkie rdzenie)
+  BOARD              zaczyna grę od BOARD, identyfikatora gry w tej samej
+                     postaci, N od 3 do 5
+  FILE               wznawia grę zapisaną w FILE (NAZWA.quillamor)
+                     Błędna plansza lub plik jest wskazywany na standardowym
+                     wyjściu błędów, kod 2, zanim otworzy się okno.
+
+Przyjmowane są też opcje każdego programu Qt, takie jak -platform NAZWA
+i -display EKRAN. Innych argumentów gra nie przyjmuje.
+Klawisze: strzałki przesuwają ramkę, &apos;,&apos; i &apos;.&apos; ją obracają (albo lewy i prawy
+klik na planszy), H podpowiedź, Ctrl+Z cofnij, Ctrl+Y ponów, Ctrl+Home
+i Ctrl+End początek i ostatni obrót, Alt+3/4/5 nowa gra, Ctrl+C kopiuje
+planszę, Ctrl+V zaczyna skopiowaną grę, Ctrl+S zapisuje, Ctrl+O otwiera,
+F1 zasady, Escape minimalizuje, Ctrl+Q kończy. Zobacz quillamor(6).
+</translation>
     </message>
 </context>
 <context>
@@ -425,6 +435,26 @@ F1 zasady, Escape minimalizuje, Ctrl+Q kończy. Zobacz quillamor(6).
     <message>
         <source>The link to this game: %1</source>
         <translation>Link do tej gry: %1</translation>
+    </message>
+    <message>
+        <source>Change how the game plays (Ctrl+,)</source>
+        <translation>Zmień sposób gry (Ctrl+,)</translation>
+    </message>
+    <message>
+        <source>The best result of each size (Ctrl+B)</source>
+        <translation>Rekord każdego rozmiaru (Ctrl+B)</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>The clock rests while the page is hidden</source>
+        <translation>Zegar stoi, gdy strona jest ukryta</translation>
+    </message>
+    <message>
+        <source>The game is kept in this browser and taken up again after a reload.</source>
+        <translation>Gra jest przechowywana w tej przeglądarce i wraca po przeładowaniu.</translation>
     </message>
 </context>
 <context>

@@ -168,59 +168,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Quillamor, a number-rotation puzzle: turn the four numbers under a 2 x 2
-frame until the board reads 1, 2, 3, ... row by row.
-
-      --help         display this help and exit
-      --version      output version information and exit
-      --solve BOARD  print the turns that order BOARD and exit; no display needed.
-                     BOARD is N:a,b,c,... with the N x N numbers row by row,
-                     N from 3 to 9, as in 3:9,8,7,6,5,4,3,2,1. One line a turn,
-                     ROW COL cw or ROW COL ccw: the frame&apos;s top-left cell,
-                     counted from 1 1, and the way the numbers go round.
-                     A bad board is named on standard error, status 2.
-  BOARD              start the game on BOARD, a game&apos;s ID in the same form,
-                     N from 3 to 5
-  FILE               go on with the game saved in FILE (NAME.quillamor)
-                     A bad board or file is named on standard error, status 2,
-                     before any window opens.
-
-The options of every Qt program, such as -platform NAME and -display DISPLAY,
-are accepted too. The game takes no other arguments.
-Keys: arrows move the frame, &apos;,&apos; and &apos;.&apos; turn it (or a left and a right
-click on the board), H a hint, Ctrl+Z undo, Ctrl+Y redo, Ctrl+Home and
-Ctrl+End the start and the last turn, Alt+3/4/5 a new game, Ctrl+C copies
-the board, Ctrl+V starts the game copied, Ctrl+S saves, Ctrl+O opens,
-F1 the rules, Escape minimises, Ctrl+Q quits. See quillamor(6).
-</source>
-        <translation>Quillamor — головоломка с поворотом чисел: поворачивайте четыре числа под
-рамкой 2 × 2, пока поле не будет читаться 1, 2, 3, ... строка за строкой.
-
-      --help         показать эту справку и выйти
-      --version      показать версию и выйти
-      --solve BOARD  вывести повороты, упорядочивающие BOARD, и выйти; экран
-                     не нужен. BOARD — это N:a,b,c,... с N × N числами
-                     по строкам, N от 3 до 9, например 3:9,8,7,6,5,4,3,2,1.
-                     По строке на поворот, ROW COL cw или ROW COL ccw: левая
-                     верхняя клетка рамки, считая от 1 1, и направление,
-                     в котором идут числа.
-                     Неверное поле называется в стандартном потоке ошибок,
-                     код 2.
-  BOARD              начать игру с BOARD, ID игры в той же форме, N от 3 до 5
-  FILE               продолжить игру, сохранённую в FILE (ИМЯ.quillamor)
-                     Неверное поле или файл называется в стандартном потоке
-                     ошибок, код 2, до того как откроется окно.
-
-Принимаются и параметры любой программы Qt, например -platform ИМЯ
-и -display ДИСПЛЕЙ. Других аргументов игра не принимает.
-Клавиши: стрелки двигают рамку, &apos;,&apos; и &apos;.&apos; поворачивают её (или левый и правый
-щелчок по полю), H подсказка, Ctrl+Z отменить, Ctrl+Y повторить, Ctrl+Home
-и Ctrl+End начало и последний поворот, Alt+3/4/5 новая игра, Ctrl+C копирует
-поле, Ctrl+V начинает скопированную игру, Ctrl+S сохраняет, Ctrl+O открывает,
-F1 правила, Escape сворачивает, Ctrl+Q выход. См. quillamor(6).
-</translation>
-    </message>
-    <message>
         <source>bad board &apos;%1&apos;: %2</source>
         <translation>неверное поле «%1»: %2</translation>
     </message>
@@ -251,6 +198,69 @@ F1 правила, Escape сворачивает, Ctrl+Q выход. См. quill
     <message>
         <source>Usage: quillamor [--help | --version | --solve BOARD | BOARD | FILE] [Qt-option...]</source>
         <translation>Использование: quillamor [--help | --version | --solve BOARD | BOARD | FILE] [параметр-Qt...]</translation>
+    </message>
+    <message>
+        <source>Quillamor, a number-rotation puzzle: turn the four numbers under a 2 x 2
+frame until the board reads 1, 2, 3, ... row by row.
+
+      --help         display this help and exit
+      --version      output version information and exit
+      --solve BOARD  print the turns that order BOARD and exit; no display needed.
+                     BOARD is N:a,b,c,... with the N x N numbers row by row,
+                     N from 3 to 9, as in 3:9,8,7,6,5,4,3,2,1. One line a turn,
+                     ROW COL cw or ROW COL ccw: the frame&apos;s top-left cell,
+                     counted from 1 1, and the way the numbers go round.
+                     A bad board is named on standard error, status 2.
+      --solve --optimal BOARD
+                     a shortest way, proven; 3 x 3 and 4 x 4 only
+      --solve --effort K [--threads T] BOARD
+                     the shortest way found looking at about K boards;
+                     the same K, the same turns, at any T (default: every core)
+  BOARD              start the game on BOARD, a game&apos;s ID in the same form,
+                     N from 3 to 5
+  FILE               go on with the game saved in FILE (NAME.quillamor)
+                     A bad board or file is named on standard error, status 2,
+                     before any window opens.
+
+The options of every Qt program, such as -platform NAME and -display DISPLAY,
+are accepted too. The game takes no other arguments.
+Keys: arrows move the frame, &apos;,&apos; and &apos;.&apos; turn it (or a left and a right
+click on the board), H a hint, Ctrl+Z undo, Ctrl+Y redo, Ctrl+Home and
+Ctrl+End the start and the last turn, Alt+3/4/5 a new game, Ctrl+C copies
+the board, Ctrl+V starts the game copied, Ctrl+S saves, Ctrl+O opens,
+F1 the rules, Escape minimises, Ctrl+Q quits. See quillamor(6).
+</source>
+        <translation>Quillamor — головоломка с поворотом чисел: поворачивайте четыре числа под
+рамкой 2 × 2, пока поле не будет читаться 1, 2, 3, ... строка за строкой.
+
+      --help         показать эту справку и выйти
+      --version      показать версию и выйти
+      --solve BOARD  вывести повороты, упорядочивающие BOARD, и выйти; экран
+                     не нужен. BOARD — это N:a,b,c,... с N × N числами
+                     по строкам, N от 3 до 9, например 3:9,8,7,6,5,4,3,2,1.
+                     По строке на поворот, ROW COL cw или ROW COL ccw: левая
+                     верхняя клетка рамки, считая от 1 1, и направление,
+                     в котором идут числа.
+                     Неверное поле называется в стандартном потоке ошибок,
+                     код 2.
+      --solve --optimal BOARD
+                     кратчайший путь с доказательством; только 3 × 3 и 4 × 4
+      --solve --effort K [--threads T] BOARD
+                     кратчайший путь, найденный при просмотре около K позиций;
+                     то же K — те же повороты при любом T (по умолчанию: все ядра)
+  BOARD              начать игру с BOARD, ID игры в той же форме, N от 3 до 5
+  FILE               продолжить игру, сохранённую в FILE (ИМЯ.quillamor)
+                     Неверное поле или файл называется в стандартном потоке
+                     ошибок, код 2, до того как откроется окно.
+
+Принимаются и параметры любой программы Qt, например -platform ИМЯ
+и -display ДИСПЛЕЙ. Других аргументов игра не принимает.
+Клавиши: стрелки двигают рамку, &apos;,&apos; и &apos;.&apos; поворачивают её (или левый и правый
+щелчок по полю), H подсказка, Ctrl+Z отменить, Ctrl+Y повторить, Ctrl+Home
+и Ctrl+End начало и последний поворот, Alt+3/4/5 новая игра, Ctrl+C копирует
+поле, Ctrl+V начинает скопированную игру, Ctrl+S сохраняет, Ctrl+O открывает,
+F1 правила, Escape сворачивает, Ctrl+Q выход. См. quillamor(6).
+</translation>
     </message>
 </context>
 <context>
@@ -424,6 +434,26 @@ F1 правила, Escape сворачивает, Ctrl+Q выход. См. quill
     <message>
         <source>The link to this game: %1</source>
         <translation>Ссылка на эту игру: %1</translation>
+    </message>
+    <message>
+        <source>Change how the game plays (Ctrl+,)</source>
+        <translation>Изменить, как идёт игра (Ctrl+,)</translation>
+    </message>
+    <message>
+        <source>The best result of each size (Ctrl+B)</source>
+        <translation>Рекорд для каждого размера (Ctrl+B)</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>The clock rests while the page is hidden</source>
+        <translation>Часы стоят, пока страница скрыта</translation>
+    </message>
+    <message>
+        <source>The game is kept in this browser and taken up again after a reload.</source>
+        <translation>Игра хранится в этом браузере и продолжается после перезагрузки.</translation>
     </message>
 </context>
 <context>

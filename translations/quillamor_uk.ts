@@ -168,59 +168,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Quillamor, a number-rotation puzzle: turn the four numbers under a 2 x 2
-frame until the board reads 1, 2, 3, ... row by row.
-
-      --help         display this help and exit
-      --version      output version information and exit
-      --solve BOARD  print the turns that order BOARD and exit; no display needed.
-                     BOARD is N:a,b,c,... with the N x N numbers row by row,
-                     N from 3 to 9, as in 3:9,8,7,6,5,4,3,2,1. One line a turn,
-                     ROW COL cw or ROW COL ccw: the frame&apos;s top-left cell,
-                     counted from 1 1, and the way the numbers go round.
-                     A bad board is named on standard error, status 2.
-  BOARD              start the game on BOARD, a game&apos;s ID in the same form,
-                     N from 3 to 5
-  FILE               go on with the game saved in FILE (NAME.quillamor)
-                     A bad board or file is named on standard error, status 2,
-                     before any window opens.
-
-The options of every Qt program, such as -platform NAME and -display DISPLAY,
-are accepted too. The game takes no other arguments.
-Keys: arrows move the frame, &apos;,&apos; and &apos;.&apos; turn it (or a left and a right
-click on the board), H a hint, Ctrl+Z undo, Ctrl+Y redo, Ctrl+Home and
-Ctrl+End the start and the last turn, Alt+3/4/5 a new game, Ctrl+C copies
-the board, Ctrl+V starts the game copied, Ctrl+S saves, Ctrl+O opens,
-F1 the rules, Escape minimises, Ctrl+Q quits. See quillamor(6).
-</source>
-        <translation>Quillamor — головоломка з поворотом чисел: повертайте чотири числа під
-рамкою 2 × 2, доки поле не читатиметься 1, 2, 3, ... рядок за рядком.
-
-      --help         показати цю довідку й вийти
-      --version      показати версію й вийти
-      --solve BOARD  вивести повороти, що впорядковують BOARD, і вийти; екран
-                     не потрібен. BOARD — це N:a,b,c,... з N × N числами
-                     за рядками, N від 3 до 9, наприклад 3:9,8,7,6,5,4,3,2,1.
-                     Рядок на поворот, ROW COL cw або ROW COL ccw: ліва
-                     верхня клітинка рамки, рахуючи від 1 1, і напрямок,
-                     у якому йдуть числа.
-                     Хибне поле називається в стандартному потоці помилок,
-                     код 2.
-  BOARD              почати гру з BOARD, ID гри в тій самій формі, N від 3 до 5
-  FILE               продовжити гру, збережену у FILE (НАЗВА.quillamor)
-                     Хибне поле чи файл називається в стандартному потоці
-                     помилок, код 2, ще до того, як відкриється вікно.
-
-Приймаються й параметри будь-якої програми Qt, як-от -platform НАЗВА
-і -display ДИСПЛЕЙ. Інших аргументів гра не приймає.
-Клавіші: стрілки рухають рамку, &apos;,&apos; і &apos;.&apos; повертають її (або ліве й праве
-клацання по полю), H підказка, Ctrl+Z скасувати, Ctrl+Y повторити, Ctrl+Home
-і Ctrl+End початок і останній поворот, Alt+3/4/5 нова гра, Ctrl+C копіює
-поле, Ctrl+V починає скопійовану гру, Ctrl+S зберігає, Ctrl+O відкриває,
-F1 правила, Escape згортає, Ctrl+Q вихід. Див. quillamor(6).
-</translation>
-    </message>
-    <message>
         <source>bad board &apos;%1&apos;: %2</source>
         <translation>хибне поле «%1»: %2</translation>
     </message>
@@ -251,6 +198,69 @@ F1 правила, Escape згортає, Ctrl+Q вихід. Див. quillamor(6
     <message>
         <source>Usage: quillamor [--help | --version | --solve BOARD | BOARD | FILE] [Qt-option...]</source>
         <translation>Використання: quillamor [--help | --version | --solve BOARD | BOARD | FILE] [параметр-Qt...]</translation>
+    </message>
+    <message>
+        <source>Quillamor, a number-rotation puzzle: turn the four numbers under a 2 x 2
+frame until the board reads 1, 2, 3, ... row by row.
+
+      --help         display this help and exit
+      --version      output version information and exit
+      --solve BOARD  print the turns that order BOARD and exit; no display needed.
+                     BOARD is N:a,b,c,... with the N x N numbers row by row,
+                     N from 3 to 9, as in 3:9,8,7,6,5,4,3,2,1. One line a turn,
+                     ROW COL cw or ROW COL ccw: the frame&apos;s top-left cell,
+                     counted from 1 1, and the way the numbers go round.
+                     A bad board is named on standard error, status 2.
+      --solve --optimal BOARD
+                     a shortest way, proven; 3 x 3 and 4 x 4 only
+      --solve --effort K [--threads T] BOARD
+                     the shortest way found looking at about K boards;
+                     the same K, the same turns, at any T (default: every core)
+  BOARD              start the game on BOARD, a game&apos;s ID in the same form,
+                     N from 3 to 5
+  FILE               go on with the game saved in FILE (NAME.quillamor)
+                     A bad board or file is named on standard error, status 2,
+                     before any window opens.
+
+The options of every Qt program, such as -platform NAME and -display DISPLAY,
+are accepted too. The game takes no other arguments.
+Keys: arrows move the frame, &apos;,&apos; and &apos;.&apos; turn it (or a left and a right
+click on the board), H a hint, Ctrl+Z undo, Ctrl+Y redo, Ctrl+Home and
+Ctrl+End the start and the last turn, Alt+3/4/5 a new game, Ctrl+C copies
+the board, Ctrl+V starts the game copied, Ctrl+S saves, Ctrl+O opens,
+F1 the rules, Escape minimises, Ctrl+Q quits. See quillamor(6).
+</source>
+        <translation>Quillamor — головоломка з поворотом чисел: повертайте чотири числа під
+рамкою 2 × 2, доки поле не читатиметься 1, 2, 3, ... рядок за рядком.
+
+      --help         показати цю довідку й вийти
+      --version      показати версію й вийти
+      --solve BOARD  вивести повороти, що впорядковують BOARD, і вийти; екран
+                     не потрібен. BOARD — це N:a,b,c,... з N × N числами
+                     за рядками, N від 3 до 9, наприклад 3:9,8,7,6,5,4,3,2,1.
+                     Рядок на поворот, ROW COL cw або ROW COL ccw: ліва
+                     верхня клітинка рамки, рахуючи від 1 1, і напрямок,
+                     у якому йдуть числа.
+                     Хибне поле називається в стандартному потоці помилок,
+                     код 2.
+      --solve --optimal BOARD
+                     найкоротший шлях із доведенням; лише 3 × 3 і 4 × 4
+      --solve --effort K [--threads T] BOARD
+                     найкоротший шлях, знайдений під час перегляду близько K позицій;
+                     те саме K — ті самі повороти за будь-якого T (типово: усі ядра)
+  BOARD              почати гру з BOARD, ID гри в тій самій формі, N від 3 до 5
+  FILE               продовжити гру, збережену у FILE (НАЗВА.quillamor)
+                     Хибне поле чи файл називається в стандартному потоці
+                     помилок, код 2, ще до того, як відкриється вікно.
+
+Приймаються й параметри будь-якої програми Qt, як-от -platform НАЗВА
+і -display ДИСПЛЕЙ. Інших аргументів гра не приймає.
+Клавіші: стрілки рухають рамку, &apos;,&apos; і &apos;.&apos; повертають її (або ліве й праве
+клацання по полю), H підказка, Ctrl+Z скасувати, Ctrl+Y повторити, Ctrl+Home
+і Ctrl+End початок і останній поворот, Alt+3/4/5 нова гра, Ctrl+C копіює
+поле, Ctrl+V починає скопійовану гру, Ctrl+S зберігає, Ctrl+O відкриває,
+F1 правила, Escape згортає, Ctrl+Q вихід. Див. quillamor(6).
+</translation>
     </message>
 </context>
 <context>
@@ -424,6 +434,26 @@ F1 правила, Escape згортає, Ctrl+Q вихід. Див. quillamor(6
     <message>
         <source>The link to this game: %1</source>
         <translation>Посилання на цю гру: %1</translation>
+    </message>
+    <message>
+        <source>Change how the game plays (Ctrl+,)</source>
+        <translation>Змінити, як іде гра (Ctrl+,)</translation>
+    </message>
+    <message>
+        <source>The best result of each size (Ctrl+B)</source>
+        <translation>Рекорд для кожного розміру (Ctrl+B)</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрити</translation>
+    </message>
+    <message>
+        <source>The clock rests while the page is hidden</source>
+        <translation>Годинник стоїть, поки сторінка прихована</translation>
+    </message>
+    <message>
+        <source>The game is kept in this browser and taken up again after a reload.</source>
+        <translation>Гра зберігається в цьому браузері й триває після перезавантаження.</translation>
     </message>
 </context>
 <context>

@@ -162,56 +162,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Quillamor, a number-rotation puzzle: turn the four numbers under a 2 x 2
-frame until the board reads 1, 2, 3, ... row by row.
-
-      --help         display this help and exit
-      --version      output version information and exit
-      --solve BOARD  print the turns that order BOARD and exit; no display needed.
-                     BOARD is N:a,b,c,... with the N x N numbers row by row,
-                     N from 3 to 9, as in 3:9,8,7,6,5,4,3,2,1. One line a turn,
-                     ROW COL cw or ROW COL ccw: the frame&apos;s top-left cell,
-                     counted from 1 1, and the way the numbers go round.
-                     A bad board is named on standard error, status 2.
-  BOARD              start the game on BOARD, a game&apos;s ID in the same form,
-                     N from 3 to 5
-  FILE               go on with the game saved in FILE (NAME.quillamor)
-                     A bad board or file is named on standard error, status 2,
-                     before any window opens.
-
-The options of every Qt program, such as -platform NAME and -display DISPLAY,
-are accepted too. The game takes no other arguments.
-Keys: arrows move the frame, &apos;,&apos; and &apos;.&apos; turn it (or a left and a right
-click on the board), H a hint, Ctrl+Z undo, Ctrl+Y redo, Ctrl+Home and
-Ctrl+End the start and the last turn, Alt+3/4/5 a new game, Ctrl+C copies
-the board, Ctrl+V starts the game copied, Ctrl+S saves, Ctrl+O opens,
-F1 the rules, Escape minimises, Ctrl+Q quits. See quillamor(6).
-</source>
-        <translation>Quillamor 是一款旋转数字的益智游戏：旋转 2×2 框下的四个数字，
-直到棋盘逐行读作 1, 2, 3, ...。
-
-      --help         显示此帮助并退出
-      --version      显示版本信息并退出
-      --solve BOARD  输出能把 BOARD 排好的旋转步骤并退出；无需显示器。
-                     BOARD 的形式为 N:a,b,c,...，即逐行列出 N×N 个数字，
-                     N 为 3 到 9，例如 3:9,8,7,6,5,4,3,2,1。每步一行，
-                     ROW COL cw 或 ROW COL ccw：框左上角的格子（从 1 1
-                     数起）和数字旋转的方向。
-                     无效的棋盘会在标准错误输出中指出，退出状态为 2。
-  BOARD              以 BOARD 开始游戏，即同样形式的游戏 ID，N 为 3 到 5
-  FILE               继续 FILE（NAME.quillamor）中保存的游戏
-                     无效的棋盘或文件会在任何窗口打开之前，在标准错误
-                     输出中指出，退出状态为 2。
-
-也接受所有 Qt 程序通用的选项，例如 -platform NAME 和 -display DISPLAY。
-游戏不接受其他参数。
-按键：方向键移动选框，&apos;,&apos; 和 &apos;.&apos; 旋转（或在棋盘上单击左键和右键），H 提示，
-Ctrl+Z 撤销，Ctrl+Y 重做，Ctrl+Home 和 Ctrl+End 回到开局和最后一步，
-Alt+3/4/5 新游戏，Ctrl+C 复制棋盘，Ctrl+V 开始复制的游戏，Ctrl+S 保存，
-Ctrl+O 打开，F1 规则，Escape 最小化，Ctrl+Q 退出。参见 quillamor(6)。
-</translation>
-    </message>
-    <message>
         <source>bad board &apos;%1&apos;: %2</source>
         <translation>无效的棋盘“%1”：%2</translation>
     </message>
@@ -242,6 +192,66 @@ Ctrl+O 打开，F1 规则，Escape 最小化，Ctrl+Q 退出。参见 quillamor(
     <message>
         <source>Usage: quillamor [--help | --version | --solve BOARD | BOARD | FILE] [Qt-option...]</source>
         <translation>用法：quillamor [--help | --version | --solve BOARD | BOARD | FILE] [Qt 选项...]</translation>
+    </message>
+    <message>
+        <source>Quillamor, a number-rotation puzzle: turn the four numbers under a 2 x 2
+frame until the board reads 1, 2, 3, ... row by row.
+
+      --help         display this help and exit
+      --version      output version information and exit
+      --solve BOARD  print the turns that order BOARD and exit; no display needed.
+                     BOARD is N:a,b,c,... with the N x N numbers row by row,
+                     N from 3 to 9, as in 3:9,8,7,6,5,4,3,2,1. One line a turn,
+                     ROW COL cw or ROW COL ccw: the frame&apos;s top-left cell,
+                     counted from 1 1, and the way the numbers go round.
+                     A bad board is named on standard error, status 2.
+      --solve --optimal BOARD
+                     a shortest way, proven; 3 x 3 and 4 x 4 only
+      --solve --effort K [--threads T] BOARD
+                     the shortest way found looking at about K boards;
+                     the same K, the same turns, at any T (default: every core)
+  BOARD              start the game on BOARD, a game&apos;s ID in the same form,
+                     N from 3 to 5
+  FILE               go on with the game saved in FILE (NAME.quillamor)
+                     A bad board or file is named on standard error, status 2,
+                     before any window opens.
+
+The options of every Qt program, such as -platform NAME and -display DISPLAY,
+are accepted too. The game takes no other arguments.
+Keys: arrows move the frame, &apos;,&apos; and &apos;.&apos; turn it (or a left and a right
+click on the board), H a hint, Ctrl+Z undo, Ctrl+Y redo, Ctrl+Home and
+Ctrl+End the start and the last turn, Alt+3/4/5 a new game, Ctrl+C copies
+the board, Ctrl+V starts the game copied, Ctrl+S saves, Ctrl+O opens,
+F1 the rules, Escape minimises, Ctrl+Q quits. See quillamor(6).
+</source>
+        <translation>Quillamor 是一款旋转数字的益智游戏：旋转 2×2 框下的四个数字，
+直到棋盘逐行读作 1, 2, 3, ...。
+
+      --help         显示此帮助并退出
+      --version      显示版本信息并退出
+      --solve BOARD  输出能把 BOARD 排好的旋转步骤并退出；无需显示器。
+                     BOARD 的形式为 N:a,b,c,...，即逐行列出 N×N 个数字，
+                     N 为 3 到 9，例如 3:9,8,7,6,5,4,3,2,1。每步一行，
+                     ROW COL cw 或 ROW COL ccw：框左上角的格子（从 1 1
+                     数起）和数字旋转的方向。
+                     无效的棋盘会在标准错误输出中指出，退出状态为 2。
+      --solve --optimal BOARD
+                     经过证明的最短步骤；仅限 3×3 和 4×4
+      --solve --effort K [--threads T] BOARD
+                     查看约 K 个局面后找到的最短步骤；
+                     K 相同则步骤相同，与 T 无关（默认：全部核心）
+  BOARD              以 BOARD 开始游戏，即同样形式的游戏 ID，N 为 3 到 5
+  FILE               继续 FILE（NAME.quillamor）中保存的游戏
+                     无效的棋盘或文件会在任何窗口打开之前，在标准错误
+                     输出中指出，退出状态为 2。
+
+也接受所有 Qt 程序通用的选项，例如 -platform NAME 和 -display DISPLAY。
+游戏不接受其他参数。
+按键：方向键移动选框，&apos;,&apos; 和 &apos;.&apos; 旋转（或在棋盘上单击左键和右键），H 提示，
+Ctrl+Z 撤销，Ctrl+Y 重做，Ctrl+Home 和 Ctrl+End 回到开局和最后一步，
+Alt+3/4/5 新游戏，Ctrl+C 复制棋盘，Ctrl+V 开始复制的游戏，Ctrl+S 保存，
+Ctrl+O 打开，F1 规则，Escape 最小化，Ctrl+Q 退出。参见 quillamor(6)。
+</translation>
     </message>
 </context>
 <context>
@@ -415,6 +425,26 @@ Ctrl+O 打开，F1 规则，Escape 最小化，Ctrl+Q 退出。参见 quillamor(
     <message>
         <source>The link to this game: %1</source>
         <translation>这局游戏的链接：%1</translation>
+    </message>
+    <message>
+        <source>Change how the game plays (Ctrl+,)</source>
+        <translation>更改游戏的玩法 (Ctrl+,)</translation>
+    </message>
+    <message>
+        <source>The best result of each size (Ctrl+B)</source>
+        <translation>每种尺寸的最佳成绩 (Ctrl+B)</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>The clock rests while the page is hidden</source>
+        <translation>页面隐藏时暂停计时</translation>
+    </message>
+    <message>
+        <source>The game is kept in this browser and taken up again after a reload.</source>
+        <translation>游戏保存在此浏览器中，重新加载后可继续。</translation>
     </message>
 </context>
 <context>

@@ -21,4 +21,9 @@ static const char *const PageTexts[] = {
     QT_TRANSLATE_NOOP("Page", "This browser does not keep the game: it plays on, but is gone after a reload."),
     QT_TRANSLATE_NOOP("Page", "Copied the link to this game."),
     QT_TRANSLATE_NOOP("Page", "The link to this game: %1"),
+    QT_TRANSLATE_NOOP("Page", "Change how the game plays (Ctrl+,)"),
+    QT_TRANSLATE_NOOP("Page", "The best result of each size (Ctrl+B)"),
+    QT_TRANSLATE_NOOP("Page", "Close"),
+    QT_TRANSLATE_NOOP("Page", "The clock rests while the page is hidden"),
+    QT_TRANSLATE_NOOP("Page", "The game is kept in this browser and taken up again after a reload."),
 };

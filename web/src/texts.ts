@@ -225,26 +225,56 @@ export const texts = {
 
     // The settings and the best results, in the window's words where the
     // window has the same text.
-    settings: "Settings",
-    settingsDescription: "Change how the game plays (Ctrl+,)",
-    bestResults: "Best results",
-    bestResultsDescription: "The best result of each size (Ctrl+B)",
-    close: "Close",
-    animations: "Turn animations",
-    blinkingBanner: "Blinking banner when solved",
-    clockRests: "The clock rests while the page is hidden",
-    firstGameSize: "First game's size:",
-    boardSize: (n: number) => `${n}x${n}`,
-    keptNote: "The game is kept in this browser and taken up again after a reload.",
-    fewestMoves: "Fewest moves",
-    setOn: "Set on",
-    shortestTime: "Shortest time",
-    gamesSolved: "Games solved",
-    sizeRow: (n: number) => `${n} by ${n}`,
-    noneYet: "none yet",
-    seconds: (s: number) => `${s} sec`,
-    newResult: (value: string) => `${value} (new)`,
-    newBoth: (n: number) => `New best results for ${n} by ${n}: fewest moves and shortest time.`,
-    newMoves: (n: number) => `New best result for ${n} by ${n}: fewest moves.`,
-    newTime: (n: number) => `New best result for ${n} by ${n}: shortest time.`,
+    get settings() {
+        return tr("SettingsDialog", "Settings");
+    },
+    get settingsDescription() {
+        return tr("Page", "Change how the game plays (Ctrl+,)");
+    },
+    get bestResults() {
+        return tr("BestResultsDialog", "Best results");
+    },
+    get bestResultsDescription() {
+        return tr("Page", "The best result of each size (Ctrl+B)");
+    },
+    get close() {
+        return tr("Page", "Close");
+    },
+    get animations() {
+        return tr("SettingsDialog", "Turn animations");
+    },
+    get blinkingBanner() {
+        return tr("SettingsDialog", "Blinking banner when solved");
+    },
+    get clockRests() {
+        return tr("Page", "The clock rests while the page is hidden");
+    },
+    get firstGameSize() {
+        return tr("SettingsDialog", "First game's size:");
+    },
+    boardSize: (n: number) => tr("SettingsDialog", "%1x%1", n),
+    get keptNote() {
+        return tr("Page", "The game is kept in this browser and taken up again after a reload.");
+    },
+    get fewestMoves() {
+        return tr("BestResultsDialog", "Fewest moves");
+    },
+    get setOn() {
+        return tr("BestResultsDialog", "Set on");
+    },
+    get shortestTime() {
+        return tr("BestResultsDialog", "Shortest time");
+    },
+    get gamesSolved() {
+        return tr("BestResultsDialog", "Games solved");
+    },
+    sizeRow: (n: number) => tr("BestResultsDialog", "%1 by %1", n),
+    get noneYet() {
+        return tr("BestResultsDialog", "none yet");
+    },
+    seconds: (s: number) => tr("BestResultsDialog", "%1 sec", s),
+    newResult: (value: string) => tr("BestResultsDialog", "%1 (new)", value),
+    newBoth: (n: number) => tr("BestResultsDialog", "New best results for %1 by %1: fewest moves and shortest time.", n),
+    newMoves: (n: number) => tr("BestResultsDialog", "New best result for %1 by %1: fewest moves.", n),
+    newTime: (n: number) => tr("BestResultsDialog", "New best result for %1 by %1: shortest time.", n),
 };
