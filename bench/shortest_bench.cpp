@@ -66,7 +66,7 @@ int main(int argc, char **argv)
 {
     const int boards = argc > 1 ? std::atoi(argv[1]) : 1000;
     const int threads = argc > 2 ? std::atoi(argv[2]) : 1;
-    std::vector<long> efforts;
+    std::vector<std::int64_t> efforts;
     for (int i = 3; i < argc; ++i) {
         efforts.push_back(std::atol(argv[i]));
     }
@@ -115,7 +115,7 @@ int main(int argc, char **argv)
     std::printf("| N | effort | median time | slowest | mean length | lengths (length:boards) | reversed | "
                 "published |\n|---|---|---|---|---|---|---|---|\n");
     for (int n = 3; n <= 7; ++n) {
-        for (long effort : efforts) {
+        for (std::int64_t effort : efforts) {
             std::vector<double> times;
             std::map<std::size_t, int> lengths;
             double total = 0;

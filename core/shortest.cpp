@@ -274,7 +274,7 @@ int Parity(const Board &at)
 class Search
 {
 public:
-    Search(const Board &at, long budget)
+    Search(const Board &at, std::int64_t budget)
         : m_moves(Geometry())
         , m_estimates(Tables())
         , m_at(at)
@@ -325,7 +325,7 @@ public:
         }
         return std::nullopt;
     }
-    long Nodes() const { return m_nodes; }
+    std::int64_t Nodes() const { return m_nodes; }
 
 private:
     void Play(int move)
@@ -385,16 +385,16 @@ private:
     const Estimates &m_estimates;
     Board m_at;
     Board m_pos {};
-    long m_budget;
-    long m_nodes = 0;
+    std::int64_t m_budget;
+    std::int64_t m_nodes = 0;
     int m_bound = 0;
     std::vector<int> m_path;
 };
 
 } // namespace
 
-std::optional<std::vector<ShortStep>> ShortestFourByFour(const std::array<std::uint8_t, 16> &at, long budget,
-                                                          long *examined, int longest)
+std::optional<std::vector<ShortStep>> ShortestFourByFour(const std::array<std::uint8_t, 16> &at, std::int64_t budget,
+                                                          std::int64_t *examined, int longest)
 {
     Search search(at, budget);
     const std::optional<std::vector<int>> path = search.Run(longest);

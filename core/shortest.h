@@ -16,7 +16,7 @@ struct ShortStep {
 // A shortest way to order the board, proven, or nothing when more than
 // budget boards would have to be looked at or when every way is longer
 // than longest; examined, when given, gets how many were.
-std::optional<std::vector<ShortStep>> ShortestFourByFour(const std::array<std::uint8_t, 16> &at, long budget,
-                                                          long *examined = nullptr, int longest = 1000);
+std::optional<std::vector<ShortStep>> ShortestFourByFour(const std::array<std::uint8_t, 16> &at, std::int64_t budget,
+                                                          std::int64_t *examined = nullptr, int longest = 1000);
 // Builds the pattern tables now rather than at the first question.
 void PrepareShortestFourByFour();

@@ -3,12 +3,12 @@
 namespace {
 
 // A whole number from 1 to most, or 0 when the text is none.
-long PositiveNumber(std::string_view text, long most)
+std::int64_t PositiveNumber(std::string_view text, std::int64_t most)
 {
     if (text.empty() || text.size() > 18) {
         return 0;
     }
-    long value = 0;
+    std::int64_t value = 0;
     for (char ch : text) {
         if (ch < '0' || ch > '9') {
             return 0;
@@ -73,8 +73,8 @@ SolveOptions ReadSolveOptions(const std::vector<std::string_view> &args)
                 return Refused("option needs a number '" + Shown(arg) + "'", true);
             }
             const std::string_view value = equals == std::string_view::npos ? args[++i] : arg.substr(equals + 1);
-            const long most = name == "effort" ? MostEffort : MostThreads;
-            const long number = PositiveNumber(value, most);
+            const std::int64_t most = name == "effort" ? MostEffort : MostThreads;
+            const std::int64_t number = PositiveNumber(value, most);
             if (number == 0) {
                 return Refused("option '--" + std::string(name) + "' needs a whole number from 1 to "
                                    + std::to_string(most) + ", not '" + Shown(value) + "'",

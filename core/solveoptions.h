@@ -3,16 +3,17 @@
 // in any order, then the board.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
-constexpr long MostEffort = 1000000000000000L;
-constexpr long MostThreads = 1024;
+constexpr std::int64_t MostEffort = 1000000000000000;
+constexpr std::int64_t MostThreads = 1024;
 
 struct SolveOptions {
     bool Optimal = false;
-    long Effort = 0;  // none given: the plain solver
+    std::int64_t Effort = 0;  // none given: the plain solver
     int Threads = 0;  // none given: every core
     int BoardAt = -1; // the board's place among the arguments, or -1
     std::string Error; // one line, the reason the arguments are refused; empty when they are not

@@ -530,7 +530,7 @@ const std::vector<Stage> &StagesOf(int m)
 class Planner
 {
 public:
-    explicit Planner(long budget)
+    explicit Planner(std::int64_t budget)
         : m_budget(budget)
     {
     }
@@ -735,7 +735,7 @@ private:
         }
         std::array<std::uint8_t, 16> inner {};
         std::copy(board.begin(), board.begin() + 16, inner.begin());
-        long examined = 0;
+        std::int64_t examined = 0;
         const auto found = ShortestFourByFour(inner, m_budget - m_nodes, &examined, longest);
         m_nodes += examined;
         if (!found) {
@@ -802,8 +802,8 @@ private:
         return all;
     }
 
-    long m_budget;
-    long m_nodes = 0;
+    std::int64_t m_budget;
+    std::int64_t m_nodes = 0;
     int m_view = -1;
     bool m_exactInner = false;
     int m_slack = 0;
@@ -814,7 +814,7 @@ private:
 
 // The work a plan may do, counted in boards looked at: a few tenths of a
 // second on a desktop, the same answer on any machine.
-long WorkOf(int m)
+std::int64_t WorkOf(int m)
 {
     return m == 4 ? 3000000 : 4000000;
 }
@@ -823,9 +823,9 @@ constexpr int MostSlack = 3;
 constexpr int MostEffortSlack = 12;
 // The work from which a budget's searches finish with the inner 4 x 4's
 // shortest way: its tables take seconds to build, worth it only then.
-constexpr long ExactInnerWork = 1000000;
+constexpr std::int64_t ExactInnerWork = 1000000;
 
-Steps SolveWithPlan(int m, const Cells &board, long budget, int slacks)
+Steps SolveWithPlan(int m, const Cells &board, std::int64_t budget, int slacks)
 {
     Planner planner(budget);
     for (int slack = 0; slack <= slacks && !planner.OutOfWork(); ++slack) {
@@ -836,7 +836,7 @@ Steps SolveWithPlan(int m, const Cells &board, long budget, int slacks)
 
 // For a work budget: the views of the 5 x 5 all, or only one, and the inner
 // 4 x 4 by its shortest way.
-Steps SolveWithPlanFromView(const Cells &board, int view, long budget)
+Steps SolveWithPlanFromView(const Cells &board, int view, std::int64_t budget)
 {
     Planner planner(budget);
     if (view >= 0) {
@@ -1007,7 +1007,7 @@ template <typename F> void RunTasks(int count, int threads, F &&task)
 // Orders the outer rows and columns of a board of 6 or more number by
 // number, seen through one of the square's symmetries, until a 5 x 5 is
 // left; the planner then spends its work on that one.
-Steps SolveLargeWithPlan(int n, const Cells &board, int view, long budget)
+Steps SolveLargeWithPlan(int n, const Cells &board, int view, std::int64_t budget)
 {
     const Symmetry sym(n, view);
     Cells seen = sym.Board(board);
@@ -1040,17 +1040,17 @@ std::optional<std::vector<Turn>> SolveShortest(const BoardState &s)
     if (s.BoardSize == 3) {
         return TurnsOf(Solve3(*at));
     }
-    return TurnsOf(StepsOf(*ShortestFourByFour(FourByFour(*at), std::numeric_limits<long>::max())));
+    return TurnsOf(StepsOf(*ShortestFourByFour(FourByFour(*at), std::numeric_limits<std::int64_t>::max())));
 }
 
-std::vector<Turn> SolveWithEffort(const BoardState &s, long effort, int threads)
+std::vector<Turn> SolveWithEffort(const BoardState &s, std::int64_t effort, int threads)
 {
     const std::optional<Cells> at = CellsOf(s);
     if (!at || IsSolved(s)) {
         return {};
     }
     const int n = s.BoardSize;
-    effort = std::max(effort, 1L);
+    effort = std::max<std::int64_t>(effort, 1);
     Steps steps;
     if (n == 3) {
         steps = Solve3(*at);

@@ -31,7 +31,7 @@ std::optional<std::vector<Turn>> SolveShortest(const BoardState &s);
 // 8 million on, larger boards end with the inner 4 x 4's proven shortest
 // way; the first such question builds the 4 x 4 tables. The answer depends on the board and effort alone;
 // threads only shares the work out, and 1 starts no thread.
-std::vector<Turn> SolveWithEffort(const BoardState &s, long effort, int threads);
+std::vector<Turn> SolveWithEffort(const BoardState &s, std::int64_t effort, int threads);
 
 // The table behind the 3 x 3 answers, built anew: the least number of turns
 // for each of the 9! boards, four bits each, indexed by the board's rank

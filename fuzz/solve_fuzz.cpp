@@ -64,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0; // the larger boards' searches are the same code, slower
     }
     // A budget small enough for the fuzzer's pace, from the one given.
-    const long effort = 1 + (options.Effort > 0 ? options.Effort : 1) % 500;
+    const std::int64_t effort = 1 + (options.Effort > 0 ? options.Effort : 1) % 500;
     const std::vector<Turn> one = SolveWithEffort(s, effort, 1);
     Check(Orders(s, one));
     if (size > 0 && data[0] % 8 == 0) {

@@ -180,7 +180,7 @@ TEST(Shortest, OnlyThreeAndFourByFour)
 }
 
 // Boards a few turns from order, where an exhaustive search knows the
-// distance: the solver's way is exactly that long, and orders the board.
+// distance: the solver's way is exactly that std::int64_t, and orders the board.
 TEST(Shortest, FourByFourMatchesAnExhaustiveSearch)
 {
     for (int turns = 1; turns <= 9; ++turns) {
@@ -213,7 +213,7 @@ TEST(Effort, OrdersEverySizeAndNeverDependsOnTheThreads)
 {
     // A budget that runs out in every view's search, where the threads'
     // pace could show if it mattered.
-    constexpr long Effort = 40000;
+    constexpr std::int64_t Effort = 40000;
     for (int n = 3; n <= 9; ++n) {
         std::vector<BoardState> boards {FromList(n, MakeRandomPermutation(n, 900 + n))};
         if (n <= 6) {

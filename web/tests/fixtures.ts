@@ -5,9 +5,20 @@
 import { test as base, expect, Page } from "@playwright/test";
 import { ChildProcess, execFileSync, spawn, spawnSync } from "node:child_process";
 import { once } from "node:events";
+import { readFileSync } from "node:fs";
+import { join } from "node:path";
 import { fileURLToPath } from "node:url";
+import { useCatalogue, type Catalogue } from "../src/texts.js";
 
 export const webRoot = fileURLToPath(new URL("../../build/web", import.meta.url));
+
+// The texts the tests expect are the page's in English, as a browser with
+// no catalogue of its own gets them: the English table brings the plural
+// forms ("1 move").
+export function speakEnglish(): void {
+    useCatalogue(JSON.parse(readFileSync(join(webRoot, "texts-en.json"), "utf-8")) as Catalogue, "en");
+}
+speakEnglish();
 const serveScript = fileURLToPath(new URL("../serve.mjs", import.meta.url));
 
 interface Fixtures {

@@ -4,7 +4,7 @@
 import { readFileSync } from "node:fs";
 import { join } from "node:path";
 import { Page } from "@playwright/test";
-import { test, expect, open, settled, webRoot } from "./fixtures.js";
+import { test, expect, open, settled, speakEnglish, webRoot } from "./fixtures.js";
 import { chooseLanguage, texts, useCatalogue, type Catalogue } from "../src/texts.js";
 
 const available = ["bg", "de", "en", "es", "fr", "it", "ja", "nl", "pl", "pt_BR", "ru", "uk", "zh_CN"];
@@ -100,7 +100,7 @@ for (const c of languageCases) {
                     }
                 }
             } finally {
-                useCatalogue({}, "en");
+                speakEnglish();
             }
         });
     });
@@ -175,7 +175,7 @@ test.describe("offline in a translated language", () => {
             expect(await page.locator("#undo").textContent()).toBe(texts.undo);
             expect(await page.locator("#moves").textContent()).toBe(texts.moves(0));
         } finally {
-            useCatalogue({}, "en");
+            speakEnglish();
         }
     });
 });
