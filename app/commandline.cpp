@@ -154,21 +154,9 @@ int Refuse(const char *what, const char *arg)
     return 2;
 }
 
-// An argument as it may be shown on a terminal: what prints, and no more
-// than a glance takes in.
-std::string Shown(std::string_view arg)
-{
-    constexpr std::size_t Longest = 40;
-    std::string shown;
-    for (char ch : arg.substr(0, Longest)) {
-        shown += (ch >= ' ' && ch <= '~') ? ch : '?';
-    }
-    return arg.size() > Longest ? shown + "..." : shown;
-}
-
 int RefuseBoard(std::string_view text, const std::string &reason)
 {
-    Print("quillamor: " + Filled(QT_TRANSLATE_NOOP("CommandLine", "bad board '%1': %2"), {Shown(text), reason}) + "\n",
+    Print("quillamor: " + Filled(QT_TRANSLATE_NOOP("CommandLine", "bad board '%1': %2"), {ShownArgument(text), reason}) + "\n",
           stderr);
     return 2;
 }

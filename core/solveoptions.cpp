@@ -18,17 +18,6 @@ std::int64_t PositiveNumber(std::string_view text, std::int64_t most)
     return value <= most ? value : 0;
 }
 
-// What prints of an argument, and no more than a glance takes in.
-std::string Shown(std::string_view arg)
-{
-    constexpr std::size_t Longest = 40;
-    std::string shown;
-    for (char ch : arg.substr(0, Longest)) {
-        shown += (ch >= ' ' && ch <= '~') ? ch : '?';
-    }
-    return arg.size() > Longest ? shown + "..." : shown;
-}
-
 std::string_view NameOf(std::string_view arg)
 {
     if (arg.substr(0, 2) != "--") {
@@ -62,7 +51,7 @@ SolveOptions ReadSolveOptions(const std::vector<std::string_view> &args)
         const std::string_view name = NameOf(arg);
         if (name == "optimal") {
             if (arg != "--optimal") {
-                return Refused("option takes no value '" + Shown(arg) + "'", true);
+                return Refused("option takes no value '" + ShownArgument(arg) + "'", true);
             }
             options.Optimal = true;
             continue;
@@ -70,14 +59,14 @@ SolveOptions ReadSolveOptions(const std::vector<std::string_view> &args)
         if (name == "effort" || name == "threads") {
             const std::size_t equals = arg.find('=');
             if (equals == std::string_view::npos && i + 1 == args.size()) {
-                return Refused("option needs a number '" + Shown(arg) + "'", true);
+                return Refused("option needs a number '" + ShownArgument(arg) + "'", true);
             }
             const std::string_view value = equals == std::string_view::npos ? args[++i] : arg.substr(equals + 1);
             const std::int64_t most = name == "effort" ? MostEffort : MostThreads;
             const std::int64_t number = PositiveNumber(value, most);
             if (number == 0) {
                 return Refused("option '--" + std::string(name) + "' needs a whole number from 1 to "
-                                   + std::to_string(most) + ", not '" + Shown(value) + "'",
+                                   + std::to_string(most) + ", not '" + ShownArgument(value) + "'",
                                false);
             }
             if (name == "effort") {
@@ -88,7 +77,7 @@ SolveOptions ReadSolveOptions(const std::vector<std::string_view> &args)
             continue;
         }
         if (arg.size() > 1 && arg[0] == '-') {
-            return Refused("unknown option '" + Shown(arg) + "'", true);
+            return Refused("unknown option '" + ShownArgument(arg) + "'", true);
         }
         if (options.Optimal && options.Effort > 0) {
             return Refused("options '--optimal' and '--effort' do not go together", false);
@@ -98,3 +87,15 @@ SolveOptions ReadSolveOptions(const std::vector<std::string_view> &args)
     }
     return Refused("option '--solve' needs a board, as in --solve 3:9,8,7,6,5,4,3,2,1", true);
 }
+
+// What prints of an argument, and no more than a glance takes in.
+std::string ShownArgument(std::string_view arg)
+{
+    constexpr std::size_t Longest = 40;
+    std::string shown;
+    for (char ch : arg.substr(0, Longest)) {
+        shown += (ch >= ' ' && ch <= '~') ? ch : '?';
+    }
+    return arg.size() > Longest ? shown + "..." : shown;
+}
+

@@ -25,3 +25,6 @@ bool IsSolveOption(std::string_view arg);
 // Reads the arguments up to the first that is no option, the board; what
 // follows it is left alone.
 SolveOptions ReadSolveOptions(const std::vector<std::string_view> &args);
+// An argument as it may be shown on a terminal: what prints, and no more
+// than a glance takes in.
+std::string ShownArgument(std::string_view arg);

@@ -112,3 +112,11 @@ export function desktopOpens(path: string): { status: number | null; stderr: str
     const run = spawnSync(program, [path], { env });
     return { status: run.status, stderr: run.stderr.toString() };
 }
+
+// The page's clock stands still from before its first script, and moves
+// only when the test runs it on: an installed clock would otherwise go on
+// with the wall's, however busy the machine is.
+export async function stillClock(page: Page): Promise<void> {
+    await page.clock.install({ time: new Date(2026, 11, 19, 10, 0, 0) });
+    await page.clock.pauseAt(new Date(2026, 11, 19, 10, 0, 1));
+}

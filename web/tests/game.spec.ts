@@ -7,7 +7,7 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { fileURLToPath } from "node:url";
 import { FileChooser, Page } from "@playwright/test";
-import { ask, desktopOpens, test, expect, open, numbers, selected, moves, settled, webRoot, windowPoint } from "./fixtures.js";
+import { ask, desktopOpens, test, expect, open, numbers, selected, moves, settled, stillClock, webRoot, windowPoint } from "./fixtures.js";
 import { texts } from "../src/texts.js";
 
 const data = (name: string) => fileURLToPath(new URL(`data/${name}`, import.meta.url));
@@ -166,13 +166,6 @@ test("hints lead to the solved board and the congratulation", async ({ page }) =
     await expect(dialog).toBeHidden();
     await expect(page.locator("#board")).toBeFocused();
 });
-
-// An installed clock goes on with the wall's unless it is paused: paused,
-// it moves only when a test runs it on, however busy the machine is.
-async function stillClock(page: Page): Promise<void> {
-    await page.clock.install({ time: new Date(2026, 11, 19, 10, 0, 0) });
-    await page.clock.pauseAt(new Date(2026, 11, 19, 10, 0, 1));
-}
 
 test("the banner blinks once solved, and the clock stands", async ({ page }) => {
     await stillClock(page);

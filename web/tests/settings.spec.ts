@@ -2,7 +2,7 @@
 // effect, prefers-reduced-motion with and without a choice, what survives
 // a reload, bad storage, and the records a solved game sets or does not.
 import { Page } from "@playwright/test";
-import { ask, test, expect, open, numbers, selected, settled } from "./fixtures.js";
+import { ask, test, expect, open, numbers, selected, settled, stillClock } from "./fixtures.js";
 import { texts } from "../src/texts.js";
 
 const start = "3:2,1,3,4,5,6,7,8,9";
@@ -89,14 +89,6 @@ async function choose(page: Page, change: (page: Page) => Promise<void>): Promis
     await page.keyboard.press("Escape");
     await expect(page.locator("#settings")).toBeHidden();
     await expect(page.locator("#board")).toBeFocused();
-}
-
-// The page's clock stands still from before its first script, and moves
-// only when the test runs it on: an installed clock would otherwise go on
-// with the wall's.
-async function stillClock(page: Page): Promise<void> {
-    await page.clock.install({ time: new Date(2026, 11, 19, 10, 0, 0) });
-    await page.clock.pauseAt(new Date(2026, 11, 19, 10, 0, 1));
 }
 
 const lit = (page: Page) => page.locator("#banner").evaluate((b) => b.classList.contains("lit"));
