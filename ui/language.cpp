@@ -37,7 +37,7 @@ bool LoadQtCatalogue(QTranslator &translator, const QString &language)
 
 } // namespace
 
-void InstallTranslations()
+void InstallTranslations(const QLocale &locale)
 {
     QCoreApplication *application = QCoreApplication::instance();
     // The source texts are English, but for the forms of their plurals.
@@ -50,7 +50,7 @@ void InstallTranslations()
     // skips the languages it has no catalogue for.
     auto *game = new QTranslator(application);
     const bool found
-        = game->load(QLocale::system(), QStringLiteral("quillamor"), QStringLiteral("_"), QStringLiteral(":/i18n"));
+        = game->load(locale, QStringLiteral("quillamor"), QStringLiteral("_"), QStringLiteral(":/i18n"));
     const QString language = QFileInfo(game->filePath()).completeBaseName().mid(10);
     if (!found || language == QLatin1String("en")) {
         delete game;

@@ -29,12 +29,18 @@ void QuietOffscreenNotes(QtMsgType type, const QMessageLogContext &context, cons
 } // namespace
 
 // Runs headless unless told otherwise, so that ctest can list the tests at
-// build time on a machine without a display.
+// build time on a machine without a display. The storm is headless always:
+// a real display sends its events when it pleases, and a seed would no
+// longer replay.
 int main(int argc, char **argv)
 {
+#ifdef QUILLAMOR_TESTS_OFFSCREEN_ONLY
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+#else
     if (!std::getenv("QT_QPA_PLATFORM")) {
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     }
+#endif
     // Settings, best results and kept games go to a folder of this run's
     // own: never the developer's, nor another test's running beside it.
     std::string home = (std::filesystem::temp_directory_path() / "quillamor-tests-XXXXXX").string();
@@ -46,8 +52,13 @@ int main(int argc, char **argv)
     defaultHandler = qInstallMessageHandler(QuietOffscreenNotes);
     ::testing::InitGoogleTest(&argc, argv);
     QApplication application(argc, argv);
+#ifdef QUILLAMOR_TESTS_TRANSLATED
     // As the game does: the window's texts in the language the test names.
     InstallTranslations();
+#else
+    // The other tests read the window's own texts, whatever the desktop speaks.
+    InstallTranslations(QLocale(QLocale::English));
+#endif
     // Several windows close in one process when the tests run in a row.
     QApplication::setQuitOnLastWindowClosed(false);
     const int status = RUN_ALL_TESTS();

@@ -274,8 +274,11 @@ test.describe("offline", () => {
 
     test("after one visit the page loads and plays with the network off", async ({ page, context }) => {
         await open(page, start);
-        await page.evaluate(async () => {
+        // The visit is over once the worker has kept the table of texts the
+        // page speaks, which it fetches after the page has started.
+        await page.waitForFunction(async () => {
             await navigator.serviceWorker.ready;
+            return (await caches.match(new URL("texts-en.json", location.href).href)) !== undefined;
         });
         await context.setOffline(true);
         await page.reload();
