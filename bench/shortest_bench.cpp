@@ -4,6 +4,7 @@
 // length distribution and the time per board over seeded random boards,
 // and the reversed board's length beside the best published. It only prints.
 //   shortest_bench [BOARDS [THREADS [EFFORT...]]]
+#include "boards.h"
 #include "solver.h"
 
 #include <algorithm>
@@ -26,31 +27,6 @@ double Quantile(std::vector<double> values, double q)
 {
     std::sort(values.begin(), values.end());
     return values[std::min(values.size() - 1, std::size_t(q * double(values.size())))];
-}
-
-BoardState FromList(int n, const std::vector<std::int32_t> &list)
-{
-    BoardState s;
-    ResetToOrder(s, n);
-    LoadFromList(s, list);
-    return s;
-}
-
-BoardState ReversedBoard(int n)
-{
-    std::vector<std::int32_t> list(n * n);
-    for (int k = 0; k < n * n; ++k) {
-        list[k] = n * n - k;
-    }
-    return FromList(n, list);
-}
-
-bool Orders(BoardState s, const std::vector<Turn> &turns)
-{
-    for (const Turn &t : turns) {
-        ApplyTurn(s, t);
-    }
-    return IsSolved(s);
 }
 
 void PrintLengths(const std::map<std::size_t, int> &lengths)
@@ -88,7 +64,7 @@ int main(int argc, char **argv)
         const Clock::time_point start = Clock::now();
         const std::vector<Turn> turns = *SolveShortest(s);
         std::printf("reversed 4 x 4: %zu turns (published: 24, optimal), proven in %.2f s, %s\n", turns.size(),
-                    Seconds(Clock::now() - start), Orders(s, turns) ? "orders it" : "DOES NOT ORDER IT");
+                    Seconds(Clock::now() - start), PlaysToOrder(s, turns) ? "orders it" : "DOES NOT ORDER IT");
     }
     {
         std::vector<double> times;
@@ -98,7 +74,7 @@ int main(int argc, char **argv)
             const Clock::time_point start = Clock::now();
             const std::vector<Turn> turns = *SolveShortest(s);
             times.push_back(Seconds(Clock::now() - start));
-            if (!Orders(s, turns)) {
+            if (!PlaysToOrder(s, turns)) {
                 std::fprintf(stderr, "4 x 4 board %d: the turns do not order it\n", i);
                 return 1;
             }
@@ -124,7 +100,7 @@ int main(int argc, char **argv)
                 const Clock::time_point start = Clock::now();
                 const std::vector<Turn> turns = SolveWithEffort(s, effort, threads);
                 times.push_back(Seconds(Clock::now() - start));
-                if (!Orders(s, turns)) {
+                if (!PlaysToOrder(s, turns)) {
                     std::fprintf(stderr, "%d x %d board %d: the turns do not order it\n", n, n, i);
                     return 1;
                 }

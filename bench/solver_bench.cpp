@@ -2,6 +2,7 @@
 // boards, its length on the reversed board beside the shortest published,
 // and the 3 x 3 table's build time and size. It only prints.
 //   solver_bench [BOARDS]
+#include "boards.h"
 #include "solver.h"
 
 #include <algorithm>
@@ -24,22 +25,6 @@ double Median(std::vector<double> values)
     std::sort(values.begin(), values.end());
     const std::size_t n = values.size();
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
-BoardState FromList(int n, const std::vector<std::int32_t> &list)
-{
-    BoardState s;
-    ResetToOrder(s, n);
-    LoadFromList(s, list);
-    return s;
-}
-
-bool Orders(BoardState s, const std::vector<Turn> &turns)
-{
-    for (const Turn &t : turns) {
-        ApplyTurn(s, t);
-    }
-    return IsSolved(s);
 }
 
 } // namespace
@@ -73,18 +58,14 @@ int main(int argc, char **argv)
             } else {
                 times.push_back(ms);
             }
-            if (!Orders(s, turns)) {
+            if (!PlaysToOrder(s, turns)) {
                 std::fprintf(stderr, "%d x %d board %d: the turns do not order it\n", n, n, i);
                 return 1;
             }
             lengths += double(turns.size());
             longest = std::max(longest, turns.size());
         }
-        std::vector<std::int32_t> reversed(n * n);
-        for (int k = 0; k < n * n; ++k) {
-            reversed[k] = n * n - k;
-        }
-        const std::size_t length = Solve(FromList(n, reversed)).size();
+        const std::size_t length = Solve(ReversedBoard(n)).size();
         std::printf("| %d | %.1f ms | %.2f ms | %.1f ms | %.1f | %zu | %zu | %d |\n", n, first, Median(times),
                     *std::max_element(times.begin(), times.end()), lengths / boards, longest, length, Published[n]);
         std::fflush(stdout);

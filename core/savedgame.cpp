@@ -204,7 +204,7 @@ SavedGameParse ParseSavedGame(std::string_view text)
                 At(number, "a second '" + std::string(name) + "' line, after line " + std::to_string(lineOf[*field])));
         }
         if (space == std::string_view::npos) {
-            return Refused(At(number, "'" + std::string(name) + "' has no value"));
+            return Refused(At(number, std::string(1, '\'').append(name).append("' has no value")));
         }
         lineOf[*field] = number;
         valueOf[*field] = line.substr(space + 1);

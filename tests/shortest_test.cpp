@@ -1,6 +1,7 @@
 // The proven shortest answers and the work budgets. Apart from the core
 // tests: the first 4 x 4 question builds tens of megabytes of tables, too
 // slow under valgrind, quick enough under the address sanitizer.
+#include "boards.h"
 #include "boardtext.h"
 #include "solver.h"
 
@@ -15,23 +16,6 @@
 #include <vector>
 
 namespace {
-
-BoardState FromList(int n, const std::vector<std::int32_t> &list)
-{
-    BoardState s;
-    ResetToOrder(s, n);
-    LoadFromList(s, list);
-    return s;
-}
-
-BoardState ReversedBoard(int n)
-{
-    std::vector<std::int32_t> list(n * n);
-    for (int k = 0; k < n * n; ++k) {
-        list[k] = n * n - k;
-    }
-    return FromList(n, list);
-}
 
 // The board as numbers row by row, turned here without the model: a
 // clockwise turn sends the top-left number right, the counter-clockwise

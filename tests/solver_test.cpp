@@ -1,3 +1,4 @@
+#include "boards.h"
 #include "boardtext.h"
 #include "solver.h"
 
@@ -12,26 +13,9 @@
 
 namespace {
 
-BoardState FromList(int n, const std::vector<std::int32_t> &list)
-{
-    BoardState s;
-    ResetToOrder(s, n);
-    LoadFromList(s, list);
-    return s;
-}
-
 BoardState Random(int n, std::uint32_t seed)
 {
     return FromList(n, MakeRandomPermutation(n, seed));
-}
-
-BoardState ReversedBoard(int n)
-{
-    std::vector<std::int32_t> list(n * n);
-    for (int k = 0; k < n * n; ++k) {
-        list[k] = n * n - k;
-    }
-    return FromList(n, list);
 }
 
 // Plays the turns on the model, each through the frame as a player would,
