@@ -227,7 +227,13 @@ class Game {
         document.addEventListener("paste", (e) => this.paste(e));
         window.addEventListener("hashchange", () => this.linkChanged());
         for (const dialog of [this.dialog, this.settingsDialog, this.resultsDialog]) {
-            dialog.addEventListener("keydown", (e) => e.stopPropagation());
+            // Only while open: a dialog just closed can keep the focus until the
+            // next frame, and the game's next key must reach the game.
+            dialog.addEventListener("keydown", (e) => {
+                if (dialog.open) {
+                    e.stopPropagation();
+                }
+            });
         }
         for (const dialog of [this.settingsDialog, this.resultsDialog]) {
             dialog.addEventListener("close", () => this.grid.focus());

@@ -256,6 +256,21 @@ test("a reload keeps the game; a new game replaces it", async ({ page }) => {
     expect(await moves(page)).toBe(texts.moves(0));
 });
 
+test("a key pressed as a box closes reaches the game, though the box's button still has the focus", async ({ page }) => {
+    await open(page, start);
+    await page.keyboard.press("F1");
+    await expect(page.locator("#message")).toBeVisible();
+    // In one task, as a quick player's key can come before the next frame
+    // takes the focus from the closed box.
+    const opened = await page.evaluate(() => {
+        (document.getElementById("message") as HTMLDialogElement).close();
+        const ok = document.getElementById("ok")!;
+        ok.dispatchEvent(new KeyboardEvent("keydown", { key: "b", code: "KeyB", ctrlKey: true, bubbles: true, cancelable: true }));
+        return (document.getElementById("results") as HTMLDialogElement).open;
+    });
+    expect(opened).toBe(true);
+});
+
 test("storage that refuses loses nothing and says so once", async ({ page }) => {
     await page.addInitScript(() => {
         Storage.prototype.setItem = () => {
