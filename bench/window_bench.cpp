@@ -1,6 +1,7 @@
 // Times the game window on a real display: a player's rotation, the first
-// repaint after a key, a whole new game per size, start-up, memory and what
-// the program costs while it waits. Run it under Xvfb; it prints medians.
+// repaint after a key, a whole new game per size, how soon a hint comes
+// after a turn, start-up, memory and what the program costs while it
+// waits. Run it under Xvfb; it prints medians.
 #include "MainU.h"
 #include "settings.h"
 #include "tile.h"
@@ -126,6 +127,43 @@ void BenchNewGames(TfmMain &window)
     }
 }
 
+// A hint asked for the moment a player's turn on 4 x 4 has come to rest,
+// when the plan from the new board may still be on its way: the time to
+// the first repaint of the hint's own turn. Each player's turn leaves the
+// road of the plan before it, so every hint needs a plan of its own.
+void BenchHintAfterTurn(TfmMain &window)
+{
+    QTest::mouseClick(window.findChild<QToolButton *>("sbtnNormal"), Qt::LeftButton);
+    QTest::qWait(1000);
+    FirstPaint paint;
+    std::vector<double> waits;
+    for (int i = 0; i < 21; ++i) {
+        // A block of the board's nine in turn, whatever the hint before turned.
+        for (Qt::Key key : {Qt::Key_Up, Qt::Key_Up, Qt::Key_Left, Qt::Key_Left}) {
+            QTest::keyClick(&window, key);
+        }
+        for (int k = 0; k < i % 3; ++k) {
+            QTest::keyClick(&window, Qt::Key_Right);
+        }
+        for (int k = 0; k < i / 3 % 3; ++k) {
+            QTest::keyClick(&window, Qt::Key_Down);
+        }
+        QTest::keyClick(&window, i % 2 ? Qt::Key_Comma : Qt::Key_Period);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        qApp->installEventFilter(&paint);
+        paint.arm();
+        QTest::keyClick(&window, Qt::Key_H);
+        while (paint.firstPaintMs < 0 && paint.clock.elapsed() < 5000) {
+            QTest::qWait(1);
+        }
+        qApp->removeEventFilter(&paint);
+        waits.push_back(paint.firstPaintMs);
+        QTest::qWait(400);
+    }
+    Report("4 x 4 hint right after a turn, to its repaint", waits, "ms", 100);
+}
+
 // The child: the program's own start-up, then one game of each size, then
 // it waits like a player thinking.
 int Child(int argc, char **argv)
@@ -219,6 +257,7 @@ int main(int argc, char **argv)
     BenchRotation(window);
     BenchRotationAtOnce(window);
     BenchNewGames(window);
+    BenchHintAfterTurn(window);
     window.close();
     BenchProcess();
     return 0;

@@ -466,6 +466,11 @@ void TfmMain::PlayTurn(int key, TurnKind kind)
         History.Record({FrameRow(Game), FrameCol(Game), DirectionOfKey(key)});
     }
     m_hintAsked = false;
+    // The board after the turn is known before its animation, which gives
+    // the solver a head start on the hint a player may ask for next.
+    if (kind != TurnKind::Internal) {
+        PlanAhead();
+    }
     Rotating = true;
     AnimateRotation(key);
     if (kind != TurnKind::Internal && !IsSolved(Game)) {
@@ -483,9 +488,6 @@ void TfmMain::PlayTurn(int key, TurnKind kind)
             Announce(this, RotationSentence(this, key, Game));
             break;
         }
-    }
-    if (kind != TurnKind::Internal) {
-        PlanAhead();
     }
     CheckSolved();
     RunDeferredRequests();

@@ -388,6 +388,11 @@ class Game {
             this.history.record({ row: this.game.frameRow(), col: this.game.frameCol(), cw: key === KeyPeriod });
         }
         this.hintAsked = false;
+        // The board after the turn is known before its animation, which gives
+        // the solver a head start on the hint a player may ask for next.
+        if (kind !== TurnKind.Internal) {
+            this.planFrom();
+        }
         this.setRotating(true);
         await this.animateRotation(key);
         const cw = key === KeyPeriod;
@@ -401,9 +406,6 @@ class Game {
                 [TurnKind.Internal]: () => "",
             }[kind]();
             this.announce(sentence);
-        }
-        if (kind !== TurnKind.Internal) {
-            this.planFrom();
         }
         await this.checkSolved();
         if (kind !== TurnKind.Internal) {
