@@ -2,6 +2,7 @@
 
 #include "boardtext.h"
 #include "gamefiles.h"
+#include "language.h"
 #include "solveoptions.h"
 #include "solver.h"
 
@@ -156,7 +157,8 @@ int Refuse(const char *what, const char *arg)
 
 int RefuseBoard(std::string_view text, const std::string &reason)
 {
-    Print("quillamor: " + Filled(QT_TRANSLATE_NOOP("CommandLine", "bad board '%1': %2"), {ShownArgument(text), reason}) + "\n",
+    Print("quillamor: " + Filled(QT_TRANSLATE_NOOP("CommandLine", "bad board '%1': %2"), {ShownArgument(text), reason})
+              + "\n",
           stderr);
     return 2;
 }
@@ -166,14 +168,18 @@ int AnswerSolve(std::string_view text, const SolveOptions &way = {})
 {
     const BoardParse parsed = ParseBoardText(text);
     if (!parsed.Board) {
-        return RefuseBoard(text, parsed.Error);
+        return RefuseBoard(text, TranslatedReason(parsed.Why).toStdString());
     }
     const BoardState board = BoardFromText(*parsed.Board);
     std::vector<Turn> turns;
     if (way.Optimal) {
         const std::optional<std::vector<Turn>> shortest = SolveShortest(board);
         if (!shortest) {
-            return RefuseBoard(text, "--optimal proves the shortest way on 3 x 3 and 4 x 4 boards only");
+            return RefuseBoard(
+                text,
+                Filled(QT_TRANSLATE_NOOP("CommandLine",
+                                         "--optimal proves the shortest way on 3 x 3 and 4 x 4 boards only"),
+                       {}));
         }
         turns = *shortest;
     } else if (way.Effort > 0) {
@@ -199,9 +205,9 @@ int AnswerSolveOptions(int argc, char **argv, int first)
 {
     const SolveOptions options = ReadSolveOptions(std::vector<std::string_view>(argv + first, argv + argc));
     if (!options.Error.empty()) {
-        std::fprintf(stderr, "quillamor: %s\n", options.Error.c_str());
+        Print("quillamor: " + TranslatedReason(options.Why).toStdString() + "\n", stderr);
         if (options.ShowUsage) {
-            std::fputs(Usage, stderr);
+            Print(Filled(Usage, {}) + "\n", stderr);
         }
         return 2;
     }
@@ -224,7 +230,7 @@ std::optional<int> TakeGame(const char *arg, GameToStart &start)
     if (NamesBoard(arg)) {
         const BoardParse parsed = ParseBoardText(arg);
         if (!parsed.Board) {
-            return RefuseBoard(arg, parsed.Error);
+            return RefuseBoard(arg, TranslatedReason(parsed.Why).toStdString());
         }
         if (const QString reason = UnplayableSizeReason(parsed.Board->Size); !reason.isEmpty()) {
             return RefuseBoard(arg, reason.toStdString());
@@ -267,18 +273,8 @@ std::optional<int> AnswerCommandLine(int argc, char **argv, GameToStart &start)
             return 0;
         }
         if (arg == "--solve") {
-            if (i + 1 == argc) {
-                Print(
-                    "quillamor: "
-                        + Filled(QT_TRANSLATE_NOOP("CommandLine",
-                                                   "option '--solve' needs a board, as in --solve 3:9,8,7,6,5,4,3,2,1"),
-                                 {})
-                        + "\n",
-                    stderr);
-                Print(Filled(Usage, {}) + "\n", stderr);
-                return 2;
-            }
-            if (!IsSolveOption(argv[i + 1])) {
+            // With nothing after it, the solver's options refuse it for want of a board.
+            if (i + 1 < argc && !IsSolveOption(argv[i + 1])) {
                 return AnswerSolve(argv[i + 1]);
             }
             return AnswerSolveOptions(argc, argv, i + 1);

@@ -1,5 +1,7 @@
 #include "boardtext.h"
 
+#include "catalogued.h"
+
 #include <algorithm>
 #include <charconv>
 
@@ -15,13 +17,13 @@ bool AllDigits(std::string_view s)
 }
 
 // The text as it may be quoted in a reason: short, and only what prints.
-std::string Quoted(std::string_view s)
+Reason Quoted(std::string_view s)
 {
     std::string shown;
     for (char ch : s.substr(0, 12)) {
         shown += (ch >= ' ' && ch <= '~') ? ch : '?';
     }
-    return "'" + shown + (s.size() > 12 ? "...'" : "'");
+    return Shown(s.size() > 12 ? shown + "..." : shown);
 }
 
 // A whole number of at most nine digits, or nothing.
@@ -34,9 +36,20 @@ std::optional<int> Number(std::string_view s)
     return value;
 }
 
-BoardParse Refused(std::string reason)
+Reason Wording(const char *text, std::vector<Reason> arguments = {})
 {
-    return {std::nullopt, std::move(reason)};
+    return {"BoardText", text, nullptr, -1, std::move(arguments), {}};
+}
+
+Reason Counting(const char *text, const char *one, std::int64_t count, std::vector<Reason> arguments = {})
+{
+    return {"BoardText", text, one, count, std::move(arguments), {}};
+}
+
+BoardParse Refused(Reason why)
+{
+    std::string english = English(why);
+    return {std::nullopt, std::move(english), std::move(why)};
 }
 
 } // namespace
@@ -44,21 +57,25 @@ BoardParse Refused(std::string reason)
 BoardParse ParseBoardText(std::string_view text)
 {
     if (text.empty()) {
-        return Refused("the board is empty");
+        return Refused(Wording(QT_TRANSLATE_NOOP("BoardText", "the board is empty")));
     }
     if (text.size() > MaxTextLength) {
-        return Refused("the board is too long (" + std::to_string(text.size()) + " characters)");
+        return Refused(Counting(QT_TRANSLATE_N_NOOP("BoardText", "the board is too long (%n characters)"),
+                                "the board is too long (%n character)", std::int64_t(text.size())));
     }
     const std::size_t colon = text.find(':');
     if (colon == std::string_view::npos) {
-        return Refused("no size: a board starts with its size and a colon, as in 3:");
+        return Refused(
+            Wording(QT_TRANSLATE_NOOP("BoardText", "no size: a board starts with its size and a colon, as in 3:")));
     }
     const std::optional<int> size = Number(text.substr(0, colon));
     if (!size) {
-        return Refused("the size " + Quoted(text.substr(0, colon)) + " is not a number");
+        return Refused(
+            Wording(QT_TRANSLATE_NOOP("BoardText", "the size '%1' is not a number"), {Quoted(text.substr(0, colon))}));
     }
     if (*size < MinBoardSize || *size > MaxBoardSize) {
-        return Refused("the size " + std::to_string(*size) + " is not from 3 to 9");
+        return Refused(Wording(QT_TRANSLATE_NOOP("BoardText", "the size %1 is not from %2 to %3"),
+                               {Shown(*size), Shown(MinBoardSize), Shown(MaxBoardSize)}));
     }
     BoardText board {*size, {}};
     std::string_view rest = text.substr(colon + 1);
@@ -67,8 +84,11 @@ BoardParse ParseBoardText(std::string_view text)
         const std::string_view item = rest.substr(0, comma);
         const std::optional<int> value = Number(item);
         if (!value) {
-            return Refused(item.empty() ? "a number is missing at place " + std::to_string(board.Numbers.size() + 1)
-                                        : Quoted(item) + " is not a number");
+            //: The place of a number in the board's list, counted from 1.
+            return Refused(item.empty()
+                               ? Wording(QT_TRANSLATE_NOOP("BoardText", "a number is missing at place %1"),
+                                         {Shown(board.Numbers.size() + 1)})
+                               : Wording(QT_TRANSLATE_NOOP("BoardText", "'%1' is not a number"), {Quoted(item)}));
         }
         board.Numbers.push_back(*value);
         if (comma == std::string_view::npos) {
@@ -78,19 +98,21 @@ BoardParse ParseBoardText(std::string_view text)
     }
     const int cells = *size * *size;
     if (int(board.Numbers.size()) != cells) {
-        return Refused("expected " + std::to_string(cells) + " numbers, found " + std::to_string(board.Numbers.size()));
+        return Refused(Counting(QT_TRANSLATE_N_NOOP("BoardText", "expected %n numbers, found %1"),
+                                "expected %n number, found %1", cells, {Shown(board.Numbers.size())}));
     }
     std::vector<bool> seen(cells + 1, false);
     for (std::int32_t value : board.Numbers) {
         if (value < 1 || value > cells) {
-            return Refused("the number " + std::to_string(value) + " is not from 1 to " + std::to_string(cells));
+            return Refused(Wording(QT_TRANSLATE_NOOP("BoardText", "the number %1 is not from 1 to %2"),
+                                   {Shown(value), Shown(cells)}));
         }
         if (seen[value]) {
-            return Refused("the number " + std::to_string(value) + " appears twice");
+            return Refused(Wording(QT_TRANSLATE_NOOP("BoardText", "the number %1 appears twice"), {Shown(value)}));
         }
         seen[value] = true;
     }
-    return {std::move(board), {}};
+    return {std::move(board), {}, {}};
 }
 
 std::string FormatBoardText(const BoardState &s)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "board.h"
+#include "reason.h"
 
 #include <cstdint>
 #include <optional>
@@ -20,10 +21,12 @@ struct BoardText {
 };
 
 // A board, or the reason the text is none, a short phrase that names what is
-// wrong: "3:1,2" gives "expected 9 numbers, found 2".
+// wrong: "3:1,2" gives "expected 9 numbers, found 2". Error is the reason in
+// English; Why is the same for a front end to translate.
 struct BoardParse {
     std::optional<BoardText> Board;
     std::string Error;
+    Reason Why;
 };
 
 BoardParse ParseBoardText(std::string_view text);

@@ -1,5 +1,7 @@
 #include "savedgame.h"
 
+#include "catalogued.h"
+
 #include <algorithm>
 #include <charconv>
 #include <iterator>
@@ -21,14 +23,14 @@ bool AllDigits(std::string_view s)
 }
 
 // The text as it may be quoted in a reason: short, and only what prints.
-std::string Quoted(std::string_view s)
+Reason Quoted(std::string_view s)
 {
     constexpr std::size_t shownLength = 20;
     std::string shown;
     for (char ch : s.substr(0, shownLength)) {
         shown += (ch >= ' ' && ch <= '~') ? ch : '?';
     }
-    return "'" + shown + (s.size() > shownLength ? "...'" : "'");
+    return Shown(s.size() > shownLength ? shown + "..." : shown);
 }
 
 // A whole number from 0 to max, or nothing.
@@ -42,19 +44,33 @@ std::optional<std::int64_t> Count(std::string_view s, std::int64_t max)
     return value;
 }
 
-std::string Plural(std::size_t n, const char *word)
+Reason Wording(const char *text, std::vector<Reason> arguments = {})
 {
-    return std::to_string(n) + " " + word + (n == 1 ? "" : "s");
+    return {"SavedGame", text, nullptr, -1, std::move(arguments), {}};
 }
 
-std::string At(int line, const std::string &reason)
+Reason Counting(const char *text, const char *one, std::int64_t count, std::vector<Reason> arguments = {})
 {
-    return "line " + std::to_string(line) + ": " + reason;
+    return {"SavedGame", text, one, count, std::move(arguments), {}};
 }
 
-SavedGameParse Refused(std::string reason)
+Reason At(int line, Reason reason)
 {
-    return {std::nullopt, std::move(reason)};
+    return Wording(QT_TRANSLATE_NOOP("SavedGame", "line %1: %2"), {Shown(line), std::move(reason)});
+}
+
+// What a field's line holds is not a whole number from 0 to most.
+Reason NotAWholeNumber(std::string_view field, std::string_view value, std::int64_t most)
+{
+    //: %1 is the field's name as the file spells it (turns, played, moves, seconds), %2 its value.
+    return Wording(QT_TRANSLATE_NOOP("SavedGame", "%1 '%2' is not a whole number from 0 to %3"),
+                   {Shown(field), Quoted(value), Shown(most)});
+}
+
+SavedGameParse Refused(Reason why)
+{
+    std::string english = English(why);
+    return {std::nullopt, std::move(english), std::move(why)};
 }
 
 std::optional<Field> FieldNamed(std::string_view name)
@@ -116,19 +132,20 @@ private:
 
 // The first line's version, or the reason the file is not one this program
 // reads.
-std::string HeaderProblem(std::string_view text)
+std::optional<Reason> HeaderProblem(std::string_view text)
 {
     std::string_view header = text.substr(0, text.find('\n'));
     if (!header.empty() && header.back() == '\r') {
         header.remove_suffix(1);
     }
     if (!header.starts_with(Magic)) {
-        return "not a Quillamor saved game: its first line is not 'quillamor-game " + std::to_string(SavedGameVersion)
-            + "'";
+        return Wording(
+            QT_TRANSLATE_NOOP("SavedGame", "not a Quillamor saved game: its first line is not 'quillamor-game %1'"),
+            {Shown(SavedGameVersion)});
     }
     const std::string_view version = header.substr(Magic.size());
     if (!AllDigits(version)) {
-        return At(1, "the version " + Quoted(version) + " is not a number");
+        return At(1, Wording(QT_TRANSLATE_NOOP("SavedGame", "the version '%1' is not a number"), {Quoted(version)}));
     }
     // Leading zeros say nothing; a number too long to read is newer still.
     std::string_view digits = version.substr(std::min(version.find_first_not_of('0'), version.size()));
@@ -137,13 +154,13 @@ std::string HeaderProblem(std::string_view text)
     }
     const auto number = Count(digits, SavedGameVersion);
     if (number && *number == SavedGameVersion) {
-        return {};
+        return std::nullopt;
     }
     if (number) {
-        return At(1, "there is no version " + std::string(digits));
+        return At(1, Wording(QT_TRANSLATE_NOOP("SavedGame", "there is no version %1"), {Shown(digits)}));
     }
-    return "made by a newer Quillamor (version "
-        + (digits.size() > 12 ? std::string(digits.substr(0, 12)) + "..." : std::string(digits)) + ")";
+    return Wording(QT_TRANSLATE_NOOP("SavedGame", "made by a newer Quillamor (version %1)"),
+                   {Shown(digits.size() > 12 ? std::string(digits.substr(0, 12)) + "..." : std::string(digits))});
 }
 
 } // namespace
@@ -157,18 +174,22 @@ bool operator==(const SavedGame &a, const SavedGame &b)
 SavedGameParse ParseSavedGame(std::string_view text)
 {
     if (text.empty()) {
-        return Refused("the file is empty");
+        return Refused(Wording(QT_TRANSLATE_NOOP("SavedGame", "the file is empty")));
     }
     if (text.size() > MaxSavedGameSize) {
-        return Refused("the file is too large for a saved game (" + std::to_string(text.size()) + " bytes, at most "
-                       + std::to_string(MaxSavedGameSize) + ")");
+        return Refused(
+            Counting(QT_TRANSLATE_N_NOOP("SavedGame", "the file is too large for a saved game (%n bytes, at most %1)"),
+                     "the file is too large for a saved game (%n byte, at most %1)", std::int64_t(text.size()),
+                     {Shown(MaxSavedGameSize)}));
     }
-    if (std::string header = HeaderProblem(text); !header.empty()) {
-        return Refused(std::move(header));
+    if (std::optional<Reason> header = HeaderProblem(text)) {
+        return Refused(std::move(*header));
     }
     if (text.back() != '\n') {
         const auto lines = std::count(text.begin(), text.end(), '\n') + 1;
-        return Refused("the file is cut short: its last line, line " + std::to_string(lines) + ", has no line end");
+        return Refused(
+            Wording(QT_TRANSLATE_NOOP("SavedGame", "the file is cut short: its last line, line %1, has no line end"),
+                    {Shown(lines)}));
     }
 
     // Each field's line and text; every check of a value waits until the
@@ -185,26 +206,33 @@ SavedGameParse ParseSavedGame(std::string_view text)
     while (reader.Next(line)) {
         const int number = reader.Number();
         if (line.empty()) {
-            return Refused(At(number, "the line is empty"));
+            return Refused(At(number, Wording(QT_TRANSLATE_NOOP("SavedGame", "the line is empty"))));
         }
         const std::size_t space = line.find(' ');
         const std::string_view name = line.substr(0, space);
         const std::optional<Field> field = FieldNamed(name);
         if (!field) {
             if (TurnOfLine(line)) {
-                return Refused(At(number,
-                                  lineOf[TurnCount] ? "more turns than the " + std::to_string(declaredTurns)
-                                          + " its 'turns' line declares"
-                                                    : "a turn before the 'turns' line"));
+                //: 'turns' is the field's name as the file spells it.
+                return Refused(
+                    At(number,
+                       lineOf[TurnCount]
+                           ? Wording(QT_TRANSLATE_NOOP("SavedGame", "more turns than the %1 its 'turns' line declares"),
+                                     {Shown(declaredTurns)})
+                           : Wording(QT_TRANSLATE_NOOP("SavedGame", "a turn before the 'turns' line"))));
             }
-            return Refused(At(number, "unknown field " + Quoted(name)));
+            //: A field is a line's first word, the name of what it holds.
+            return Refused(At(number, Wording(QT_TRANSLATE_NOOP("SavedGame", "unknown field '%1'"), {Quoted(name)})));
         }
         if (lineOf[*field]) {
-            return Refused(
-                At(number, "a second '" + std::string(name) + "' line, after line " + std::to_string(lineOf[*field])));
+            //: %1 is the field's name as the file spells it.
+            return Refused(At(number,
+                              Wording(QT_TRANSLATE_NOOP("SavedGame", "a second '%1' line, after line %2"),
+                                      {Shown(name), Shown(lineOf[*field])})));
         }
         if (space == std::string_view::npos) {
-            return Refused(At(number, std::string(1, '\'').append(name).append("' has no value")));
+            //: %1 is the field's name as the file spells it.
+            return Refused(At(number, Wording(QT_TRANSLATE_NOOP("SavedGame", "'%1' has no value"), {Shown(name)})));
         }
         lineOf[*field] = number;
         valueOf[*field] = line.substr(space + 1);
@@ -214,24 +242,33 @@ SavedGameParse ParseSavedGame(std::string_view text)
         // The turns follow their count, one a line.
         const auto count = Count(valueOf[TurnCount], MaxSavedTurns);
         if (!count) {
-            return Refused(At(number,
-                              "turns " + Quoted(valueOf[TurnCount]) + " is not a whole number from 0 to "
-                                  + std::to_string(MaxSavedTurns)));
+            return Refused(At(number, NotAWholeNumber(FieldNames[TurnCount], valueOf[TurnCount], MaxSavedTurns)));
         }
         declaredTurns = std::size_t(*count);
         while (turns.size() < declaredTurns) {
             if (!reader.Next(line)) {
-                return Refused("the file is cut short: it ends after " + std::to_string(turns.size()) + " of its "
-                               + Plural(declaredTurns, "turn"));
+                return Refused(Counting(
+                    QT_TRANSLATE_N_NOOP("SavedGame", "the file is cut short: it ends after %1 of its %n turns"),
+                    "the file is cut short: it ends after %1 of its %n turn", std::int64_t(declaredTurns),
+                    {Shown(turns.size())}));
             }
             const std::optional<Turn> turn = TurnOfLine(line);
             if (!turn) {
-                const std::string ordinal = std::to_string(turns.size() + 1) + " of " + std::to_string(declaredTurns);
+                const Reason ordinal = Shown(turns.size() + 1);
+                const Reason of = Shown(declaredTurns);
                 const std::string_view other = line.substr(0, line.find(' '));
-                return Refused(At(reader.Number(),
-                                  FieldNamed(other)
-                                      ? "expected turn " + ordinal + ", found the '" + std::string(other) + "' line"
-                                      : "turn " + ordinal + " is not ROW COL cw or ROW COL ccw: " + Quoted(line)));
+                if (FieldNamed(other)) {
+                    //: %3 is a field's name as the file spells it.
+                    return Refused(
+                        At(reader.Number(),
+                           Wording(QT_TRANSLATE_NOOP("SavedGame", "expected turn %1 of %2, found the '%3' line"),
+                                   {ordinal, of, Shown(other)})));
+                }
+                //: ROW COL cw and ROW COL ccw are the form of a turn's line in the file: keep cw and ccw.
+                return Refused(
+                    At(reader.Number(),
+                       Wording(QT_TRANSLATE_NOOP("SavedGame", "turn %1 of %2 is not ROW COL cw or ROW COL ccw: '%3'"),
+                               {ordinal, of, Quoted(line)})));
             }
             turns.push_back(*turn);
             turnLines.push_back(reader.Number());
@@ -239,23 +276,26 @@ SavedGameParse ParseSavedGame(std::string_view text)
     }
     for (int f = 0; f < FieldCount; ++f) {
         if (!lineOf[f]) {
-            return Refused("the file is cut short: it has no '" + std::string(FieldNames[f]) + "' line");
+            //: %1 is the field's name as the file spells it.
+            return Refused(Wording(QT_TRANSLATE_NOOP("SavedGame", "the file is cut short: it has no '%1' line"),
+                                   {Shown(FieldNames[f])}));
         }
     }
 
     SavedGame game;
     BoardParse start = ParseBoardText(valueOf[Id]);
     if (!start.Board) {
-        return Refused(At(lineOf[Id], "the game's ID: " + start.Error));
+        return Refused(
+            At(lineOf[Id], Wording(QT_TRANSLATE_NOOP("SavedGame", "the game's ID: %1"), {std::move(start.Why)})));
     }
     game.Start = std::move(*start.Board);
     const int n = game.Start.Size;
     for (std::size_t k = 0; k < turns.size(); ++k) {
         if (!FitsBoard(turns[k], n)) {
-            return Refused(At(turnLines[k],
-                              "turn " + std::to_string(k + 1) + " at row " + std::to_string(turns[k].Row + 1)
-                                  + ", column " + std::to_string(turns[k].Col + 1) + " does not fit a "
-                                  + std::to_string(n) + " by " + std::to_string(n) + " board"));
+            return Refused(
+                At(turnLines[k],
+                   Wording(QT_TRANSLATE_NOOP("SavedGame", "turn %1 at row %2, column %3 does not fit a %4 by %4 board"),
+                           {Shown(k + 1), Shown(turns[k].Row + 1), Shown(turns[k].Col + 1), Shown(n)})));
         }
     }
     game.Turns = std::move(turns);
@@ -264,31 +304,36 @@ SavedGameParse ParseSavedGame(std::string_view text)
     for (Field f : {Played, Moves, Seconds}) {
         const auto value = Count(valueOf[f], MaxNumber);
         if (!value) {
-            return Refused(At(lineOf[f],
-                              std::string(FieldNames[f]) + " " + Quoted(valueOf[f])
-                                  + " is not a whole number from 0 to " + std::to_string(MaxNumber)));
+            return Refused(At(lineOf[f], NotAWholeNumber(FieldNames[f], valueOf[f], MaxNumber)));
         }
         numbers[f] = *value;
     }
     if (std::size_t(numbers[Played]) > game.Turns.size()) {
-        return Refused(
-            At(lineOf[Played],
-               "played " + std::to_string(numbers[Played]) + " is more than the " + Plural(game.Turns.size(), "turn")));
+        //: played is the field's name as the file spells it.
+        return Refused(At(lineOf[Played],
+                          Counting(QT_TRANSLATE_N_NOOP("SavedGame", "played %1 is more than the %n turns"),
+                                   "played %1 is more than the %n turn", std::int64_t(game.Turns.size()),
+                                   {Shown(numbers[Played])})));
     }
     if (numbers[Moves] != numbers[Played]) {
-        return Refused(At(lineOf[Moves],
-                          "moves " + std::to_string(numbers[Moves]) + " is not played "
-                              + std::to_string(numbers[Played]) + ": every played turn is one move"));
+        //: moves and played are the fields' names as the file spells them.
+        return Refused(
+            At(lineOf[Moves],
+               Wording(QT_TRANSLATE_NOOP("SavedGame", "moves %1 is not played %2: every played turn is one move"),
+                       {Shown(numbers[Moves]), Shown(numbers[Played])})));
     }
     game.Played = std::size_t(numbers[Played]);
     game.Moves = std::int32_t(numbers[Moves]);
     game.Seconds = std::int32_t(numbers[Seconds]);
 
     if (valueOf[Solved] != "yes" && valueOf[Solved] != "no") {
-        return Refused(At(lineOf[Solved], "solved " + Quoted(valueOf[Solved]) + " is neither yes nor no"));
+        //: solved, yes and no are words of the file, as it spells them.
+        return Refused(At(
+            lineOf[Solved],
+            Wording(QT_TRANSLATE_NOOP("SavedGame", "solved '%1' is neither yes nor no"), {Quoted(valueOf[Solved])})));
     }
     game.Solved = valueOf[Solved] == "yes";
-    return {std::move(game), {}};
+    return {std::move(game), {}, {}};
 }
 
 std::string FormatSavedGame(const SavedGame &game)

@@ -20,6 +20,7 @@
 #pragma once
 
 #include "boardtext.h"
+#include "reason.h"
 #include "turn.h"
 
 #include <cstddef>
@@ -52,10 +53,12 @@ struct SavedGame {
 
 // A game, or the reason the text is none: a short phrase that names what is
 // wrong and, when one line is, which: "line 8: seconds '-5' is not a whole
-// number from 0 to 2147483647".
+// number from 0 to 2147483647". Error is the reason in English; Why is the
+// same for a front end to translate.
 struct SavedGameParse {
     std::optional<SavedGame> Game;
     std::string Error;
+    Reason Why;
 };
 
 // Lines may end in \n or \r\n; the last one must end too, so that a file

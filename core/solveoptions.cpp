@@ -1,5 +1,7 @@
 #include "solveoptions.h"
 
+#include "catalogued.h"
+
 namespace {
 
 // A whole number from 1 to most, or 0 when the text is none.
@@ -27,10 +29,18 @@ std::string_view NameOf(std::string_view arg)
     return arg.substr(0, arg.find('='));
 }
 
-SolveOptions Refused(std::string reason, bool usage)
+// The command line's own context: "unknown option '%1'" is one text
+// whether the solver's options or the program's refuse it.
+Reason Wording(const char *text, std::vector<Reason> arguments = {})
+{
+    return {"CommandLine", text, nullptr, -1, std::move(arguments), {}};
+}
+
+SolveOptions Refused(Reason why, bool usage)
 {
     SolveOptions refused;
-    refused.Error = std::move(reason);
+    refused.Error = English(why);
+    refused.Why = std::move(why);
     refused.ShowUsage = usage;
     return refused;
 }
@@ -51,7 +61,9 @@ SolveOptions ReadSolveOptions(const std::vector<std::string_view> &args)
         const std::string_view name = NameOf(arg);
         if (name == "optimal") {
             if (arg != "--optimal") {
-                return Refused("option takes no value '" + ShownArgument(arg) + "'", true);
+                return Refused(Wording(QT_TRANSLATE_NOOP("CommandLine", "option takes no value '%1'"),
+                                       {Shown(ShownArgument(arg))}),
+                               true);
             }
             options.Optimal = true;
             continue;
@@ -59,14 +71,17 @@ SolveOptions ReadSolveOptions(const std::vector<std::string_view> &args)
         if (name == "effort" || name == "threads") {
             const std::size_t equals = arg.find('=');
             if (equals == std::string_view::npos && i + 1 == args.size()) {
-                return Refused("option needs a number '" + ShownArgument(arg) + "'", true);
+                return Refused(Wording(QT_TRANSLATE_NOOP("CommandLine", "option needs a number '%1'"),
+                                       {Shown(ShownArgument(arg))}),
+                               true);
             }
             const std::string_view value = equals == std::string_view::npos ? args[++i] : arg.substr(equals + 1);
             const std::int64_t most = name == "effort" ? MostEffort : MostThreads;
             const std::int64_t number = PositiveNumber(value, most);
             if (number == 0) {
-                return Refused("option '--" + std::string(name) + "' needs a whole number from 1 to "
-                                   + std::to_string(most) + ", not '" + ShownArgument(value) + "'",
+                return Refused(Wording(QT_TRANSLATE_NOOP("CommandLine",
+                                                         "option '--%1' needs a whole number from 1 to %2, not '%3'"),
+                                       {Shown(name), Shown(most), Shown(ShownArgument(value))}),
                                false);
             }
             if (name == "effort") {
@@ -77,15 +92,20 @@ SolveOptions ReadSolveOptions(const std::vector<std::string_view> &args)
             continue;
         }
         if (arg.size() > 1 && arg[0] == '-') {
-            return Refused("unknown option '" + ShownArgument(arg) + "'", true);
+            return Refused(
+                Wording(QT_TRANSLATE_NOOP("CommandLine", "unknown option '%1'"), {Shown(ShownArgument(arg))}), true);
         }
         if (options.Optimal && options.Effort > 0) {
-            return Refused("options '--optimal' and '--effort' do not go together", false);
+            return Refused(
+                Wording(QT_TRANSLATE_NOOP("CommandLine", "options '--optimal' and '--effort' do not go together")),
+                false);
         }
         options.BoardAt = int(i);
         return options;
     }
-    return Refused("option '--solve' needs a board, as in --solve 3:9,8,7,6,5,4,3,2,1", true);
+    return Refused(
+        Wording(QT_TRANSLATE_NOOP("CommandLine", "option '--solve' needs a board, as in --solve 3:9,8,7,6,5,4,3,2,1")),
+        true);
 }
 
 // What prints of an argument, and no more than a glance takes in.
@@ -98,4 +118,3 @@ std::string ShownArgument(std::string_view arg)
     }
     return arg.size() > Longest ? shown + "..." : shown;
 }
-

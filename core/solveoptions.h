@@ -3,6 +3,8 @@
 // in any order, then the board.
 #pragma once
 
+#include "reason.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -13,11 +15,12 @@ constexpr std::int64_t MostThreads = 1024;
 
 struct SolveOptions {
     bool Optimal = false;
-    std::int64_t Effort = 0;  // none given: the plain solver
-    int Threads = 0;  // none given: every core
-    int BoardAt = -1; // the board's place among the arguments, or -1
-    std::string Error; // one line, the reason the arguments are refused; empty when they are not
-    bool ShowUsage = false; // whether the usage follows the reason
+    std::int64_t Effort = 0; // none given: the plain solver
+    int Threads = 0;         // none given: every core
+    int BoardAt = -1;        // the board's place among the arguments, or -1
+    std::string Error;       // one line, the reason the arguments are refused, in English; empty when they are not
+    Reason Why;              // the same reason, for the command line to translate
+    bool ShowUsage = false;  // whether the usage follows the reason
 };
 
 // Whether arg is one of the solver's options, the one name that may follow --solve.

@@ -76,6 +76,9 @@ TEST(BoardText, BadBoardsAreRefusedWithTheirReason)
         {"3:1,2,3,4,5,6,7,8,9\n", "'9?' is not a number"},
         {"3:1,2,3,4,1234567890123456,6,7,8,9", "'123456789012...' is not a number"},
         {tooLong, "the board is too long (1202 characters)"},
+        // What the text holds is shown as it is, never taken for a placeholder.
+        {"%n:1,2", "the size '%n' is not a number"},
+        {"3:1,%2,3,4,5,6,7,8,9", "'%2' is not a number"},
     };
     for (const auto &c : cases) {
         const BoardParse parsed = ParseBoardText(c.text);

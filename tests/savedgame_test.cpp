@@ -377,6 +377,25 @@ TEST(SavedGame, GoodFileOfTheBadFilesTableReads)
     EXPECT_TRUE(ParseSavedGame(Joined(GoodLines)).Game);
 }
 
+// English says a count of one in the singular; the other languages take
+// their forms from the catalogues.
+TEST(SavedGame, ReasonsCountingOneTurnSayTurn)
+{
+    const std::string start = "quillamor-game 1\nid 3:2,1,3,4,5,6,7,8,9\n";
+    const std::string rest = "moves 2\nseconds 0\nsolved no\n";
+    const struct {
+        std::string text;
+        const char *reason;
+    } cases[] = {
+        {start + "turns 1\n", "the file is cut short: it ends after 0 of its 1 turn"},
+        {start + "turns 1\n1 1 cw\nplayed 2\n" + rest, "line 5: played 2 is more than the 1 turn"},
+        {start + "turns 0\nplayed 2\n" + rest, "line 4: played 2 is more than the 0 turns"},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(ParseSavedGame(c.text).Error, c.reason);
+    }
+}
+
 // The whole file or nothing, and a reason short enough for a message box,
 // on one line whatever the file held.
 TEST_P(BadFiles, AreRefusedWithTheirReason)

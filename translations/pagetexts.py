@@ -8,7 +8,10 @@ Both read the tr("Context", "source") and trn(...) calls of web/src/texts.ts,
 which must all have literal strings. The JSON tables hold only the entries
 the page asks for, in ts2json.py's form, and the run fails on a text of the
 window's that no catalogue has, so that the page never asks for a text the
-window dropped or reworded.
+window dropped or reworded. The page asks besides for every wording the
+core marks with QT_TRANSLATE_NOOP or QT_TRANSLATE_N_NOOP in core/*.cpp: the
+reasons it gives for refusing a board or a saved game, which the page
+translates as the window does.
 """
 
 import glob
@@ -23,10 +26,13 @@ import ts2json  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 TEXTS = os.path.join(HERE, "..", "web", "src", "texts.ts")
+CORE = os.path.join(HERE, "..", "core")
 LITERAL = r'"(?:[^"\\\n]|\\.)*"'
 CALL = re.compile(r"\b(trn?)\(\s*(" + LITERAL + r")\s*,\s*(" + LITERAL + r")")
 ANY_CALL = re.compile(r"\btrn?\(")
 DEFINITION = re.compile(r"\bfunction trn?\(")
+MARKER = re.compile(r"\b(QT_TRANSLATE(?:_N)?_NOOP)\(\s*(" + LITERAL + r")\s*,\s*(" + LITERAL + r")\s*\)")
+ANY_MARKER = re.compile(r"\bQT_TRANSLATE(?:_N)?_NOOP\(")
 
 
 def lookups(path=TEXTS):
@@ -43,6 +49,20 @@ def lookups(path=TEXTS):
         if item not in unique:
             unique.append(item)
     return unique
+
+
+def core_wordings(folder=CORE):
+    """The (kind, context, source) of every wording the core's sources mark."""
+    found = []
+    for path in sorted(glob.glob(os.path.join(folder, "*.cpp"))):
+        with open(path, encoding="utf-8") as f:
+            code = re.sub(r"^\s*//.*$", "", f.read(), flags=re.M)
+        marks = [("trn" if m.group(1).endswith("N_NOOP") else "tr", json.loads(m.group(2)), json.loads(m.group(3)))
+                 for m in MARKER.finditer(code)]
+        if len(marks) != len(ANY_MARKER.findall(code)):
+            raise SystemExit("%s: a wording without a single literal context and source" % path)
+        found += [item for item in marks if item not in found]
+    return found
 
 
 def c_string(text):
@@ -66,7 +86,7 @@ def write_cpp(out):
 
 
 def write_json(outdir):
-    wanted = lookups()
+    wanted = lookups() + core_wordings()
     catalogues = sorted(glob.glob(os.path.join(HERE, "quillamor_*.ts")))
     # Every source text the catalogues hold, done or not: a window text the
     # page asks for and none has is one the window no longer says.

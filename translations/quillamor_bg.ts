@@ -163,6 +163,56 @@
     </message>
 </context>
 <context>
+    <name>BoardText</name>
+    <message>
+        <source>the board is empty</source>
+        <translation>дъската е празна</translation>
+    </message>
+    <message numerus="yes">
+        <source>the board is too long (%n characters)</source>
+        <translation>
+            <numerusform>дъската е твърде дълга (%n знак)</numerusform>
+            <numerusform>дъската е твърде дълга (%n знака)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no size: a board starts with its size and a colon, as in 3:</source>
+        <translation>няма размер: дъската започва с размера си и двоеточие, например 3:</translation>
+    </message>
+    <message>
+        <source>the size &apos;%1&apos; is not a number</source>
+        <translation>размерът „%1“ не е число</translation>
+    </message>
+    <message>
+        <source>the size %1 is not from %2 to %3</source>
+        <translation>размерът %1 не е от %2 до %3</translation>
+    </message>
+    <message>
+        <source>a number is missing at place %1</source>
+        <extracomment>The place of a number in the board&apos;s list, counted from 1.</extracomment>
+        <translation>липсва число на място %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a number</source>
+        <translation>„%1“ не е число</translation>
+    </message>
+    <message numerus="yes">
+        <source>expected %n numbers, found %1</source>
+        <translation>
+            <numerusform>очаква се %n число, а има %1</numerusform>
+            <numerusform>очакват се %n числа, а има %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the number %1 is not from 1 to %2</source>
+        <translation>числото %1 не е от 1 до %2</translation>
+    </message>
+    <message>
+        <source>the number %1 appears twice</source>
+        <translation>числото %1 се среща два пъти</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>bad board &apos;%1&apos;: %2</source>
@@ -260,6 +310,26 @@ Ctrl+C копира дъската, Ctrl+V започва копираната �
 Ctrl+O отваря, F1 правилата, Escape минимизира, Ctrl+Q изход.
 Вижте quillamor(6).
 </translation>
+    </message>
+    <message>
+        <source>option takes no value &apos;%1&apos;</source>
+        <translation>опцията „%1“ не приема стойност</translation>
+    </message>
+    <message>
+        <source>option needs a number &apos;%1&apos;</source>
+        <translation>опцията „%1“ иска число</translation>
+    </message>
+    <message>
+        <source>option &apos;--%1&apos; needs a whole number from 1 to %2, not &apos;%3&apos;</source>
+        <translation>опцията „--%1“ иска цяло число от 1 до %2, а не „%3“</translation>
+    </message>
+    <message>
+        <source>options &apos;--optimal&apos; and &apos;--effort&apos; do not go together</source>
+        <translation>опциите „--optimal“ и „--effort“ не вървят заедно</translation>
+    </message>
+    <message>
+        <source>--optimal proves the shortest way on 3 x 3 and 4 x 4 boards only</source>
+        <translation>--optimal доказва най-краткия път само на дъски 3 × 3 и 4 × 4</translation>
     </message>
 </context>
 <context>
@@ -453,6 +523,125 @@ Ctrl+O отваря, F1 правилата, Escape минимизира, Ctrl+Q 
     <message>
         <source>The game is kept in this browser and taken up again after a reload.</source>
         <translation>Играта се пази в този браузър и продължава след презареждане.</translation>
+    </message>
+</context>
+<context>
+    <name>SavedGame</name>
+    <message>
+        <source>line %1: %2</source>
+        <translation>ред %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 &apos;%2&apos; is not a whole number from 0 to %3</source>
+        <extracomment>%1 is the field&apos;s name as the file spells it (turns, played, moves, seconds), %2 its value.</extracomment>
+        <translation>%1 „%2“ не е цяло число от 0 до %3</translation>
+    </message>
+    <message>
+        <source>not a Quillamor saved game: its first line is not &apos;quillamor-game %1&apos;</source>
+        <translation>това не е записана игра на Quillamor: първият ред не е „quillamor-game %1“</translation>
+    </message>
+    <message>
+        <source>the version &apos;%1&apos; is not a number</source>
+        <translation>версията „%1“ не е число</translation>
+    </message>
+    <message>
+        <source>there is no version %1</source>
+        <translation>няма версия %1</translation>
+    </message>
+    <message>
+        <source>made by a newer Quillamor (version %1)</source>
+        <translation>записана от по-нов Quillamor (версия %1)</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>файлът е празен</translation>
+    </message>
+    <message numerus="yes">
+        <source>the file is too large for a saved game (%n bytes, at most %1)</source>
+        <translation>
+            <numerusform>файлът е твърде голям за запазена игра (%n байт, най-много %1)</numerusform>
+            <numerusform>файлът е твърде голям за запазена игра (%n байта, най-много %1)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the file is cut short: its last line, line %1, has no line end</source>
+        <translation>файлът е отрязан: последният му ред, ред %1, няма край на ред</translation>
+    </message>
+    <message>
+        <source>the line is empty</source>
+        <translation>редът е празен</translation>
+    </message>
+    <message>
+        <source>more turns than the %1 its &apos;turns&apos; line declares</source>
+        <extracomment>&apos;turns&apos; is the field&apos;s name as the file spells it.</extracomment>
+        <translation>повече завъртания от %1, обявени в реда „turns“</translation>
+    </message>
+    <message>
+        <source>a turn before the &apos;turns&apos; line</source>
+        <translation>завъртане преди реда „turns“</translation>
+    </message>
+    <message>
+        <source>unknown field &apos;%1&apos;</source>
+        <extracomment>A field is a line&apos;s first word, the name of what it holds.</extracomment>
+        <translation>непознато поле „%1“</translation>
+    </message>
+    <message>
+        <source>a second &apos;%1&apos; line, after line %2</source>
+        <extracomment>%1 is the field&apos;s name as the file spells it.</extracomment>
+        <translation>втори ред „%1“, след ред %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has no value</source>
+        <extracomment>%1 is the field&apos;s name as the file spells it.</extracomment>
+        <translation>„%1“ няма стойност</translation>
+    </message>
+    <message numerus="yes">
+        <source>the file is cut short: it ends after %1 of its %n turns</source>
+        <translation>
+            <numerusform>файлът е отрязан: свършва след %1 от %n завъртане</numerusform>
+            <numerusform>файлът е отрязан: свършва след %1 от %n завъртания</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>expected turn %1 of %2, found the &apos;%3&apos; line</source>
+        <extracomment>%3 is a field&apos;s name as the file spells it.</extracomment>
+        <translation>очаква се завъртане %1 от %2, а има ред „%3“</translation>
+    </message>
+    <message>
+        <source>turn %1 of %2 is not ROW COL cw or ROW COL ccw: &apos;%3&apos;</source>
+        <extracomment>ROW COL cw and ROW COL ccw are the form of a turn&apos;s line in the file: keep cw and ccw.</extracomment>
+        <translation>завъртане %1 от %2 не е ROW COL cw или ROW COL ccw: „%3“</translation>
+    </message>
+    <message>
+        <source>the file is cut short: it has no &apos;%1&apos; line</source>
+        <extracomment>%1 is the field&apos;s name as the file spells it.</extracomment>
+        <translation>файлът е отрязан: няма ред „%1“</translation>
+    </message>
+    <message>
+        <source>the game&apos;s ID: %1</source>
+        <translation>идентификаторът на играта: %1</translation>
+    </message>
+    <message>
+        <source>turn %1 at row %2, column %3 does not fit a %4 by %4 board</source>
+        <translation>завъртане %1 на ред %2, колона %3 не се побира на дъска %4 × %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>played %1 is more than the %n turns</source>
+        <extracomment>played is the field&apos;s name as the file spells it.</extracomment>
+        <translation>
+            <numerusform>played %1 е повече от %n завъртане</numerusform>
+            <numerusform>played %1 е повече от %n завъртания</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>moves %1 is not played %2: every played turn is one move</source>
+        <extracomment>moves and played are the fields&apos; names as the file spells them.</extracomment>
+        <translation>moves %1 не е played %2: всяко изиграно завъртане е един ход</translation>
+    </message>
+    <message>
+        <source>solved &apos;%1&apos; is neither yes nor no</source>
+        <extracomment>solved, yes and no are words of the file, as it spells them.</extracomment>
+        <translation>solved „%1“ не е нито yes, нито no</translation>
     </message>
 </context>
 <context>

@@ -163,6 +163,56 @@
     </message>
 </context>
 <context>
+    <name>BoardText</name>
+    <message>
+        <source>the board is empty</source>
+        <translation>das Spielfeld ist leer</translation>
+    </message>
+    <message numerus="yes">
+        <source>the board is too long (%n characters)</source>
+        <translation>
+            <numerusform>das Spielfeld ist zu lang (%n Zeichen)</numerusform>
+            <numerusform>das Spielfeld ist zu lang (%n Zeichen)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no size: a board starts with its size and a colon, as in 3:</source>
+        <translation>keine Größe: ein Spielfeld beginnt mit seiner Größe und einem Doppelpunkt, etwa 3:</translation>
+    </message>
+    <message>
+        <source>the size &apos;%1&apos; is not a number</source>
+        <translation>die Größe „%1“ ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>the size %1 is not from %2 to %3</source>
+        <translation>die Größe %1 liegt nicht zwischen %2 und %3</translation>
+    </message>
+    <message>
+        <source>a number is missing at place %1</source>
+        <extracomment>The place of a number in the board&apos;s list, counted from 1.</extracomment>
+        <translation>an Stelle %1 fehlt eine Zahl</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a number</source>
+        <translation>„%1“ ist keine Zahl</translation>
+    </message>
+    <message numerus="yes">
+        <source>expected %n numbers, found %1</source>
+        <translation>
+            <numerusform>%n Zahl erwartet, %1 gefunden</numerusform>
+            <numerusform>%n Zahlen erwartet, %1 gefunden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the number %1 is not from 1 to %2</source>
+        <translation>die Zahl %1 liegt nicht zwischen 1 und %2</translation>
+    </message>
+    <message>
+        <source>the number %1 appears twice</source>
+        <translation>die Zahl %1 kommt doppelt vor</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>bad board &apos;%1&apos;: %2</source>
@@ -261,6 +311,26 @@ Alt+3/4/5 ein neues Spiel, Strg+C kopiert das Spielfeld, Strg+V beginnt das
 kopierte Spiel, Strg+S speichert, Strg+O öffnet, F1 die Regeln, Escape
 minimiert, Strg+Q beendet. Siehe quillamor(6).
 </translation>
+    </message>
+    <message>
+        <source>option takes no value &apos;%1&apos;</source>
+        <translation>Option „%1“ nimmt keinen Wert an</translation>
+    </message>
+    <message>
+        <source>option needs a number &apos;%1&apos;</source>
+        <translation>Option „%1“ braucht eine Zahl</translation>
+    </message>
+    <message>
+        <source>option &apos;--%1&apos; needs a whole number from 1 to %2, not &apos;%3&apos;</source>
+        <translation>Option „--%1“ braucht eine ganze Zahl von 1 bis %2, nicht „%3“</translation>
+    </message>
+    <message>
+        <source>options &apos;--optimal&apos; and &apos;--effort&apos; do not go together</source>
+        <translation>die Optionen „--optimal“ und „--effort“ schließen einander aus</translation>
+    </message>
+    <message>
+        <source>--optimal proves the shortest way on 3 x 3 and 4 x 4 boards only</source>
+        <translation>--optimal beweist den kürzesten Weg nur auf Spielfeldern mit 3×3 und 4×4</translation>
     </message>
 </context>
 <context>
@@ -454,6 +524,125 @@ minimiert, Strg+Q beendet. Siehe quillamor(6).
     <message>
         <source>The game is kept in this browser and taken up again after a reload.</source>
         <translation>Das Spiel bleibt in diesem Browser und geht nach dem Neuladen weiter.</translation>
+    </message>
+</context>
+<context>
+    <name>SavedGame</name>
+    <message>
+        <source>line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 &apos;%2&apos; is not a whole number from 0 to %3</source>
+        <extracomment>%1 is the field&apos;s name as the file spells it (turns, played, moves, seconds), %2 its value.</extracomment>
+        <translation>%1 „%2“ ist keine ganze Zahl von 0 bis %3</translation>
+    </message>
+    <message>
+        <source>not a Quillamor saved game: its first line is not &apos;quillamor-game %1&apos;</source>
+        <translation>kein gespeichertes Quillamor-Spiel: die erste Zeile ist nicht „quillamor-game %1“</translation>
+    </message>
+    <message>
+        <source>the version &apos;%1&apos; is not a number</source>
+        <translation>die Version „%1“ ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>there is no version %1</source>
+        <translation>eine Version %1 gibt es nicht</translation>
+    </message>
+    <message>
+        <source>made by a newer Quillamor (version %1)</source>
+        <translation>von einem neueren Quillamor gespeichert (Version %1)</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>die Datei ist leer</translation>
+    </message>
+    <message numerus="yes">
+        <source>the file is too large for a saved game (%n bytes, at most %1)</source>
+        <translation>
+            <numerusform>die Datei ist zu groß für ein gespeichertes Spiel (%n Byte, höchstens %1)</numerusform>
+            <numerusform>die Datei ist zu groß für ein gespeichertes Spiel (%n Byte, höchstens %1)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the file is cut short: its last line, line %1, has no line end</source>
+        <translation>die Datei ist abgeschnitten: ihrer letzten Zeile, Zeile %1, fehlt das Zeilenende</translation>
+    </message>
+    <message>
+        <source>the line is empty</source>
+        <translation>die Zeile ist leer</translation>
+    </message>
+    <message>
+        <source>more turns than the %1 its &apos;turns&apos; line declares</source>
+        <extracomment>&apos;turns&apos; is the field&apos;s name as the file spells it.</extracomment>
+        <translation>mehr Drehungen als die %1, die ihre Zeile „turns“ angibt</translation>
+    </message>
+    <message>
+        <source>a turn before the &apos;turns&apos; line</source>
+        <translation>eine Drehung vor der Zeile „turns“</translation>
+    </message>
+    <message>
+        <source>unknown field &apos;%1&apos;</source>
+        <extracomment>A field is a line&apos;s first word, the name of what it holds.</extracomment>
+        <translation>unbekannter Eintrag „%1“</translation>
+    </message>
+    <message>
+        <source>a second &apos;%1&apos; line, after line %2</source>
+        <extracomment>%1 is the field&apos;s name as the file spells it.</extracomment>
+        <translation>eine zweite Zeile „%1“, nach Zeile %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has no value</source>
+        <extracomment>%1 is the field&apos;s name as the file spells it.</extracomment>
+        <translation>„%1“ hat keinen Wert</translation>
+    </message>
+    <message numerus="yes">
+        <source>the file is cut short: it ends after %1 of its %n turns</source>
+        <translation>
+            <numerusform>die Datei ist abgeschnitten: sie endet nach %1 ihrer %n Drehung</numerusform>
+            <numerusform>die Datei ist abgeschnitten: sie endet nach %1 ihrer %n Drehungen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>expected turn %1 of %2, found the &apos;%3&apos; line</source>
+        <extracomment>%3 is a field&apos;s name as the file spells it.</extracomment>
+        <translation>Drehung %1 von %2 erwartet, Zeile „%3“ gefunden</translation>
+    </message>
+    <message>
+        <source>turn %1 of %2 is not ROW COL cw or ROW COL ccw: &apos;%3&apos;</source>
+        <extracomment>ROW COL cw and ROW COL ccw are the form of a turn&apos;s line in the file: keep cw and ccw.</extracomment>
+        <translation>Drehung %1 von %2 ist nicht ROW COL cw oder ROW COL ccw: „%3“</translation>
+    </message>
+    <message>
+        <source>the file is cut short: it has no &apos;%1&apos; line</source>
+        <extracomment>%1 is the field&apos;s name as the file spells it.</extracomment>
+        <translation>die Datei ist abgeschnitten: ihr fehlt die Zeile „%1“</translation>
+    </message>
+    <message>
+        <source>the game&apos;s ID: %1</source>
+        <translation>die Spiel-ID: %1</translation>
+    </message>
+    <message>
+        <source>turn %1 at row %2, column %3 does not fit a %4 by %4 board</source>
+        <translation>Drehung %1 in Zeile %2, Spalte %3 passt nicht auf ein Spielfeld mit %4×%4</translation>
+    </message>
+    <message numerus="yes">
+        <source>played %1 is more than the %n turns</source>
+        <extracomment>played is the field&apos;s name as the file spells it.</extracomment>
+        <translation>
+            <numerusform>played %1 ist mehr als die %n Drehung</numerusform>
+            <numerusform>played %1 ist mehr als die %n Drehungen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>moves %1 is not played %2: every played turn is one move</source>
+        <extracomment>moves and played are the fields&apos; names as the file spells them.</extracomment>
+        <translation>moves %1 ist nicht played %2: jede gespielte Drehung ist ein Zug</translation>
+    </message>
+    <message>
+        <source>solved &apos;%1&apos; is neither yes nor no</source>
+        <extracomment>solved, yes and no are words of the file, as it spells them.</extracomment>
+        <translation>solved „%1“ ist weder yes noch no</translation>
     </message>
 </context>
 <context>

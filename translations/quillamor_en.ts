@@ -25,4 +25,46 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>BoardText</name>
+    <message numerus="yes">
+        <source>the board is too long (%n characters)</source>
+        <translation>
+            <numerusform>the board is too long (%n character)</numerusform>
+            <numerusform>the board is too long (%n characters)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>expected %n numbers, found %1</source>
+        <translation>
+            <numerusform>expected %n number, found %1</numerusform>
+            <numerusform>expected %n numbers, found %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SavedGame</name>
+    <message numerus="yes">
+        <source>the file is too large for a saved game (%n bytes, at most %1)</source>
+        <translation>
+            <numerusform>the file is too large for a saved game (%n byte, at most %1)</numerusform>
+            <numerusform>the file is too large for a saved game (%n bytes, at most %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the file is cut short: it ends after %1 of its %n turns</source>
+        <translation>
+            <numerusform>the file is cut short: it ends after %1 of its %n turn</numerusform>
+            <numerusform>the file is cut short: it ends after %1 of its %n turns</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>played %1 is more than the %n turns</source>
+        <extracomment>played is the field&apos;s name as the file spells it.</extracomment>
+        <translation>
+            <numerusform>played %1 is more than the %n turn</numerusform>
+            <numerusform>played %1 is more than the %n turns</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

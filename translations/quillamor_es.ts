@@ -163,6 +163,56 @@
     </message>
 </context>
 <context>
+    <name>BoardText</name>
+    <message>
+        <source>the board is empty</source>
+        <translation>el tablero está vacío</translation>
+    </message>
+    <message numerus="yes">
+        <source>the board is too long (%n characters)</source>
+        <translation>
+            <numerusform>el tablero es demasiado largo (%n carácter)</numerusform>
+            <numerusform>el tablero es demasiado largo (%n caracteres)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no size: a board starts with its size and a colon, as in 3:</source>
+        <translation>sin tamaño: un tablero empieza por su tamaño y dos puntos, como en 3:</translation>
+    </message>
+    <message>
+        <source>the size &apos;%1&apos; is not a number</source>
+        <translation>el tamaño «%1» no es un número</translation>
+    </message>
+    <message>
+        <source>the size %1 is not from %2 to %3</source>
+        <translation>el tamaño %1 no está entre %2 y %3</translation>
+    </message>
+    <message>
+        <source>a number is missing at place %1</source>
+        <extracomment>The place of a number in the board&apos;s list, counted from 1.</extracomment>
+        <translation>falta un número en la posición %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a number</source>
+        <translation>«%1» no es un número</translation>
+    </message>
+    <message numerus="yes">
+        <source>expected %n numbers, found %1</source>
+        <translation>
+            <numerusform>se esperaba %n número y hay %1</numerusform>
+            <numerusform>se esperaban %n números y hay %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the number %1 is not from 1 to %2</source>
+        <translation>el número %1 no está entre 1 y %2</translation>
+    </message>
+    <message>
+        <source>the number %1 appears twice</source>
+        <translation>el número %1 aparece dos veces</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>bad board &apos;%1&apos;: %2</source>
@@ -260,6 +310,26 @@ nueva, Ctrl+C copia el tablero, Ctrl+V empieza la partida copiada, Ctrl+S
 guarda, Ctrl+O abre, F1 las reglas, Escape minimiza, Ctrl+Q sale.
 Véase quillamor(6).
 </translation>
+    </message>
+    <message>
+        <source>option takes no value &apos;%1&apos;</source>
+        <translation>la opción «%1» no admite valor</translation>
+    </message>
+    <message>
+        <source>option needs a number &apos;%1&apos;</source>
+        <translation>la opción «%1» necesita un número</translation>
+    </message>
+    <message>
+        <source>option &apos;--%1&apos; needs a whole number from 1 to %2, not &apos;%3&apos;</source>
+        <translation>la opción «--%1» necesita un número entero de 1 a %2, no «%3»</translation>
+    </message>
+    <message>
+        <source>options &apos;--optimal&apos; and &apos;--effort&apos; do not go together</source>
+        <translation>las opciones «--optimal» y «--effort» no se pueden combinar</translation>
+    </message>
+    <message>
+        <source>--optimal proves the shortest way on 3 x 3 and 4 x 4 boards only</source>
+        <translation>--optimal solo demuestra el camino más corto en tableros de 3 × 3 y 4 × 4</translation>
     </message>
 </context>
 <context>
@@ -453,6 +523,125 @@ Véase quillamor(6).
     <message>
         <source>The game is kept in this browser and taken up again after a reload.</source>
         <translation>La partida se guarda en este navegador y sigue tras recargar.</translation>
+    </message>
+</context>
+<context>
+    <name>SavedGame</name>
+    <message>
+        <source>line %1: %2</source>
+        <translation>línea %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 &apos;%2&apos; is not a whole number from 0 to %3</source>
+        <extracomment>%1 is the field&apos;s name as the file spells it (turns, played, moves, seconds), %2 its value.</extracomment>
+        <translation>%1 «%2» no es un número entero de 0 a %3</translation>
+    </message>
+    <message>
+        <source>not a Quillamor saved game: its first line is not &apos;quillamor-game %1&apos;</source>
+        <translation>no es una partida guardada de Quillamor: su primera línea no es «quillamor-game %1»</translation>
+    </message>
+    <message>
+        <source>the version &apos;%1&apos; is not a number</source>
+        <translation>la versión «%1» no es un número</translation>
+    </message>
+    <message>
+        <source>there is no version %1</source>
+        <translation>no existe la versión %1</translation>
+    </message>
+    <message>
+        <source>made by a newer Quillamor (version %1)</source>
+        <translation>guardada con un Quillamor más reciente (versión %1)</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>el archivo está vacío</translation>
+    </message>
+    <message numerus="yes">
+        <source>the file is too large for a saved game (%n bytes, at most %1)</source>
+        <translation>
+            <numerusform>el archivo es demasiado grande para una partida guardada (%n byte, %1 como máximo)</numerusform>
+            <numerusform>el archivo es demasiado grande para una partida guardada (%n bytes, %1 como máximo)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the file is cut short: its last line, line %1, has no line end</source>
+        <translation>el archivo está cortado: su última línea, la %1, no tiene fin de línea</translation>
+    </message>
+    <message>
+        <source>the line is empty</source>
+        <translation>la línea está vacía</translation>
+    </message>
+    <message>
+        <source>more turns than the %1 its &apos;turns&apos; line declares</source>
+        <extracomment>&apos;turns&apos; is the field&apos;s name as the file spells it.</extracomment>
+        <translation>más giros que los %1 que declara su línea «turns»</translation>
+    </message>
+    <message>
+        <source>a turn before the &apos;turns&apos; line</source>
+        <translation>un giro antes de la línea «turns»</translation>
+    </message>
+    <message>
+        <source>unknown field &apos;%1&apos;</source>
+        <extracomment>A field is a line&apos;s first word, the name of what it holds.</extracomment>
+        <translation>campo desconocido «%1»</translation>
+    </message>
+    <message>
+        <source>a second &apos;%1&apos; line, after line %2</source>
+        <extracomment>%1 is the field&apos;s name as the file spells it.</extracomment>
+        <translation>una segunda línea «%1», después de la línea %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has no value</source>
+        <extracomment>%1 is the field&apos;s name as the file spells it.</extracomment>
+        <translation>«%1» no tiene valor</translation>
+    </message>
+    <message numerus="yes">
+        <source>the file is cut short: it ends after %1 of its %n turns</source>
+        <translation>
+            <numerusform>el archivo está cortado: termina tras %1 de su %n giro</numerusform>
+            <numerusform>el archivo está cortado: termina tras %1 de sus %n giros</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>expected turn %1 of %2, found the &apos;%3&apos; line</source>
+        <extracomment>%3 is a field&apos;s name as the file spells it.</extracomment>
+        <translation>se esperaba el giro %1 de %2 y está la línea «%3»</translation>
+    </message>
+    <message>
+        <source>turn %1 of %2 is not ROW COL cw or ROW COL ccw: &apos;%3&apos;</source>
+        <extracomment>ROW COL cw and ROW COL ccw are the form of a turn&apos;s line in the file: keep cw and ccw.</extracomment>
+        <translation>el giro %1 de %2 no es ROW COL cw ni ROW COL ccw: «%3»</translation>
+    </message>
+    <message>
+        <source>the file is cut short: it has no &apos;%1&apos; line</source>
+        <extracomment>%1 is the field&apos;s name as the file spells it.</extracomment>
+        <translation>el archivo está cortado: no tiene línea «%1»</translation>
+    </message>
+    <message>
+        <source>the game&apos;s ID: %1</source>
+        <translation>el ID de partida: %1</translation>
+    </message>
+    <message>
+        <source>turn %1 at row %2, column %3 does not fit a %4 by %4 board</source>
+        <translation>el giro %1 en la fila %2, columna %3 no cabe en un tablero de %4 × %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>played %1 is more than the %n turns</source>
+        <extracomment>played is the field&apos;s name as the file spells it.</extracomment>
+        <translation>
+            <numerusform>played %1 es más que el %n giro</numerusform>
+            <numerusform>played %1 es más que los %n giros</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>moves %1 is not played %2: every played turn is one move</source>
+        <extracomment>moves and played are the fields&apos; names as the file spells them.</extracomment>
+        <translation>moves %1 no es played %2: cada giro jugado es un movimiento</translation>
+    </message>
+    <message>
+        <source>solved &apos;%1&apos; is neither yes nor no</source>
+        <extracomment>solved, yes and no are words of the file, as it spells them.</extracomment>
+        <translation>solved «%1» no es ni yes ni no</translation>
     </message>
 </context>
 <context>

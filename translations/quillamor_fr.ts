@@ -163,6 +163,56 @@
     </message>
 </context>
 <context>
+    <name>BoardText</name>
+    <message>
+        <source>the board is empty</source>
+        <translation>le plateau est vide</translation>
+    </message>
+    <message numerus="yes">
+        <source>the board is too long (%n characters)</source>
+        <translation>
+            <numerusform>le plateau est trop long (%n caractère)</numerusform>
+            <numerusform>le plateau est trop long (%n caractères)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no size: a board starts with its size and a colon, as in 3:</source>
+        <translation>pas de taille&#xa0;: un plateau commence par sa taille et deux-points, comme dans 3:</translation>
+    </message>
+    <message>
+        <source>the size &apos;%1&apos; is not a number</source>
+        <translation>la taille «&#xa0;%1&#xa0;» n’est pas un nombre</translation>
+    </message>
+    <message>
+        <source>the size %1 is not from %2 to %3</source>
+        <translation>la taille %1 n’est pas comprise entre %2 et %3</translation>
+    </message>
+    <message>
+        <source>a number is missing at place %1</source>
+        <extracomment>The place of a number in the board&apos;s list, counted from 1.</extracomment>
+        <translation>il manque un nombre en position %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a number</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un nombre</translation>
+    </message>
+    <message numerus="yes">
+        <source>expected %n numbers, found %1</source>
+        <translation>
+            <numerusform>il faut %n nombre, pas %1</numerusform>
+            <numerusform>il faut %n nombres, pas %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the number %1 is not from 1 to %2</source>
+        <translation>le nombre %1 n’est pas compris entre 1 et %2</translation>
+    </message>
+    <message>
+        <source>the number %1 appears twice</source>
+        <translation>le nombre %1 apparaît deux fois</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>bad board &apos;%1&apos;: %2</source>
@@ -261,6 +311,26 @@ une nouvelle partie, Ctrl+C copie le plateau, Ctrl+V lance la partie copiée,
 Ctrl+S enregistre, Ctrl+O ouvre, F1 les règles, Échap réduit la fenêtre,
 Ctrl+Q quitte. Voir quillamor(6).
 </translation>
+    </message>
+    <message>
+        <source>option takes no value &apos;%1&apos;</source>
+        <translation>l’option «&#xa0;%1&#xa0;» ne prend pas de valeur</translation>
+    </message>
+    <message>
+        <source>option needs a number &apos;%1&apos;</source>
+        <translation>l’option «&#xa0;%1&#xa0;» demande un nombre</translation>
+    </message>
+    <message>
+        <source>option &apos;--%1&apos; needs a whole number from 1 to %2, not &apos;%3&apos;</source>
+        <translation>l’option «&#xa0;--%1&#xa0;» demande un nombre entier de 1 à %2, pas «&#xa0;%3&#xa0;»</translation>
+    </message>
+    <message>
+        <source>options &apos;--optimal&apos; and &apos;--effort&apos; do not go together</source>
+        <translation>les options «&#xa0;--optimal&#xa0;» et «&#xa0;--effort&#xa0;» ne vont pas ensemble</translation>
+    </message>
+    <message>
+        <source>--optimal proves the shortest way on 3 x 3 and 4 x 4 boards only</source>
+        <translation>--optimal ne prouve le plus court chemin que sur les plateaux 3 × 3 et 4 × 4</translation>
     </message>
 </context>
 <context>
@@ -454,6 +524,125 @@ Ctrl+Q quitte. Voir quillamor(6).
     <message>
         <source>The game is kept in this browser and taken up again after a reload.</source>
         <translation>La partie est gardée dans ce navigateur et reprend après un rechargement.</translation>
+    </message>
+</context>
+<context>
+    <name>SavedGame</name>
+    <message>
+        <source>line %1: %2</source>
+        <translation>ligne %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 &apos;%2&apos; is not a whole number from 0 to %3</source>
+        <extracomment>%1 is the field&apos;s name as the file spells it (turns, played, moves, seconds), %2 its value.</extracomment>
+        <translation>%1 «&#xa0;%2&#xa0;» n’est pas un nombre entier de 0 à %3</translation>
+    </message>
+    <message>
+        <source>not a Quillamor saved game: its first line is not &apos;quillamor-game %1&apos;</source>
+        <translation>ce n’est pas une partie enregistrée de Quillamor&#xa0;: sa première ligne n’est pas «&#xa0;quillamor-game %1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>the version &apos;%1&apos; is not a number</source>
+        <translation>la version «&#xa0;%1&#xa0;» n’est pas un nombre</translation>
+    </message>
+    <message>
+        <source>there is no version %1</source>
+        <translation>la version %1 n’existe pas</translation>
+    </message>
+    <message>
+        <source>made by a newer Quillamor (version %1)</source>
+        <translation>enregistrée par un Quillamor plus récent (version %1)</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>le fichier est vide</translation>
+    </message>
+    <message numerus="yes">
+        <source>the file is too large for a saved game (%n bytes, at most %1)</source>
+        <translation>
+            <numerusform>le fichier est trop gros pour une partie enregistrée (%n octet, %1 au plus)</numerusform>
+            <numerusform>le fichier est trop gros pour une partie enregistrée (%n octets, %1 au plus)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the file is cut short: its last line, line %1, has no line end</source>
+        <translation>le fichier est tronqué&#xa0;: sa dernière ligne, la ligne %1, n’a pas de fin de ligne</translation>
+    </message>
+    <message>
+        <source>the line is empty</source>
+        <translation>la ligne est vide</translation>
+    </message>
+    <message>
+        <source>more turns than the %1 its &apos;turns&apos; line declares</source>
+        <extracomment>&apos;turns&apos; is the field&apos;s name as the file spells it.</extracomment>
+        <translation>plus de rotations que les %1 qu’annonce sa ligne «&#xa0;turns&#xa0;»</translation>
+    </message>
+    <message>
+        <source>a turn before the &apos;turns&apos; line</source>
+        <translation>une rotation avant la ligne «&#xa0;turns&#xa0;»</translation>
+    </message>
+    <message>
+        <source>unknown field &apos;%1&apos;</source>
+        <extracomment>A field is a line&apos;s first word, the name of what it holds.</extracomment>
+        <translation>champ inconnu «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>a second &apos;%1&apos; line, after line %2</source>
+        <extracomment>%1 is the field&apos;s name as the file spells it.</extracomment>
+        <translation>une deuxième ligne «&#xa0;%1&#xa0;», après la ligne %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has no value</source>
+        <extracomment>%1 is the field&apos;s name as the file spells it.</extracomment>
+        <translation>«&#xa0;%1&#xa0;» n’a pas de valeur</translation>
+    </message>
+    <message numerus="yes">
+        <source>the file is cut short: it ends after %1 of its %n turns</source>
+        <translation>
+            <numerusform>le fichier est tronqué&#xa0;: il s’arrête à %1 sur %n rotation</numerusform>
+            <numerusform>le fichier est tronqué&#xa0;: il s’arrête à %1 sur %n rotations</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>expected turn %1 of %2, found the &apos;%3&apos; line</source>
+        <extracomment>%3 is a field&apos;s name as the file spells it.</extracomment>
+        <translation>rotation %1 sur %2 attendue, ligne «&#xa0;%3&#xa0;» trouvée</translation>
+    </message>
+    <message>
+        <source>turn %1 of %2 is not ROW COL cw or ROW COL ccw: &apos;%3&apos;</source>
+        <extracomment>ROW COL cw and ROW COL ccw are the form of a turn&apos;s line in the file: keep cw and ccw.</extracomment>
+        <translation>la rotation %1 sur %2 n’est pas ROW COL cw ou ROW COL ccw&#xa0;: «&#xa0;%3&#xa0;»</translation>
+    </message>
+    <message>
+        <source>the file is cut short: it has no &apos;%1&apos; line</source>
+        <extracomment>%1 is the field&apos;s name as the file spells it.</extracomment>
+        <translation>le fichier est tronqué&#xa0;: il n’a pas de ligne «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>the game&apos;s ID: %1</source>
+        <translation>l’identifiant de partie&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>turn %1 at row %2, column %3 does not fit a %4 by %4 board</source>
+        <translation>la rotation %1 en ligne %2, colonne %3 ne tient pas sur un plateau %4 × %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>played %1 is more than the %n turns</source>
+        <extracomment>played is the field&apos;s name as the file spells it.</extracomment>
+        <translation>
+            <numerusform>played %1 dépasse le nombre de rotations (%n)</numerusform>
+            <numerusform>played %1 dépasse le nombre de rotations (%n)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>moves %1 is not played %2: every played turn is one move</source>
+        <extracomment>moves and played are the fields&apos; names as the file spells them.</extracomment>
+        <translation>moves %1 n’est pas played %2&#xa0;: chaque rotation jouée est un coup</translation>
+    </message>
+    <message>
+        <source>solved &apos;%1&apos; is neither yes nor no</source>
+        <extracomment>solved, yes and no are words of the file, as it spells them.</extracomment>
+        <translation>solved «&#xa0;%1&#xa0;» n’est ni yes ni no</translation>
     </message>
 </context>
 <context>

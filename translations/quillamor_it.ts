@@ -163,6 +163,56 @@
     </message>
 </context>
 <context>
+    <name>BoardText</name>
+    <message>
+        <source>the board is empty</source>
+        <translation>il tabellone è vuoto</translation>
+    </message>
+    <message numerus="yes">
+        <source>the board is too long (%n characters)</source>
+        <translation>
+            <numerusform>il tabellone è troppo lungo (%n carattere)</numerusform>
+            <numerusform>il tabellone è troppo lungo (%n caratteri)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no size: a board starts with its size and a colon, as in 3:</source>
+        <translation>manca la dimensione: un tabellone inizia con la sua dimensione e due punti, come in 3:</translation>
+    </message>
+    <message>
+        <source>the size &apos;%1&apos; is not a number</source>
+        <translation>la dimensione «%1» non è un numero</translation>
+    </message>
+    <message>
+        <source>the size %1 is not from %2 to %3</source>
+        <translation>la dimensione %1 non è tra %2 e %3</translation>
+    </message>
+    <message>
+        <source>a number is missing at place %1</source>
+        <extracomment>The place of a number in the board&apos;s list, counted from 1.</extracomment>
+        <translation>manca un numero alla posizione %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a number</source>
+        <translation>«%1» non è un numero</translation>
+    </message>
+    <message numerus="yes">
+        <source>expected %n numbers, found %1</source>
+        <translation>
+            <numerusform>serve %n numero, non %1</numerusform>
+            <numerusform>servono %n numeri, non %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the number %1 is not from 1 to %2</source>
+        <translation>il numero %1 non è tra 1 e %2</translation>
+    </message>
+    <message>
+        <source>the number %1 appears twice</source>
+        <translation>il numero %1 compare due volte</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>bad board &apos;%1&apos;: %2</source>
@@ -260,6 +310,26 @@ partita, Ctrl+C copia il tabellone, Ctrl+V avvia la partita copiata, Ctrl+S
 salva, Ctrl+O apre, F1 le regole, Esc riduce a icona, Ctrl+Q esce.
 Vedi quillamor(6).
 </translation>
+    </message>
+    <message>
+        <source>option takes no value &apos;%1&apos;</source>
+        <translation>l&apos;opzione «%1» non accetta valori</translation>
+    </message>
+    <message>
+        <source>option needs a number &apos;%1&apos;</source>
+        <translation>l&apos;opzione «%1» richiede un numero</translation>
+    </message>
+    <message>
+        <source>option &apos;--%1&apos; needs a whole number from 1 to %2, not &apos;%3&apos;</source>
+        <translation>l&apos;opzione «--%1» richiede un numero intero da 1 a %2, non «%3»</translation>
+    </message>
+    <message>
+        <source>options &apos;--optimal&apos; and &apos;--effort&apos; do not go together</source>
+        <translation>le opzioni «--optimal» e «--effort» non vanno insieme</translation>
+    </message>
+    <message>
+        <source>--optimal proves the shortest way on 3 x 3 and 4 x 4 boards only</source>
+        <translation>--optimal dimostra la via più breve solo sui tabelloni 3 × 3 e 4 × 4</translation>
     </message>
 </context>
 <context>
@@ -453,6 +523,125 @@ Vedi quillamor(6).
     <message>
         <source>The game is kept in this browser and taken up again after a reload.</source>
         <translation>La partita resta in questo browser e riprende dopo un ricaricamento.</translation>
+    </message>
+</context>
+<context>
+    <name>SavedGame</name>
+    <message>
+        <source>line %1: %2</source>
+        <translation>riga %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 &apos;%2&apos; is not a whole number from 0 to %3</source>
+        <extracomment>%1 is the field&apos;s name as the file spells it (turns, played, moves, seconds), %2 its value.</extracomment>
+        <translation>%1 «%2» non è un numero intero da 0 a %3</translation>
+    </message>
+    <message>
+        <source>not a Quillamor saved game: its first line is not &apos;quillamor-game %1&apos;</source>
+        <translation>non è una partita salvata di Quillamor: la prima riga non è «quillamor-game %1»</translation>
+    </message>
+    <message>
+        <source>the version &apos;%1&apos; is not a number</source>
+        <translation>la versione «%1» non è un numero</translation>
+    </message>
+    <message>
+        <source>there is no version %1</source>
+        <translation>non esiste una versione %1</translation>
+    </message>
+    <message>
+        <source>made by a newer Quillamor (version %1)</source>
+        <translation>salvata da un Quillamor più recente (versione %1)</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>il file è vuoto</translation>
+    </message>
+    <message numerus="yes">
+        <source>the file is too large for a saved game (%n bytes, at most %1)</source>
+        <translation>
+            <numerusform>il file è troppo grande per una partita salvata (%n byte, al massimo %1)</numerusform>
+            <numerusform>il file è troppo grande per una partita salvata (%n byte, al massimo %1)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the file is cut short: its last line, line %1, has no line end</source>
+        <translation>il file è troncato: la sua ultima riga, la %1, non ha un fine riga</translation>
+    </message>
+    <message>
+        <source>the line is empty</source>
+        <translation>la riga è vuota</translation>
+    </message>
+    <message>
+        <source>more turns than the %1 its &apos;turns&apos; line declares</source>
+        <extracomment>&apos;turns&apos; is the field&apos;s name as the file spells it.</extracomment>
+        <translation>più rotazioni delle %1 dichiarate dalla riga «turns»</translation>
+    </message>
+    <message>
+        <source>a turn before the &apos;turns&apos; line</source>
+        <translation>una rotazione prima della riga «turns»</translation>
+    </message>
+    <message>
+        <source>unknown field &apos;%1&apos;</source>
+        <extracomment>A field is a line&apos;s first word, the name of what it holds.</extracomment>
+        <translation>campo sconosciuto «%1»</translation>
+    </message>
+    <message>
+        <source>a second &apos;%1&apos; line, after line %2</source>
+        <extracomment>%1 is the field&apos;s name as the file spells it.</extracomment>
+        <translation>una seconda riga «%1», dopo la riga %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has no value</source>
+        <extracomment>%1 is the field&apos;s name as the file spells it.</extracomment>
+        <translation>«%1» non ha un valore</translation>
+    </message>
+    <message numerus="yes">
+        <source>the file is cut short: it ends after %1 of its %n turns</source>
+        <translation>
+            <numerusform>il file è troncato: finisce dopo %1 della sua %n rotazione</numerusform>
+            <numerusform>il file è troncato: finisce dopo %1 delle sue %n rotazioni</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>expected turn %1 of %2, found the &apos;%3&apos; line</source>
+        <extracomment>%3 is a field&apos;s name as the file spells it.</extracomment>
+        <translation>attesa la rotazione %1 di %2, trovata la riga «%3»</translation>
+    </message>
+    <message>
+        <source>turn %1 of %2 is not ROW COL cw or ROW COL ccw: &apos;%3&apos;</source>
+        <extracomment>ROW COL cw and ROW COL ccw are the form of a turn&apos;s line in the file: keep cw and ccw.</extracomment>
+        <translation>la rotazione %1 di %2 non è ROW COL cw né ROW COL ccw: «%3»</translation>
+    </message>
+    <message>
+        <source>the file is cut short: it has no &apos;%1&apos; line</source>
+        <extracomment>%1 is the field&apos;s name as the file spells it.</extracomment>
+        <translation>il file è troncato: manca la riga «%1»</translation>
+    </message>
+    <message>
+        <source>the game&apos;s ID: %1</source>
+        <translation>l’ID di partita: %1</translation>
+    </message>
+    <message>
+        <source>turn %1 at row %2, column %3 does not fit a %4 by %4 board</source>
+        <translation>la rotazione %1 alla riga %2, colonna %3 non sta in un tabellone %4 × %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>played %1 is more than the %n turns</source>
+        <extracomment>played is the field&apos;s name as the file spells it.</extracomment>
+        <translation>
+            <numerusform>played %1 supera la %n rotazione</numerusform>
+            <numerusform>played %1 supera le %n rotazioni</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>moves %1 is not played %2: every played turn is one move</source>
+        <extracomment>moves and played are the fields&apos; names as the file spells them.</extracomment>
+        <translation>moves %1 non è played %2: ogni rotazione giocata è una mossa</translation>
+    </message>
+    <message>
+        <source>solved &apos;%1&apos; is neither yes nor no</source>
+        <extracomment>solved, yes and no are words of the file, as it spells them.</extracomment>
+        <translation>solved «%1» non è né yes né no</translation>
     </message>
 </context>
 <context>

@@ -160,6 +160,54 @@
     </message>
 </context>
 <context>
+    <name>BoardText</name>
+    <message>
+        <source>the board is empty</source>
+        <translation>盤面が空です</translation>
+    </message>
+    <message numerus="yes">
+        <source>the board is too long (%n characters)</source>
+        <translation>
+            <numerusform>盤面が長すぎます (%n 文字)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no size: a board starts with its size and a colon, as in 3:</source>
+        <translation>サイズがありません。盤面はサイズとコロンで始まります (例: 3:)</translation>
+    </message>
+    <message>
+        <source>the size &apos;%1&apos; is not a number</source>
+        <translation>サイズ「%1」が数字ではありません</translation>
+    </message>
+    <message>
+        <source>the size %1 is not from %2 to %3</source>
+        <translation>サイズ %1 が %2 から %3 の範囲外です</translation>
+    </message>
+    <message>
+        <source>a number is missing at place %1</source>
+        <extracomment>The place of a number in the board&apos;s list, counted from 1.</extracomment>
+        <translation>%1 番目の数字がありません</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a number</source>
+        <translation>「%1」は数字ではありません</translation>
+    </message>
+    <message numerus="yes">
+        <source>expected %n numbers, found %1</source>
+        <translation>
+            <numerusform>数字は %n 個必要ですが、%1 個あります</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the number %1 is not from 1 to %2</source>
+        <translation>数字 %1 が 1 から %2 の範囲外です</translation>
+    </message>
+    <message>
+        <source>the number %1 appears twice</source>
+        <translation>数字 %1 が 2 回出てきます</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>bad board &apos;%1&apos;: %2</source>
@@ -254,6 +302,26 @@ H でヒント、Ctrl+Z で取り消し、Ctrl+Y でやり直し、Ctrl+Home と
 コピーしたゲームを開始、Ctrl+S で保存、Ctrl+O で開く、F1 でルール、Escape で
 最小化、Ctrl+Q で終了。詳しくは quillamor(6) を参照。
 </translation>
+    </message>
+    <message>
+        <source>option takes no value &apos;%1&apos;</source>
+        <translation>オプション「%1」は値を取りません</translation>
+    </message>
+    <message>
+        <source>option needs a number &apos;%1&apos;</source>
+        <translation>オプション「%1」には数値が必要です</translation>
+    </message>
+    <message>
+        <source>option &apos;--%1&apos; needs a whole number from 1 to %2, not &apos;%3&apos;</source>
+        <translation>オプション「--%1」には 1 から %2 までの整数が必要です (「%3」ではなく)</translation>
+    </message>
+    <message>
+        <source>options &apos;--optimal&apos; and &apos;--effort&apos; do not go together</source>
+        <translation>オプション「--optimal」と「--effort」は同時に使えません</translation>
+    </message>
+    <message>
+        <source>--optimal proves the shortest way on 3 x 3 and 4 x 4 boards only</source>
+        <translation>--optimal で最短手順を証明できるのは 3×3 と 4×4 の盤面だけです</translation>
     </message>
 </context>
 <context>
@@ -447,6 +515,122 @@ H でヒント、Ctrl+Z で取り消し、Ctrl+Y でやり直し、Ctrl+Home と
     <message>
         <source>The game is kept in this browser and taken up again after a reload.</source>
         <translation>ゲームはこのブラウザーに保存され、再読み込み後も続きから遊べます。</translation>
+    </message>
+</context>
+<context>
+    <name>SavedGame</name>
+    <message>
+        <source>line %1: %2</source>
+        <translation>%1 行目: %2</translation>
+    </message>
+    <message>
+        <source>%1 &apos;%2&apos; is not a whole number from 0 to %3</source>
+        <extracomment>%1 is the field&apos;s name as the file spells it (turns, played, moves, seconds), %2 its value.</extracomment>
+        <translation>%1「%2」は 0 から %3 までの整数ではありません</translation>
+    </message>
+    <message>
+        <source>not a Quillamor saved game: its first line is not &apos;quillamor-game %1&apos;</source>
+        <translation>Quillamor の保存したゲームではありません (1 行目が「quillamor-game %1」ではありません)</translation>
+    </message>
+    <message>
+        <source>the version &apos;%1&apos; is not a number</source>
+        <translation>バージョン「%1」が数字ではありません</translation>
+    </message>
+    <message>
+        <source>there is no version %1</source>
+        <translation>バージョン %1 は存在しません</translation>
+    </message>
+    <message>
+        <source>made by a newer Quillamor (version %1)</source>
+        <translation>新しい Quillamor で保存されています (バージョン %1)</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>ファイルが空です</translation>
+    </message>
+    <message numerus="yes">
+        <source>the file is too large for a saved game (%n bytes, at most %1)</source>
+        <translation>
+            <numerusform>保存したゲームとしては大きすぎるファイルです (%n バイト、最大 %1)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the file is cut short: its last line, line %1, has no line end</source>
+        <translation>ファイルが途中で切れています。最後の行 (%1 行目) に行末がありません</translation>
+    </message>
+    <message>
+        <source>the line is empty</source>
+        <translation>空の行です</translation>
+    </message>
+    <message>
+        <source>more turns than the %1 its &apos;turns&apos; line declares</source>
+        <extracomment>&apos;turns&apos; is the field&apos;s name as the file spells it.</extracomment>
+        <translation>「turns」行が示す %1 手より多くの手があります</translation>
+    </message>
+    <message>
+        <source>a turn before the &apos;turns&apos; line</source>
+        <translation>「turns」行より前に手があります</translation>
+    </message>
+    <message>
+        <source>unknown field &apos;%1&apos;</source>
+        <extracomment>A field is a line&apos;s first word, the name of what it holds.</extracomment>
+        <translation>不明な項目「%1」</translation>
+    </message>
+    <message>
+        <source>a second &apos;%1&apos; line, after line %2</source>
+        <extracomment>%1 is the field&apos;s name as the file spells it.</extracomment>
+        <translation>2 つ目の「%1」行です (最初は %2 行目)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has no value</source>
+        <extracomment>%1 is the field&apos;s name as the file spells it.</extracomment>
+        <translation>「%1」に値がありません</translation>
+    </message>
+    <message numerus="yes">
+        <source>the file is cut short: it ends after %1 of its %n turns</source>
+        <translation>
+            <numerusform>ファイルが途中で切れています。%n 手のうち %1 手で終わっています</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>expected turn %1 of %2, found the &apos;%3&apos; line</source>
+        <extracomment>%3 is a field&apos;s name as the file spells it.</extracomment>
+        <translation>%2 手のうち %1 手目があるはずが、「%3」行があります</translation>
+    </message>
+    <message>
+        <source>turn %1 of %2 is not ROW COL cw or ROW COL ccw: &apos;%3&apos;</source>
+        <extracomment>ROW COL cw and ROW COL ccw are the form of a turn&apos;s line in the file: keep cw and ccw.</extracomment>
+        <translation>%2 手のうち %1 手目が ROW COL cw でも ROW COL ccw でもありません: 「%3」</translation>
+    </message>
+    <message>
+        <source>the file is cut short: it has no &apos;%1&apos; line</source>
+        <extracomment>%1 is the field&apos;s name as the file spells it.</extracomment>
+        <translation>ファイルが途中で切れています。「%1」行がありません</translation>
+    </message>
+    <message>
+        <source>the game&apos;s ID: %1</source>
+        <translation>ゲーム ID: %1</translation>
+    </message>
+    <message>
+        <source>turn %1 at row %2, column %3 does not fit a %4 by %4 board</source>
+        <translation>%1 手目 (%2 行 %3 列) は %4×%4 の盤面に収まりません</translation>
+    </message>
+    <message numerus="yes">
+        <source>played %1 is more than the %n turns</source>
+        <extracomment>played is the field&apos;s name as the file spells it.</extracomment>
+        <translation>
+            <numerusform>played %1 が手の数 %n を超えています</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>moves %1 is not played %2: every played turn is one move</source>
+        <extracomment>moves and played are the fields&apos; names as the file spells them.</extracomment>
+        <translation>moves %1 が played %2 と一致しません (進めた手 1 つにつき 1 手です)</translation>
+    </message>
+    <message>
+        <source>solved &apos;%1&apos; is neither yes nor no</source>
+        <extracomment>solved, yes and no are words of the file, as it spells them.</extracomment>
+        <translation>solved「%1」が yes でも no でもありません</translation>
     </message>
 </context>
 <context>

@@ -163,6 +163,56 @@
     </message>
 </context>
 <context>
+    <name>BoardText</name>
+    <message>
+        <source>the board is empty</source>
+        <translation>het bord is leeg</translation>
+    </message>
+    <message numerus="yes">
+        <source>the board is too long (%n characters)</source>
+        <translation>
+            <numerusform>het bord is te lang (%n teken)</numerusform>
+            <numerusform>het bord is te lang (%n tekens)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no size: a board starts with its size and a colon, as in 3:</source>
+        <translation>geen grootte: een bord begint met zijn grootte en een dubbele punt, zoals in 3:</translation>
+    </message>
+    <message>
+        <source>the size &apos;%1&apos; is not a number</source>
+        <translation>de grootte ‘%1’ is geen getal</translation>
+    </message>
+    <message>
+        <source>the size %1 is not from %2 to %3</source>
+        <translation>de grootte %1 ligt niet tussen %2 en %3</translation>
+    </message>
+    <message>
+        <source>a number is missing at place %1</source>
+        <extracomment>The place of a number in the board&apos;s list, counted from 1.</extracomment>
+        <translation>er ontbreekt een getal op plaats %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a number</source>
+        <translation>‘%1’ is geen getal</translation>
+    </message>
+    <message numerus="yes">
+        <source>expected %n numbers, found %1</source>
+        <translation>
+            <numerusform>%n getal verwacht, %1 gevonden</numerusform>
+            <numerusform>%n getallen verwacht, %1 gevonden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the number %1 is not from 1 to %2</source>
+        <translation>het getal %1 ligt niet tussen 1 en %2</translation>
+    </message>
+    <message>
+        <source>the number %1 appears twice</source>
+        <translation>het getal %1 komt twee keer voor</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>bad board &apos;%1&apos;: %2</source>
@@ -261,6 +311,26 @@ nieuw spel, Ctrl+C kopieert het bord, Ctrl+V begint het gekopieerde spel,
 Ctrl+S slaat op, Ctrl+O opent, F1 de regels, Escape minimaliseert, Ctrl+Q
 sluit af. Zie quillamor(6).
 </translation>
+    </message>
+    <message>
+        <source>option takes no value &apos;%1&apos;</source>
+        <translation>optie ‘%1’ neemt geen waarde</translation>
+    </message>
+    <message>
+        <source>option needs a number &apos;%1&apos;</source>
+        <translation>optie ‘%1’ vraagt om een getal</translation>
+    </message>
+    <message>
+        <source>option &apos;--%1&apos; needs a whole number from 1 to %2, not &apos;%3&apos;</source>
+        <translation>optie ‘--%1’ vraagt om een geheel getal van 1 tot %2, niet ‘%3’</translation>
+    </message>
+    <message>
+        <source>options &apos;--optimal&apos; and &apos;--effort&apos; do not go together</source>
+        <translation>de opties ‘--optimal’ en ‘--effort’ gaan niet samen</translation>
+    </message>
+    <message>
+        <source>--optimal proves the shortest way on 3 x 3 and 4 x 4 boards only</source>
+        <translation>--optimal bewijst de kortste weg alleen op borden van 3 × 3 en 4 × 4</translation>
     </message>
 </context>
 <context>
@@ -454,6 +524,125 @@ sluit af. Zie quillamor(6).
     <message>
         <source>The game is kept in this browser and taken up again after a reload.</source>
         <translation>Het spel blijft in deze browser bewaard en gaat na herladen verder.</translation>
+    </message>
+</context>
+<context>
+    <name>SavedGame</name>
+    <message>
+        <source>line %1: %2</source>
+        <translation>regel %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 &apos;%2&apos; is not a whole number from 0 to %3</source>
+        <extracomment>%1 is the field&apos;s name as the file spells it (turns, played, moves, seconds), %2 its value.</extracomment>
+        <translation>%1 ‘%2’ is geen geheel getal van 0 tot %3</translation>
+    </message>
+    <message>
+        <source>not a Quillamor saved game: its first line is not &apos;quillamor-game %1&apos;</source>
+        <translation>geen opgeslagen Quillamor-spel: de eerste regel is niet ‘quillamor-game %1’</translation>
+    </message>
+    <message>
+        <source>the version &apos;%1&apos; is not a number</source>
+        <translation>de versie ‘%1’ is geen getal</translation>
+    </message>
+    <message>
+        <source>there is no version %1</source>
+        <translation>er bestaat geen versie %1</translation>
+    </message>
+    <message>
+        <source>made by a newer Quillamor (version %1)</source>
+        <translation>opgeslagen door een nieuwere Quillamor (versie %1)</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>het bestand is leeg</translation>
+    </message>
+    <message numerus="yes">
+        <source>the file is too large for a saved game (%n bytes, at most %1)</source>
+        <translation>
+            <numerusform>het bestand is te groot voor een opgeslagen spel (%n byte, hoogstens %1)</numerusform>
+            <numerusform>het bestand is te groot voor een opgeslagen spel (%n bytes, hoogstens %1)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the file is cut short: its last line, line %1, has no line end</source>
+        <translation>het bestand is afgebroken: de laatste regel, regel %1, heeft geen regeleinde</translation>
+    </message>
+    <message>
+        <source>the line is empty</source>
+        <translation>de regel is leeg</translation>
+    </message>
+    <message>
+        <source>more turns than the %1 its &apos;turns&apos; line declares</source>
+        <extracomment>&apos;turns&apos; is the field&apos;s name as the file spells it.</extracomment>
+        <translation>meer draaien dan de %1 die de regel ‘turns’ opgeeft</translation>
+    </message>
+    <message>
+        <source>a turn before the &apos;turns&apos; line</source>
+        <translation>een draai vóór de regel ‘turns’</translation>
+    </message>
+    <message>
+        <source>unknown field &apos;%1&apos;</source>
+        <extracomment>A field is a line&apos;s first word, the name of what it holds.</extracomment>
+        <translation>onbekend veld ‘%1’</translation>
+    </message>
+    <message>
+        <source>a second &apos;%1&apos; line, after line %2</source>
+        <extracomment>%1 is the field&apos;s name as the file spells it.</extracomment>
+        <translation>een tweede regel ‘%1’, na regel %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has no value</source>
+        <extracomment>%1 is the field&apos;s name as the file spells it.</extracomment>
+        <translation>‘%1’ heeft geen waarde</translation>
+    </message>
+    <message numerus="yes">
+        <source>the file is cut short: it ends after %1 of its %n turns</source>
+        <translation>
+            <numerusform>het bestand is afgebroken: het eindigt na %1 van zijn %n draai</numerusform>
+            <numerusform>het bestand is afgebroken: het eindigt na %1 van zijn %n draaien</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>expected turn %1 of %2, found the &apos;%3&apos; line</source>
+        <extracomment>%3 is a field&apos;s name as the file spells it.</extracomment>
+        <translation>draai %1 van %2 verwacht, regel ‘%3’ gevonden</translation>
+    </message>
+    <message>
+        <source>turn %1 of %2 is not ROW COL cw or ROW COL ccw: &apos;%3&apos;</source>
+        <extracomment>ROW COL cw and ROW COL ccw are the form of a turn&apos;s line in the file: keep cw and ccw.</extracomment>
+        <translation>draai %1 van %2 is niet ROW COL cw of ROW COL ccw: ‘%3’</translation>
+    </message>
+    <message>
+        <source>the file is cut short: it has no &apos;%1&apos; line</source>
+        <extracomment>%1 is the field&apos;s name as the file spells it.</extracomment>
+        <translation>het bestand is afgebroken: de regel ‘%1’ ontbreekt</translation>
+    </message>
+    <message>
+        <source>the game&apos;s ID: %1</source>
+        <translation>de spel-ID: %1</translation>
+    </message>
+    <message>
+        <source>turn %1 at row %2, column %3 does not fit a %4 by %4 board</source>
+        <translation>draai %1 op rij %2, kolom %3 past niet op een bord van %4 × %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>played %1 is more than the %n turns</source>
+        <extracomment>played is the field&apos;s name as the file spells it.</extracomment>
+        <translation>
+            <numerusform>played %1 is meer dan de %n draai</numerusform>
+            <numerusform>played %1 is meer dan de %n draaien</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>moves %1 is not played %2: every played turn is one move</source>
+        <extracomment>moves and played are the fields&apos; names as the file spells them.</extracomment>
+        <translation>moves %1 is niet played %2: elke gespeelde draai is één zet</translation>
+    </message>
+    <message>
+        <source>solved &apos;%1&apos; is neither yes nor no</source>
+        <extracomment>solved, yes and no are words of the file, as it spells them.</extracomment>
+        <translation>solved ‘%1’ is geen yes of no</translation>
     </message>
 </context>
 <context>

@@ -166,6 +166,58 @@
     </message>
 </context>
 <context>
+    <name>BoardText</name>
+    <message>
+        <source>the board is empty</source>
+        <translation>plansza jest pusta</translation>
+    </message>
+    <message numerus="yes">
+        <source>the board is too long (%n characters)</source>
+        <translation>
+            <numerusform>plansza jest za długa (%n znak)</numerusform>
+            <numerusform>plansza jest za długa (%n znaki)</numerusform>
+            <numerusform>plansza jest za długa (%n znaków)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no size: a board starts with its size and a colon, as in 3:</source>
+        <translation>brak rozmiaru: plansza zaczyna się od rozmiaru i dwukropka, jak w 3:</translation>
+    </message>
+    <message>
+        <source>the size &apos;%1&apos; is not a number</source>
+        <translation>rozmiar „%1” nie jest liczbą</translation>
+    </message>
+    <message>
+        <source>the size %1 is not from %2 to %3</source>
+        <translation>rozmiar %1 nie mieści się w zakresie od %2 do %3</translation>
+    </message>
+    <message>
+        <source>a number is missing at place %1</source>
+        <extracomment>The place of a number in the board&apos;s list, counted from 1.</extracomment>
+        <translation>brak liczby na pozycji %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a number</source>
+        <translation>„%1” nie jest liczbą</translation>
+    </message>
+    <message numerus="yes">
+        <source>expected %n numbers, found %1</source>
+        <translation>
+            <numerusform>powinna być %n liczba, jest %1</numerusform>
+            <numerusform>powinny być %n liczby, jest %1</numerusform>
+            <numerusform>powinno być %n liczb, jest %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the number %1 is not from 1 to %2</source>
+        <translation>liczba %1 nie mieści się w zakresie od 1 do %2</translation>
+    </message>
+    <message>
+        <source>the number %1 appears twice</source>
+        <translation>liczba %1 występuje dwa razy</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>bad board &apos;%1&apos;: %2</source>
@@ -262,6 +314,26 @@ i Ctrl+End początek i ostatni obrót, Alt+3/4/5 nowa gra, Ctrl+C kopiuje
 planszę, Ctrl+V zaczyna skopiowaną grę, Ctrl+S zapisuje, Ctrl+O otwiera,
 F1 zasady, Escape minimalizuje, Ctrl+Q kończy. Zobacz quillamor(6).
 </translation>
+    </message>
+    <message>
+        <source>option takes no value &apos;%1&apos;</source>
+        <translation>opcja „%1” nie przyjmuje wartości</translation>
+    </message>
+    <message>
+        <source>option needs a number &apos;%1&apos;</source>
+        <translation>opcja „%1” wymaga liczby</translation>
+    </message>
+    <message>
+        <source>option &apos;--%1&apos; needs a whole number from 1 to %2, not &apos;%3&apos;</source>
+        <translation>opcja „--%1” wymaga liczby całkowitej od 1 do %2, a nie „%3”</translation>
+    </message>
+    <message>
+        <source>options &apos;--optimal&apos; and &apos;--effort&apos; do not go together</source>
+        <translation>opcji „--optimal” i „--effort” nie można łączyć</translation>
+    </message>
+    <message>
+        <source>--optimal proves the shortest way on 3 x 3 and 4 x 4 boards only</source>
+        <translation>--optimal dowodzi najkrótszej drogi tylko na planszach 3 × 3 i 4 × 4</translation>
     </message>
 </context>
 <context>
@@ -455,6 +527,128 @@ F1 zasady, Escape minimalizuje, Ctrl+Q kończy. Zobacz quillamor(6).
     <message>
         <source>The game is kept in this browser and taken up again after a reload.</source>
         <translation>Gra jest przechowywana w tej przeglądarce i wraca po przeładowaniu.</translation>
+    </message>
+</context>
+<context>
+    <name>SavedGame</name>
+    <message>
+        <source>line %1: %2</source>
+        <translation>wiersz %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 &apos;%2&apos; is not a whole number from 0 to %3</source>
+        <extracomment>%1 is the field&apos;s name as the file spells it (turns, played, moves, seconds), %2 its value.</extracomment>
+        <translation>%1 „%2” nie jest liczbą całkowitą od 0 do %3</translation>
+    </message>
+    <message>
+        <source>not a Quillamor saved game: its first line is not &apos;quillamor-game %1&apos;</source>
+        <translation>to nie jest zapisana gra Quillamor: pierwszy wiersz to nie „quillamor-game %1”</translation>
+    </message>
+    <message>
+        <source>the version &apos;%1&apos; is not a number</source>
+        <translation>wersja „%1” nie jest liczbą</translation>
+    </message>
+    <message>
+        <source>there is no version %1</source>
+        <translation>nie ma wersji %1</translation>
+    </message>
+    <message>
+        <source>made by a newer Quillamor (version %1)</source>
+        <translation>zapisana przez nowszy Quillamor (wersja %1)</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>plik jest pusty</translation>
+    </message>
+    <message numerus="yes">
+        <source>the file is too large for a saved game (%n bytes, at most %1)</source>
+        <translation>
+            <numerusform>plik jest za duży jak na zapisaną grę (%n bajt, najwyżej %1)</numerusform>
+            <numerusform>plik jest za duży jak na zapisaną grę (%n bajty, najwyżej %1)</numerusform>
+            <numerusform>plik jest za duży jak na zapisaną grę (%n bajtów, najwyżej %1)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the file is cut short: its last line, line %1, has no line end</source>
+        <translation>plik jest ucięty: jego ostatni wiersz, wiersz %1, nie ma końca wiersza</translation>
+    </message>
+    <message>
+        <source>the line is empty</source>
+        <translation>wiersz jest pusty</translation>
+    </message>
+    <message>
+        <source>more turns than the %1 its &apos;turns&apos; line declares</source>
+        <extracomment>&apos;turns&apos; is the field&apos;s name as the file spells it.</extracomment>
+        <translation>więcej obrotów niż %1 podane w wierszu „turns”</translation>
+    </message>
+    <message>
+        <source>a turn before the &apos;turns&apos; line</source>
+        <translation>obrót przed wierszem „turns”</translation>
+    </message>
+    <message>
+        <source>unknown field &apos;%1&apos;</source>
+        <extracomment>A field is a line&apos;s first word, the name of what it holds.</extracomment>
+        <translation>nieznane pole „%1”</translation>
+    </message>
+    <message>
+        <source>a second &apos;%1&apos; line, after line %2</source>
+        <extracomment>%1 is the field&apos;s name as the file spells it.</extracomment>
+        <translation>drugi wiersz „%1”, po wierszu %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has no value</source>
+        <extracomment>%1 is the field&apos;s name as the file spells it.</extracomment>
+        <translation>„%1” nie ma wartości</translation>
+    </message>
+    <message numerus="yes">
+        <source>the file is cut short: it ends after %1 of its %n turns</source>
+        <translation>
+            <numerusform>plik jest ucięty: kończy się po %1 z %n obrotu</numerusform>
+            <numerusform>plik jest ucięty: kończy się po %1 z %n obrotów</numerusform>
+            <numerusform>plik jest ucięty: kończy się po %1 z %n obrotów</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>expected turn %1 of %2, found the &apos;%3&apos; line</source>
+        <extracomment>%3 is a field&apos;s name as the file spells it.</extracomment>
+        <translation>oczekiwano obrotu %1 z %2, a jest wiersz „%3”</translation>
+    </message>
+    <message>
+        <source>turn %1 of %2 is not ROW COL cw or ROW COL ccw: &apos;%3&apos;</source>
+        <extracomment>ROW COL cw and ROW COL ccw are the form of a turn&apos;s line in the file: keep cw and ccw.</extracomment>
+        <translation>obrót %1 z %2 to nie ROW COL cw ani ROW COL ccw: „%3”</translation>
+    </message>
+    <message>
+        <source>the file is cut short: it has no &apos;%1&apos; line</source>
+        <extracomment>%1 is the field&apos;s name as the file spells it.</extracomment>
+        <translation>plik jest ucięty: brak wiersza „%1”</translation>
+    </message>
+    <message>
+        <source>the game&apos;s ID: %1</source>
+        <translation>identyfikator gry: %1</translation>
+    </message>
+    <message>
+        <source>turn %1 at row %2, column %3 does not fit a %4 by %4 board</source>
+        <translation>obrót %1 w wierszu %2, kolumnie %3 nie mieści się na planszy %4 × %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>played %1 is more than the %n turns</source>
+        <extracomment>played is the field&apos;s name as the file spells it.</extracomment>
+        <translation>
+            <numerusform>played %1 to więcej niż %n obrót</numerusform>
+            <numerusform>played %1 to więcej niż %n obroty</numerusform>
+            <numerusform>played %1 to więcej niż %n obrotów</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>moves %1 is not played %2: every played turn is one move</source>
+        <extracomment>moves and played are the fields&apos; names as the file spells them.</extracomment>
+        <translation>moves %1 to nie played %2: każdy zagrany obrót to jeden ruch</translation>
+    </message>
+    <message>
+        <source>solved &apos;%1&apos; is neither yes nor no</source>
+        <extracomment>solved, yes and no are words of the file, as it spells them.</extracomment>
+        <translation>solved „%1” to ani yes, ani no</translation>
     </message>
 </context>
 <context>

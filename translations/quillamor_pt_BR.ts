@@ -163,6 +163,56 @@
     </message>
 </context>
 <context>
+    <name>BoardText</name>
+    <message>
+        <source>the board is empty</source>
+        <translation>o tabuleiro está vazio</translation>
+    </message>
+    <message numerus="yes">
+        <source>the board is too long (%n characters)</source>
+        <translation>
+            <numerusform>o tabuleiro é longo demais (%n caractere)</numerusform>
+            <numerusform>o tabuleiro é longo demais (%n caracteres)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no size: a board starts with its size and a colon, as in 3:</source>
+        <translation>sem tamanho: um tabuleiro começa com seu tamanho e dois-pontos, como em 3:</translation>
+    </message>
+    <message>
+        <source>the size &apos;%1&apos; is not a number</source>
+        <translation>o tamanho &quot;%1&quot; não é um número</translation>
+    </message>
+    <message>
+        <source>the size %1 is not from %2 to %3</source>
+        <translation>o tamanho %1 não está entre %2 e %3</translation>
+    </message>
+    <message>
+        <source>a number is missing at place %1</source>
+        <extracomment>The place of a number in the board&apos;s list, counted from 1.</extracomment>
+        <translation>falta um número na posição %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a number</source>
+        <translation>&quot;%1&quot; não é um número</translation>
+    </message>
+    <message numerus="yes">
+        <source>expected %n numbers, found %1</source>
+        <translation>
+            <numerusform>era esperado %n número, mas há %1</numerusform>
+            <numerusform>eram esperados %n números, mas há %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the number %1 is not from 1 to %2</source>
+        <translation>o número %1 não está entre 1 e %2</translation>
+    </message>
+    <message>
+        <source>the number %1 appears twice</source>
+        <translation>o número %1 aparece duas vezes</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>bad board &apos;%1&apos;: %2</source>
@@ -259,6 +309,26 @@ e Ctrl+End o início e o último giro, Alt+3/4/5 um novo jogo, Ctrl+C copia o
 tabuleiro, Ctrl+V começa o jogo copiado, Ctrl+S salva, Ctrl+O abre, F1 as
 regras, Esc minimiza, Ctrl+Q sai. Veja quillamor(6).
 </translation>
+    </message>
+    <message>
+        <source>option takes no value &apos;%1&apos;</source>
+        <translation>a opção &quot;%1&quot; não aceita valor</translation>
+    </message>
+    <message>
+        <source>option needs a number &apos;%1&apos;</source>
+        <translation>a opção &quot;%1&quot; precisa de um número</translation>
+    </message>
+    <message>
+        <source>option &apos;--%1&apos; needs a whole number from 1 to %2, not &apos;%3&apos;</source>
+        <translation>a opção &quot;--%1&quot; precisa de um número inteiro de 1 a %2, não &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>options &apos;--optimal&apos; and &apos;--effort&apos; do not go together</source>
+        <translation>as opções &quot;--optimal&quot; e &quot;--effort&quot; não podem ser usadas juntas</translation>
+    </message>
+    <message>
+        <source>--optimal proves the shortest way on 3 x 3 and 4 x 4 boards only</source>
+        <translation>--optimal só prova o caminho mais curto em tabuleiros 3 × 3 e 4 × 4</translation>
     </message>
 </context>
 <context>
@@ -452,6 +522,125 @@ regras, Esc minimiza, Ctrl+Q sai. Veja quillamor(6).
     <message>
         <source>The game is kept in this browser and taken up again after a reload.</source>
         <translation>O jogo fica guardado neste navegador e continua depois de recarregar.</translation>
+    </message>
+</context>
+<context>
+    <name>SavedGame</name>
+    <message>
+        <source>line %1: %2</source>
+        <translation>linha %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 &apos;%2&apos; is not a whole number from 0 to %3</source>
+        <extracomment>%1 is the field&apos;s name as the file spells it (turns, played, moves, seconds), %2 its value.</extracomment>
+        <translation>%1 &quot;%2&quot; não é um número inteiro de 0 a %3</translation>
+    </message>
+    <message>
+        <source>not a Quillamor saved game: its first line is not &apos;quillamor-game %1&apos;</source>
+        <translation>não é um jogo salvo do Quillamor: a primeira linha não é &quot;quillamor-game %1&quot;</translation>
+    </message>
+    <message>
+        <source>the version &apos;%1&apos; is not a number</source>
+        <translation>a versão &quot;%1&quot; não é um número</translation>
+    </message>
+    <message>
+        <source>there is no version %1</source>
+        <translation>não existe a versão %1</translation>
+    </message>
+    <message>
+        <source>made by a newer Quillamor (version %1)</source>
+        <translation>salvo por um Quillamor mais novo (versão %1)</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>o arquivo está vazio</translation>
+    </message>
+    <message numerus="yes">
+        <source>the file is too large for a saved game (%n bytes, at most %1)</source>
+        <translation>
+            <numerusform>o arquivo é grande demais para um jogo salvo (%n byte, no máximo %1)</numerusform>
+            <numerusform>o arquivo é grande demais para um jogo salvo (%n bytes, no máximo %1)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the file is cut short: its last line, line %1, has no line end</source>
+        <translation>o arquivo está cortado: sua última linha, a %1, não tem fim de linha</translation>
+    </message>
+    <message>
+        <source>the line is empty</source>
+        <translation>a linha está vazia</translation>
+    </message>
+    <message>
+        <source>more turns than the %1 its &apos;turns&apos; line declares</source>
+        <extracomment>&apos;turns&apos; is the field&apos;s name as the file spells it.</extracomment>
+        <translation>mais giros do que os %1 que a linha &quot;turns&quot; declara</translation>
+    </message>
+    <message>
+        <source>a turn before the &apos;turns&apos; line</source>
+        <translation>um giro antes da linha &quot;turns&quot;</translation>
+    </message>
+    <message>
+        <source>unknown field &apos;%1&apos;</source>
+        <extracomment>A field is a line&apos;s first word, the name of what it holds.</extracomment>
+        <translation>campo desconhecido &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>a second &apos;%1&apos; line, after line %2</source>
+        <extracomment>%1 is the field&apos;s name as the file spells it.</extracomment>
+        <translation>uma segunda linha &quot;%1&quot;, depois da linha %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has no value</source>
+        <extracomment>%1 is the field&apos;s name as the file spells it.</extracomment>
+        <translation>&quot;%1&quot; não tem valor</translation>
+    </message>
+    <message numerus="yes">
+        <source>the file is cut short: it ends after %1 of its %n turns</source>
+        <translation>
+            <numerusform>o arquivo está cortado: termina depois de %1 do seu %n giro</numerusform>
+            <numerusform>o arquivo está cortado: termina depois de %1 dos seus %n giros</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>expected turn %1 of %2, found the &apos;%3&apos; line</source>
+        <extracomment>%3 is a field&apos;s name as the file spells it.</extracomment>
+        <translation>era esperado o giro %1 de %2, mas veio a linha &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>turn %1 of %2 is not ROW COL cw or ROW COL ccw: &apos;%3&apos;</source>
+        <extracomment>ROW COL cw and ROW COL ccw are the form of a turn&apos;s line in the file: keep cw and ccw.</extracomment>
+        <translation>o giro %1 de %2 não é ROW COL cw nem ROW COL ccw: &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>the file is cut short: it has no &apos;%1&apos; line</source>
+        <extracomment>%1 is the field&apos;s name as the file spells it.</extracomment>
+        <translation>o arquivo está cortado: falta a linha &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the game&apos;s ID: %1</source>
+        <translation>o ID de jogo: %1</translation>
+    </message>
+    <message>
+        <source>turn %1 at row %2, column %3 does not fit a %4 by %4 board</source>
+        <translation>o giro %1 na linha %2, coluna %3 não cabe num tabuleiro %4 × %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>played %1 is more than the %n turns</source>
+        <extracomment>played is the field&apos;s name as the file spells it.</extracomment>
+        <translation>
+            <numerusform>played %1 passa do total de giros (%n)</numerusform>
+            <numerusform>played %1 passa do total de giros (%n)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>moves %1 is not played %2: every played turn is one move</source>
+        <extracomment>moves and played are the fields&apos; names as the file spells them.</extracomment>
+        <translation>moves %1 não é played %2: cada giro jogado é uma jogada</translation>
+    </message>
+    <message>
+        <source>solved &apos;%1&apos; is neither yes nor no</source>
+        <extracomment>solved, yes and no are words of the file, as it spells them.</extracomment>
+        <translation>solved &quot;%1&quot; não é yes nem no</translation>
     </message>
 </context>
 <context>

@@ -166,6 +166,58 @@
     </message>
 </context>
 <context>
+    <name>BoardText</name>
+    <message>
+        <source>the board is empty</source>
+        <translation>поле пустое</translation>
+    </message>
+    <message numerus="yes">
+        <source>the board is too long (%n characters)</source>
+        <translation>
+            <numerusform>поле слишком длинное (%n символ)</numerusform>
+            <numerusform>поле слишком длинное (%n символа)</numerusform>
+            <numerusform>поле слишком длинное (%n символов)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no size: a board starts with its size and a colon, as in 3:</source>
+        <translation>нет размера: поле начинается с размера и двоеточия, например 3:</translation>
+    </message>
+    <message>
+        <source>the size &apos;%1&apos; is not a number</source>
+        <translation>размер «%1» — не число</translation>
+    </message>
+    <message>
+        <source>the size %1 is not from %2 to %3</source>
+        <translation>размер %1 не от %2 до %3</translation>
+    </message>
+    <message>
+        <source>a number is missing at place %1</source>
+        <extracomment>The place of a number in the board&apos;s list, counted from 1.</extracomment>
+        <translation>не хватает числа на месте %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a number</source>
+        <translation>«%1» — не число</translation>
+    </message>
+    <message numerus="yes">
+        <source>expected %n numbers, found %1</source>
+        <translation>
+            <numerusform>нужно %n число, а их %1</numerusform>
+            <numerusform>нужно %n числа, а их %1</numerusform>
+            <numerusform>нужно %n чисел, а их %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the number %1 is not from 1 to %2</source>
+        <translation>число %1 не от 1 до %2</translation>
+    </message>
+    <message>
+        <source>the number %1 appears twice</source>
+        <translation>число %1 встречается дважды</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>bad board &apos;%1&apos;: %2</source>
@@ -261,6 +313,26 @@ F1 the rules, Escape minimises, Ctrl+Q quits. See quillamor(6).
 поле, Ctrl+V начинает скопированную игру, Ctrl+S сохраняет, Ctrl+O открывает,
 F1 правила, Escape сворачивает, Ctrl+Q выход. См. quillamor(6).
 </translation>
+    </message>
+    <message>
+        <source>option takes no value &apos;%1&apos;</source>
+        <translation>параметр «%1» не принимает значения</translation>
+    </message>
+    <message>
+        <source>option needs a number &apos;%1&apos;</source>
+        <translation>параметру «%1» нужно число</translation>
+    </message>
+    <message>
+        <source>option &apos;--%1&apos; needs a whole number from 1 to %2, not &apos;%3&apos;</source>
+        <translation>параметру «--%1» нужно целое число от 1 до %2, а не «%3»</translation>
+    </message>
+    <message>
+        <source>options &apos;--optimal&apos; and &apos;--effort&apos; do not go together</source>
+        <translation>параметры «--optimal» и «--effort» несовместимы</translation>
+    </message>
+    <message>
+        <source>--optimal proves the shortest way on 3 x 3 and 4 x 4 boards only</source>
+        <translation>--optimal доказывает кратчайший путь только на полях 3 × 3 и 4 × 4</translation>
     </message>
 </context>
 <context>
@@ -454,6 +526,128 @@ F1 правила, Escape сворачивает, Ctrl+Q выход. См. quill
     <message>
         <source>The game is kept in this browser and taken up again after a reload.</source>
         <translation>Игра хранится в этом браузере и продолжается после перезагрузки.</translation>
+    </message>
+</context>
+<context>
+    <name>SavedGame</name>
+    <message>
+        <source>line %1: %2</source>
+        <translation>строка %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 &apos;%2&apos; is not a whole number from 0 to %3</source>
+        <extracomment>%1 is the field&apos;s name as the file spells it (turns, played, moves, seconds), %2 its value.</extracomment>
+        <translation>%1 «%2» — не целое число от 0 до %3</translation>
+    </message>
+    <message>
+        <source>not a Quillamor saved game: its first line is not &apos;quillamor-game %1&apos;</source>
+        <translation>это не сохранённая игра Quillamor: первая строка не «quillamor-game %1»</translation>
+    </message>
+    <message>
+        <source>the version &apos;%1&apos; is not a number</source>
+        <translation>версия «%1» — не число</translation>
+    </message>
+    <message>
+        <source>there is no version %1</source>
+        <translation>версии %1 не существует</translation>
+    </message>
+    <message>
+        <source>made by a newer Quillamor (version %1)</source>
+        <translation>сохранено более новым Quillamor (версия %1)</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>файл пуст</translation>
+    </message>
+    <message numerus="yes">
+        <source>the file is too large for a saved game (%n bytes, at most %1)</source>
+        <translation>
+            <numerusform>файл слишком велик для сохранённой игры (%n байт, не более %1)</numerusform>
+            <numerusform>файл слишком велик для сохранённой игры (%n байта, не более %1)</numerusform>
+            <numerusform>файл слишком велик для сохранённой игры (%n байт, не более %1)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the file is cut short: its last line, line %1, has no line end</source>
+        <translation>файл обрезан: у последней строки, строки %1, нет конца строки</translation>
+    </message>
+    <message>
+        <source>the line is empty</source>
+        <translation>строка пустая</translation>
+    </message>
+    <message>
+        <source>more turns than the %1 its &apos;turns&apos; line declares</source>
+        <extracomment>&apos;turns&apos; is the field&apos;s name as the file spells it.</extracomment>
+        <translation>больше поворотов, чем %1 в строке «turns»</translation>
+    </message>
+    <message>
+        <source>a turn before the &apos;turns&apos; line</source>
+        <translation>поворот до строки «turns»</translation>
+    </message>
+    <message>
+        <source>unknown field &apos;%1&apos;</source>
+        <extracomment>A field is a line&apos;s first word, the name of what it holds.</extracomment>
+        <translation>неизвестный ключ «%1»</translation>
+    </message>
+    <message>
+        <source>a second &apos;%1&apos; line, after line %2</source>
+        <extracomment>%1 is the field&apos;s name as the file spells it.</extracomment>
+        <translation>вторая строка «%1», после строки %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has no value</source>
+        <extracomment>%1 is the field&apos;s name as the file spells it.</extracomment>
+        <translation>у «%1» нет значения</translation>
+    </message>
+    <message numerus="yes">
+        <source>the file is cut short: it ends after %1 of its %n turns</source>
+        <translation>
+            <numerusform>файл обрезан: он кончается после %1 из %n поворота</numerusform>
+            <numerusform>файл обрезан: он кончается после %1 из %n поворотов</numerusform>
+            <numerusform>файл обрезан: он кончается после %1 из %n поворотов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>expected turn %1 of %2, found the &apos;%3&apos; line</source>
+        <extracomment>%3 is a field&apos;s name as the file spells it.</extracomment>
+        <translation>ожидался поворот %1 из %2, а найдена строка «%3»</translation>
+    </message>
+    <message>
+        <source>turn %1 of %2 is not ROW COL cw or ROW COL ccw: &apos;%3&apos;</source>
+        <extracomment>ROW COL cw and ROW COL ccw are the form of a turn&apos;s line in the file: keep cw and ccw.</extracomment>
+        <translation>поворот %1 из %2 — не ROW COL cw и не ROW COL ccw: «%3»</translation>
+    </message>
+    <message>
+        <source>the file is cut short: it has no &apos;%1&apos; line</source>
+        <extracomment>%1 is the field&apos;s name as the file spells it.</extracomment>
+        <translation>файл обрезан: в нём нет строки «%1»</translation>
+    </message>
+    <message>
+        <source>the game&apos;s ID: %1</source>
+        <translation>ID игры: %1</translation>
+    </message>
+    <message>
+        <source>turn %1 at row %2, column %3 does not fit a %4 by %4 board</source>
+        <translation>поворот %1 в строке %2, столбце %3 не помещается на поле %4 × %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>played %1 is more than the %n turns</source>
+        <extracomment>played is the field&apos;s name as the file spells it.</extracomment>
+        <translation>
+            <numerusform>played %1 больше, чем %n поворот</numerusform>
+            <numerusform>played %1 больше, чем %n поворота</numerusform>
+            <numerusform>played %1 больше, чем %n поворотов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>moves %1 is not played %2: every played turn is one move</source>
+        <extracomment>moves and played are the fields&apos; names as the file spells them.</extracomment>
+        <translation>moves %1 не равно played %2: каждый сыгранный поворот — один ход</translation>
+    </message>
+    <message>
+        <source>solved &apos;%1&apos; is neither yes nor no</source>
+        <extracomment>solved, yes and no are words of the file, as it spells them.</extracomment>
+        <translation>solved «%1» — ни yes, ни no</translation>
     </message>
 </context>
 <context>

@@ -166,6 +166,58 @@
     </message>
 </context>
 <context>
+    <name>BoardText</name>
+    <message>
+        <source>the board is empty</source>
+        <translation>поле порожнє</translation>
+    </message>
+    <message numerus="yes">
+        <source>the board is too long (%n characters)</source>
+        <translation>
+            <numerusform>поле задовге (%n символ)</numerusform>
+            <numerusform>поле задовге (%n символи)</numerusform>
+            <numerusform>поле задовге (%n символів)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no size: a board starts with its size and a colon, as in 3:</source>
+        <translation>немає розміру: поле починається з розміру й двокрапки, наприклад 3:</translation>
+    </message>
+    <message>
+        <source>the size &apos;%1&apos; is not a number</source>
+        <translation>розмір «%1» — не число</translation>
+    </message>
+    <message>
+        <source>the size %1 is not from %2 to %3</source>
+        <translation>розмір %1 не від %2 до %3</translation>
+    </message>
+    <message>
+        <source>a number is missing at place %1</source>
+        <extracomment>The place of a number in the board&apos;s list, counted from 1.</extracomment>
+        <translation>бракує числа на місці %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a number</source>
+        <translation>«%1» — не число</translation>
+    </message>
+    <message numerus="yes">
+        <source>expected %n numbers, found %1</source>
+        <translation>
+            <numerusform>потрібне %n число, а їх %1</numerusform>
+            <numerusform>потрібні %n числа, а їх %1</numerusform>
+            <numerusform>потрібно %n чисел, а їх %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the number %1 is not from 1 to %2</source>
+        <translation>число %1 не від 1 до %2</translation>
+    </message>
+    <message>
+        <source>the number %1 appears twice</source>
+        <translation>число %1 трапляється двічі</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>bad board &apos;%1&apos;: %2</source>
@@ -261,6 +313,26 @@ F1 the rules, Escape minimises, Ctrl+Q quits. See quillamor(6).
 поле, Ctrl+V починає скопійовану гру, Ctrl+S зберігає, Ctrl+O відкриває,
 F1 правила, Escape згортає, Ctrl+Q вихід. Див. quillamor(6).
 </translation>
+    </message>
+    <message>
+        <source>option takes no value &apos;%1&apos;</source>
+        <translation>параметр «%1» не приймає значення</translation>
+    </message>
+    <message>
+        <source>option needs a number &apos;%1&apos;</source>
+        <translation>параметру «%1» потрібне число</translation>
+    </message>
+    <message>
+        <source>option &apos;--%1&apos; needs a whole number from 1 to %2, not &apos;%3&apos;</source>
+        <translation>параметру «--%1» потрібне ціле число від 1 до %2, а не «%3»</translation>
+    </message>
+    <message>
+        <source>options &apos;--optimal&apos; and &apos;--effort&apos; do not go together</source>
+        <translation>параметри «--optimal» і «--effort» несумісні</translation>
+    </message>
+    <message>
+        <source>--optimal proves the shortest way on 3 x 3 and 4 x 4 boards only</source>
+        <translation>--optimal доводить найкоротший шлях лише на полях 3 × 3 і 4 × 4</translation>
     </message>
 </context>
 <context>
@@ -454,6 +526,128 @@ F1 правила, Escape згортає, Ctrl+Q вихід. Див. quillamor(6
     <message>
         <source>The game is kept in this browser and taken up again after a reload.</source>
         <translation>Гра зберігається в цьому браузері й триває після перезавантаження.</translation>
+    </message>
+</context>
+<context>
+    <name>SavedGame</name>
+    <message>
+        <source>line %1: %2</source>
+        <translation>рядок %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 &apos;%2&apos; is not a whole number from 0 to %3</source>
+        <extracomment>%1 is the field&apos;s name as the file spells it (turns, played, moves, seconds), %2 its value.</extracomment>
+        <translation>%1 «%2» — не ціле число від 0 до %3</translation>
+    </message>
+    <message>
+        <source>not a Quillamor saved game: its first line is not &apos;quillamor-game %1&apos;</source>
+        <translation>це не збережена гра Quillamor: перший рядок не «quillamor-game %1»</translation>
+    </message>
+    <message>
+        <source>the version &apos;%1&apos; is not a number</source>
+        <translation>версія «%1» — не число</translation>
+    </message>
+    <message>
+        <source>there is no version %1</source>
+        <translation>версії %1 не існує</translation>
+    </message>
+    <message>
+        <source>made by a newer Quillamor (version %1)</source>
+        <translation>збережено новішим Quillamor (версія %1)</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>файл порожній</translation>
+    </message>
+    <message numerus="yes">
+        <source>the file is too large for a saved game (%n bytes, at most %1)</source>
+        <translation>
+            <numerusform>файл завеликий для збереженої гри (%n байт, не більше %1)</numerusform>
+            <numerusform>файл завеликий для збереженої гри (%n байти, не більше %1)</numerusform>
+            <numerusform>файл завеликий для збереженої гри (%n байтів, не більше %1)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the file is cut short: its last line, line %1, has no line end</source>
+        <translation>файл обрізано: останній рядок, рядок %1, не має кінця рядка</translation>
+    </message>
+    <message>
+        <source>the line is empty</source>
+        <translation>рядок порожній</translation>
+    </message>
+    <message>
+        <source>more turns than the %1 its &apos;turns&apos; line declares</source>
+        <extracomment>&apos;turns&apos; is the field&apos;s name as the file spells it.</extracomment>
+        <translation>більше поворотів, ніж %1 у рядку «turns»</translation>
+    </message>
+    <message>
+        <source>a turn before the &apos;turns&apos; line</source>
+        <translation>поворот перед рядком «turns»</translation>
+    </message>
+    <message>
+        <source>unknown field &apos;%1&apos;</source>
+        <extracomment>A field is a line&apos;s first word, the name of what it holds.</extracomment>
+        <translation>невідомий ключ «%1»</translation>
+    </message>
+    <message>
+        <source>a second &apos;%1&apos; line, after line %2</source>
+        <extracomment>%1 is the field&apos;s name as the file spells it.</extracomment>
+        <translation>другий рядок «%1», після рядка %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has no value</source>
+        <extracomment>%1 is the field&apos;s name as the file spells it.</extracomment>
+        <translation>«%1» не має значення</translation>
+    </message>
+    <message numerus="yes">
+        <source>the file is cut short: it ends after %1 of its %n turns</source>
+        <translation>
+            <numerusform>файл обрізано: він закінчується після %1 з %n повороту</numerusform>
+            <numerusform>файл обрізано: він закінчується після %1 з %n поворотів</numerusform>
+            <numerusform>файл обрізано: він закінчується після %1 з %n поворотів</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>expected turn %1 of %2, found the &apos;%3&apos; line</source>
+        <extracomment>%3 is a field&apos;s name as the file spells it.</extracomment>
+        <translation>очікувався поворот %1 з %2, а знайдено рядок «%3»</translation>
+    </message>
+    <message>
+        <source>turn %1 of %2 is not ROW COL cw or ROW COL ccw: &apos;%3&apos;</source>
+        <extracomment>ROW COL cw and ROW COL ccw are the form of a turn&apos;s line in the file: keep cw and ccw.</extracomment>
+        <translation>поворот %1 з %2 — не ROW COL cw і не ROW COL ccw: «%3»</translation>
+    </message>
+    <message>
+        <source>the file is cut short: it has no &apos;%1&apos; line</source>
+        <extracomment>%1 is the field&apos;s name as the file spells it.</extracomment>
+        <translation>файл обрізано: у ньому немає рядка «%1»</translation>
+    </message>
+    <message>
+        <source>the game&apos;s ID: %1</source>
+        <translation>ID гри: %1</translation>
+    </message>
+    <message>
+        <source>turn %1 at row %2, column %3 does not fit a %4 by %4 board</source>
+        <translation>поворот %1 у рядку %2, стовпці %3 не вміщується на полі %4 × %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>played %1 is more than the %n turns</source>
+        <extracomment>played is the field&apos;s name as the file spells it.</extracomment>
+        <translation>
+            <numerusform>played %1 більше, ніж %n поворот</numerusform>
+            <numerusform>played %1 більше, ніж %n повороти</numerusform>
+            <numerusform>played %1 більше, ніж %n поворотів</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>moves %1 is not played %2: every played turn is one move</source>
+        <extracomment>moves and played are the fields&apos; names as the file spells them.</extracomment>
+        <translation>moves %1 не дорівнює played %2: кожен зіграний поворот — один хід</translation>
+    </message>
+    <message>
+        <source>solved &apos;%1&apos; is neither yes nor no</source>
+        <extracomment>solved, yes and no are words of the file, as it spells them.</extracomment>
+        <translation>solved «%1» — ні yes, ні no</translation>
     </message>
 </context>
 <context>

@@ -160,6 +160,54 @@
     </message>
 </context>
 <context>
+    <name>BoardText</name>
+    <message>
+        <source>the board is empty</source>
+        <translation>棋盘为空</translation>
+    </message>
+    <message numerus="yes">
+        <source>the board is too long (%n characters)</source>
+        <translation>
+            <numerusform>棋盘太长（%n 个字符）</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no size: a board starts with its size and a colon, as in 3:</source>
+        <translation>没有尺寸：棋盘以尺寸和冒号开头，例如 3:</translation>
+    </message>
+    <message>
+        <source>the size &apos;%1&apos; is not a number</source>
+        <translation>尺寸“%1”不是数字</translation>
+    </message>
+    <message>
+        <source>the size %1 is not from %2 to %3</source>
+        <translation>尺寸 %1 不在 %2 到 %3 之间</translation>
+    </message>
+    <message>
+        <source>a number is missing at place %1</source>
+        <extracomment>The place of a number in the board&apos;s list, counted from 1.</extracomment>
+        <translation>第 %1 个位置缺少数字</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a number</source>
+        <translation>“%1”不是数字</translation>
+    </message>
+    <message numerus="yes">
+        <source>expected %n numbers, found %1</source>
+        <translation>
+            <numerusform>应有 %n 个数字，实有 %1 个</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the number %1 is not from 1 to %2</source>
+        <translation>数字 %1 不在 1 到 %2 之间</translation>
+    </message>
+    <message>
+        <source>the number %1 appears twice</source>
+        <translation>数字 %1 出现了两次</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>bad board &apos;%1&apos;: %2</source>
@@ -252,6 +300,26 @@ Ctrl+Z 撤销，Ctrl+Y 重做，Ctrl+Home 和 Ctrl+End 回到开局和最后一�
 Alt+3/4/5 新游戏，Ctrl+C 复制棋盘，Ctrl+V 开始复制的游戏，Ctrl+S 保存，
 Ctrl+O 打开，F1 规则，Escape 最小化，Ctrl+Q 退出。参见 quillamor(6)。
 </translation>
+    </message>
+    <message>
+        <source>option takes no value &apos;%1&apos;</source>
+        <translation>选项“%1”不接受值</translation>
+    </message>
+    <message>
+        <source>option needs a number &apos;%1&apos;</source>
+        <translation>选项“%1”需要一个数字</translation>
+    </message>
+    <message>
+        <source>option &apos;--%1&apos; needs a whole number from 1 to %2, not &apos;%3&apos;</source>
+        <translation>选项“--%1”需要 1 到 %2 之间的整数，而不是“%3”</translation>
+    </message>
+    <message>
+        <source>options &apos;--optimal&apos; and &apos;--effort&apos; do not go together</source>
+        <translation>选项“--optimal”和“--effort”不能同时使用</translation>
+    </message>
+    <message>
+        <source>--optimal proves the shortest way on 3 x 3 and 4 x 4 boards only</source>
+        <translation>--optimal 只能在 3×3 和 4×4 棋盘上证明最短解法</translation>
     </message>
 </context>
 <context>
@@ -445,6 +513,122 @@ Ctrl+O 打开，F1 规则，Escape 最小化，Ctrl+Q 退出。参见 quillamor(
     <message>
         <source>The game is kept in this browser and taken up again after a reload.</source>
         <translation>游戏保存在此浏览器中，重新加载后可继续。</translation>
+    </message>
+</context>
+<context>
+    <name>SavedGame</name>
+    <message>
+        <source>line %1: %2</source>
+        <translation>第 %1 行：%2</translation>
+    </message>
+    <message>
+        <source>%1 &apos;%2&apos; is not a whole number from 0 to %3</source>
+        <extracomment>%1 is the field&apos;s name as the file spells it (turns, played, moves, seconds), %2 its value.</extracomment>
+        <translation>%1“%2”不是 0 到 %3 之间的整数</translation>
+    </message>
+    <message>
+        <source>not a Quillamor saved game: its first line is not &apos;quillamor-game %1&apos;</source>
+        <translation>不是 Quillamor 存档：第一行不是“quillamor-game %1”</translation>
+    </message>
+    <message>
+        <source>the version &apos;%1&apos; is not a number</source>
+        <translation>版本“%1”不是数字</translation>
+    </message>
+    <message>
+        <source>there is no version %1</source>
+        <translation>没有版本 %1</translation>
+    </message>
+    <message>
+        <source>made by a newer Quillamor (version %1)</source>
+        <translation>由更新版本的 Quillamor 保存（版本 %1）</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>文件为空</translation>
+    </message>
+    <message numerus="yes">
+        <source>the file is too large for a saved game (%n bytes, at most %1)</source>
+        <translation>
+            <numerusform>文件太大，不是保存的游戏（%n 字节，最多 %1）</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the file is cut short: its last line, line %1, has no line end</source>
+        <translation>文件不完整：最后一行（第 %1 行）没有行尾</translation>
+    </message>
+    <message>
+        <source>the line is empty</source>
+        <translation>该行为空</translation>
+    </message>
+    <message>
+        <source>more turns than the %1 its &apos;turns&apos; line declares</source>
+        <extracomment>&apos;turns&apos; is the field&apos;s name as the file spells it.</extracomment>
+        <translation>旋转步数超过了“turns”行声明的 %1 步</translation>
+    </message>
+    <message>
+        <source>a turn before the &apos;turns&apos; line</source>
+        <translation>“turns”行之前出现了旋转</translation>
+    </message>
+    <message>
+        <source>unknown field &apos;%1&apos;</source>
+        <extracomment>A field is a line&apos;s first word, the name of what it holds.</extracomment>
+        <translation>未知字段“%1”</translation>
+    </message>
+    <message>
+        <source>a second &apos;%1&apos; line, after line %2</source>
+        <extracomment>%1 is the field&apos;s name as the file spells it.</extracomment>
+        <translation>第二个“%1”行，第一个在第 %2 行</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has no value</source>
+        <extracomment>%1 is the field&apos;s name as the file spells it.</extracomment>
+        <translation>“%1”没有值</translation>
+    </message>
+    <message numerus="yes">
+        <source>the file is cut short: it ends after %1 of its %n turns</source>
+        <translation>
+            <numerusform>文件不完整：共 %n 步旋转，只有 %1 步</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>expected turn %1 of %2, found the &apos;%3&apos; line</source>
+        <extracomment>%3 is a field&apos;s name as the file spells it.</extracomment>
+        <translation>应为第 %1 步旋转（共 %2 步），却是“%3”行</translation>
+    </message>
+    <message>
+        <source>turn %1 of %2 is not ROW COL cw or ROW COL ccw: &apos;%3&apos;</source>
+        <extracomment>ROW COL cw and ROW COL ccw are the form of a turn&apos;s line in the file: keep cw and ccw.</extracomment>
+        <translation>第 %1 步旋转（共 %2 步）不是 ROW COL cw 或 ROW COL ccw：“%3”</translation>
+    </message>
+    <message>
+        <source>the file is cut short: it has no &apos;%1&apos; line</source>
+        <extracomment>%1 is the field&apos;s name as the file spells it.</extracomment>
+        <translation>文件不完整：没有“%1”行</translation>
+    </message>
+    <message>
+        <source>the game&apos;s ID: %1</source>
+        <translation>游戏 ID：%1</translation>
+    </message>
+    <message>
+        <source>turn %1 at row %2, column %3 does not fit a %4 by %4 board</source>
+        <translation>第 %1 步旋转位于第 %2 行第 %3 列，超出了 %4×%4 棋盘</translation>
+    </message>
+    <message numerus="yes">
+        <source>played %1 is more than the %n turns</source>
+        <extracomment>played is the field&apos;s name as the file spells it.</extracomment>
+        <translation>
+            <numerusform>played %1 超过了旋转总数 %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>moves %1 is not played %2: every played turn is one move</source>
+        <extracomment>moves and played are the fields&apos; names as the file spells them.</extracomment>
+        <translation>moves %1 不等于 played %2：每走一次旋转就是一步</translation>
+    </message>
+    <message>
+        <source>solved &apos;%1&apos; is neither yes nor no</source>
+        <extracomment>solved, yes and no are words of the file, as it spells them.</extracomment>
+        <translation>solved“%1”既不是 yes 也不是 no</translation>
     </message>
 </context>
 <context>

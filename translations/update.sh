@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Refreshes the catalogues from the texts in ui/ and app/, and the page's own
+# Refreshes the catalogues from the texts in core/, ui/ and app/, and the page's own
 # texts in web/src/texts.ts (through web/texts.cpp, which it writes first):
 #   translations/update.sh          rewrite translations/*.ts
 #   translations/update.sh --check  fail if a catalogue has an unfinished,
@@ -15,7 +15,7 @@ lupdate=${LUPDATE:-/usr/lib/qt6/bin/lupdate}
 [ -x "$lupdate" ] || lupdate=$(command -v lupdate)
 # No line numbers: an edit elsewhere in a source file changes no catalogue.
 options=(-silent -locations none -extensions cpp,h,ui)
-sources=(ui app)
+sources=(core ui app)
 pagetexts=web/texts.cpp
 
 languages=()

@@ -1,5 +1,7 @@
 #include "gamefiles.h"
 
+#include "language.h"
+
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QFile>
@@ -106,7 +108,7 @@ OpenedGame ReadGameFile(const QString &path)
             std::nullopt,
             tooLarge
                 ? GameFiles::tr("the file is larger than a saved game may be (%1 bytes at most)").arg(MaxSavedGameSize)
-                : QString::fromStdString(parsed.Error)};
+                : TranslatedReason(parsed.Why)};
     }
     if (const QString reason = UnplayableSizeReason(parsed.Game->Start.Size); !reason.isEmpty()) {
         return {std::nullopt, reason};

@@ -7,6 +7,9 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <algorithm>
+#include <limits>
+
 QStringList ShippedLanguages()
 {
     QStringList languages;
@@ -49,8 +52,7 @@ void InstallTranslations(const QLocale &locale)
     // system's list, each language with and without its country, and
     // skips the languages it has no catalogue for.
     auto *game = new QTranslator(application);
-    const bool found
-        = game->load(locale, QStringLiteral("quillamor"), QStringLiteral("_"), QStringLiteral(":/i18n"));
+    const bool found = game->load(locale, QStringLiteral("quillamor"), QStringLiteral("_"), QStringLiteral(":/i18n"));
     const QString language = QFileInfo(game->filePath()).completeBaseName().mid(10);
     if (!found || language == QLatin1String("en")) {
         delete game;
@@ -63,4 +65,27 @@ void InstallTranslations(const QLocale &locale)
         delete qt;
     }
     QCoreApplication::installTranslator(game);
+}
+
+QString TranslatedReason(const Reason &reason)
+{
+    if (!reason.Text) {
+        return QString::fromStdString(reason.Shown);
+    }
+    // Qt counts in an int; no front end hands the core a text of 2 GB.
+    const int count
+        = reason.Count < 0 ? -1 : int(std::min<std::int64_t>(reason.Count, std::numeric_limits<int>::max()));
+    const QString text = QCoreApplication::translate(reason.Context, reason.Text, nullptr, count);
+    // One pass, as QString::arg(a, b) fills: a quoted piece's own "%2" stays.
+    QString filled;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype k = i + 1 < text.size() ? text[i + 1].unicode() - u'1' : -1;
+        if (text[i] == u'%' && k >= 0 && k < 9 && std::size_t(k) < reason.Arguments.size()) {
+            filled += TranslatedReason(reason.Arguments[std::size_t(k)]);
+            ++i;
+        } else {
+            filled += text[i];
+        }
+    }
+    return filled;
 }

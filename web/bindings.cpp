@@ -8,6 +8,7 @@
 #include "boardhit.h"
 #include "boardtext.h"
 #include "history.h"
+#include "reason.h"
 #include "records.h"
 #include "savedgame.h"
 #include "solver.h"
@@ -72,7 +73,28 @@ val Numbers(const BoardState &s)
     return ArrayOf(TextOfBoard(s).Numbers);
 }
 
-// A parsed board as { size, numbers } or { error }.
+// A reason as { context, text, count, args } for the page to translate,
+// or { shown } for an argument shown as it is.
+val ReasonValue(const Reason &reason)
+{
+    val answer = val::object();
+    if (!reason.Text) {
+        answer.set("shown", reason.Shown);
+        return answer;
+    }
+    answer.set("context", std::string(reason.Context));
+    answer.set("text", std::string(reason.Text));
+    answer.set("count", double(reason.Count));
+    val args = val::array();
+    for (const Reason &argument : reason.Arguments) {
+        args.call<void>("push", ReasonValue(argument));
+    }
+    answer.set("args", args);
+    return answer;
+}
+
+// A parsed board as { size, numbers } or { error, reason }, the reason in
+// English and as the page translates it.
 val BoardParseValue(const BoardParse &parse)
 {
     val answer = val::object();
@@ -81,6 +103,7 @@ val BoardParseValue(const BoardParse &parse)
         answer.set("numbers", ArrayOf(parse.Board->Numbers));
     } else {
         answer.set("error", parse.Error);
+        answer.set("reason", ReasonValue(parse.Why));
     }
     return answer;
 }
@@ -100,13 +123,14 @@ val ParseBoardEnd(const std::string &text)
     return BoardParseValue(ParseBoardAtEnd(text));
 }
 
-// A saved game as { id, turns, played, moves, seconds, solved } or { error }.
+// A saved game as { id, turns, played, moves, seconds, solved } or { error, reason }.
 val ParseGame(const std::string &text)
 {
     const SavedGameParse parse = ParseSavedGame(text);
     val answer = val::object();
     if (!parse.Game) {
         answer.set("error", parse.Error);
+        answer.set("reason", ReasonValue(parse.Why));
         return answer;
     }
     const SavedGame &g = *parse.Game;

@@ -4,6 +4,7 @@
 #include "accessibility.h"
 #include "bestresults.h"
 #include "language.h"
+#include "savedgame.h"
 #include "settingsdialog.h"
 #include "window_fixture.h"
 
@@ -14,7 +15,9 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QTableWidget>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <array>
@@ -178,6 +181,26 @@ void ExpectEverythingFits(const QDialog &dialog)
 
 // One turn counter-clockwise at the top left orders it.
 const BoardText OneTurnFromSolved = {3, {4, 1, 3, 5, 2, 6, 7, 8, 9}};
+
+// The literal words of a reason's wording and of every wording nested in
+// it, between their placeholders: none may be left in a translation. The
+// file's own words (played, moves) stand alone between placeholders and
+// are kept on purpose, so only pieces of two words or more count.
+void CollectWords(const Reason &reason, QStringList &words, QStringList &shown)
+{
+    if (!reason.Text) {
+        shown << QString::fromStdString(reason.Shown);
+        return;
+    }
+    for (const QString &piece : QString::fromUtf8(reason.Text).split(QRegularExpression("%[1-9n]"))) {
+        if (piece.trimmed().contains(' ')) {
+            words << piece.trimmed();
+        }
+    }
+    for (const Reason &argument : reason.Arguments) {
+        CollectWords(argument, words, shown);
+    }
+}
 
 class TranslationTest : public WindowTest
 {
@@ -366,4 +389,71 @@ TEST_F(TranslationTest, MenuAndDialogsSpeakTheLanguageAndFit)
     }
     ExpectEverythingFits(settings);
     ExpectEverythingFits(best);
+}
+
+// A refused file's box in the language, reason and all, with the numbers
+// and the file's own text as they are; in the source texts, the box holds
+// the very reason the core gives in English.
+TEST_F(TranslationTest, ARefusedFilesReasonSpeaksTheLanguage)
+{
+    const std::string start = "quillamor-game 1\nid 3:2,1,3,4,5,6,7,8,9\n";
+    const std::string rest = "played 0\nmoves 0\nseconds 5\nsolved no\n";
+    const struct {
+        const char *name;
+        std::string bytes;
+    } cases[] = {
+        // Nested twice: the line, the ID, the board's own reason.
+        {"twice.quillamor", "quillamor-game 1\nid 3:2,2,3,4,5,6,7,8,9\nturns 0\n" + rest},
+        // A count of 9 and a count of 1, each in its plural form.
+        {"short-id.quillamor", "quillamor-game 1\nid 3:1,2\nturns 0\n" + rest},
+        {"cut.quillamor", start + "turns 1\n"},
+        // The file's text quoted, its "%2" shown as it is.
+        {"seconds.quillamor", start + "turns 0\nplayed 0\nmoves 0\nseconds %2x\nsolved no\n"},
+        {"off.quillamor", start + "turns 1\n3 3 cw\n" + rest},
+        {"newer.quillamor", "quillamor-game 2\n" + start.substr(17) + "turns 0\n" + rest},
+    };
+    show();
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = folder.filePath(c.name);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(c.bytes.data(), qint64(c.bytes.size())), qint64(c.bytes.size()));
+        file.close();
+        const SavedGameParse parsed = ParseSavedGame(c.bytes);
+        ASSERT_FALSE(parsed.Game);
+
+        ChooseOpenFile = [&](QWidget *) { return path; };
+        const std::size_t before = boxes.seen.size();
+        window->actOpenExecute();
+        ASSERT_EQ(boxes.seen.size(), before + 1);
+        const QString box = boxes.seen.back().text;
+
+        if (IsSource()) {
+            EXPECT_EQ(box, QString("Cannot open %1: %2.").arg(c.name, QString::fromStdString(parsed.Error)));
+            continue;
+        }
+        EXPECT_FALSE(box.startsWith("Cannot open")) << box.toStdString();
+        EXPECT_TRUE(box.contains(c.name)) << box.toStdString();
+        EXPECT_FALSE(box.contains(QString::fromStdString(parsed.Error))) << box.toStdString();
+        QStringList words, shown;
+        CollectWords(parsed.Why, words, shown);
+        for (const QString &piece : words) {
+            // As words: Spanish "columna" leaves no English "column" behind.
+            const QRegularExpression english("(?<!\\w)" + QRegularExpression::escape(piece) + "(?!\\w)",
+                                             QRegularExpression::CaseInsensitiveOption);
+            EXPECT_FALSE(box.contains(english)) << piece.toStdString() << " in " << box.toStdString();
+        }
+        for (const QString &piece : shown) {
+            EXPECT_TRUE(box.contains(piece)) << piece.toStdString() << " not in " << box.toStdString();
+        }
+        // Every placeholder filled: what is left of one came from the file.
+        QString filled = box;
+        for (const QString &piece : shown) {
+            filled.remove(piece);
+        }
+        EXPECT_FALSE(filled.contains(QRegularExpression("%[1-9n]"))) << box.toStdString();
+    }
 }

@@ -37,7 +37,14 @@ export interface History {
     restore(turns: Turn[], played: number): boolean;
 }
 
-export type BoardParse = { size: number; numbers: number[]; error?: undefined } | { error: string };
+// Why the core refused a text: a wording of the catalogues, its count for
+// %n (or -1) and what fills %1, %2, ...; or an argument shown as it is.
+export type Reason = { context: string; text: string; count: number; args: Reason[] } | { shown: string };
+
+// A refusal gives the reason in English, error, and in a form to translate.
+export type Refused = { error: string; reason: Reason };
+
+export type BoardParse = { size: number; numbers: number[]; error?: undefined } | Refused;
 
 export interface SavedGame {
     size: number;
@@ -49,7 +56,7 @@ export interface SavedGame {
     solved: boolean;
 }
 
-export type SavedGameParse = (SavedGame & { error?: undefined }) | { error: string };
+export type SavedGameParse = (SavedGame & { error?: undefined }) | Refused;
 
 // Where a game's board came from, as the core's records name it.
 export type GameOrigin = "shuffled" | "ordered" | "opened" | "fromId" | "pasted";

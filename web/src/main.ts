@@ -23,7 +23,7 @@ import {
     loadCore,
 } from "./core.js";
 import { BestResults, Flag, Settings, keptCountsEntry, keptGameCounts } from "./settings.js";
-import { chooseLanguage, texts, useCatalogue, type Catalogue } from "./texts.js";
+import { chooseLanguage, texts, translatedReason, useCatalogue, type Catalogue } from "./texts.js";
 
 const WindowWidth = 272;
 const TilePitch = 32;
@@ -841,7 +841,7 @@ class Game {
         }
         const parsed = this.core.parseBoardText(text);
         if (parsed.error !== undefined) {
-            return { ok: false, error: parsed.error };
+            return { ok: false, error: translatedReason(parsed.reason) };
         }
         if (parsed.size < MinPlayableSize || parsed.size > MaxPlayableSize) {
             return { ok: false, error: texts.unplayableSize(parsed.size) };
@@ -951,7 +951,7 @@ class Game {
             if (reason === null) {
                 const parsed = this.core.parseSavedGame(text);
                 if (parsed.error !== undefined) {
-                    reason = parsed.error;
+                    reason = translatedReason(parsed.reason);
                 } else if (parsed.size < MinPlayableSize || parsed.size > MaxPlayableSize) {
                     reason = texts.unplayableSize(parsed.size);
                 } else {

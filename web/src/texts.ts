@@ -6,6 +6,8 @@
 // them from this file, writes the page's additions for lupdate into
 // web/texts.cpp, and fails on a window text the catalogues do not have.
 
+import type { Reason } from "./core.js";
+
 // One language's entries, as translations/pagetexts.py writes them:
 // context, then source text, then the translation or its plural forms.
 export interface Catalogue {
@@ -70,17 +72,36 @@ export function tr(context: string, source: string, ...args: (string | number)[]
     return fill(typeof found === "string" && found !== "" ? found : source, args);
 }
 
-// The same for a text with plural forms: %n is the count N, and the form
-// is the one the language's rules give N, as Qt's would.
-export function trn(context: string, source: string, n: number, ...args: (string | number)[]): string {
+// The form of a plural text the language's rules give N, as Qt's would.
+function pluralForm(context: string, source: string, n: number): string {
     const found = entry(context, source);
-    let text = source;
     if (Array.isArray(found) && found.length > 0) {
         const forms = catalogue._forms ?? [];
         const k = forms.indexOf(plurals.select(n));
-        text = found[k >= 0 ? k : found.length - 1] ?? source;
+        return found[k >= 0 ? k : found.length - 1] ?? source;
     }
-    return fill(text.replace(/%n/g, String(n)), args);
+    return source;
+}
+
+// The same for a text with plural forms: %n is the count N.
+export function trn(context: string, source: string, n: number, ...args: (string | number)[]): string {
+    return fill(pluralForm(context, source, n).replace(/%n/g, String(n)), args);
+}
+
+// A reason the core gave, in the page's language, as the window translates
+// it: the core's wordings are in the catalogues (translations/pagetexts.py
+// puts them in the page's tables), and its arguments are numbers and pieces
+// of the refused text, shown as they are.
+export function translatedReason(reason: Reason): string {
+    if ("shown" in reason) {
+        return reason.shown;
+    }
+    const args = reason.args.map(translatedReason);
+    if (reason.count >= 0) {
+        return fill(pluralForm(reason.context, reason.text, reason.count).replace(/%n/g, String(reason.count)), args);
+    }
+    const found = entry(reason.context, reason.text);
+    return fill(typeof found === "string" && found !== "" ? found : reason.text, args);
 }
 
 // The rules box, as the window puts it together.

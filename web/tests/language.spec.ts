@@ -179,3 +179,38 @@ test.describe("offline in a translated language", () => {
         }
     });
 });
+
+// The core's reasons for refusing a link's board or a file, in the
+// language, in the very words the window gives them.
+const refusals = [
+    {
+        locale: "de-DE",
+        link: "3:1,2",
+        notice: "Die Spiel-ID im Link ist kein spielbares Spielfeld: 9 Zahlen erwartet, 2 gefunden. Stattdessen beginnt ein neues Spiel.",
+        file: { name: "id.quillamor", text: "quillamor-game 1\nid 3:1,1,3,4,5,6,7,8,9\nturns 0\nplayed 0\nmoves 0\nseconds 0\nsolved no\n" },
+        box: "id.quillamor kann nicht geöffnet werden: Zeile 2: die Spiel-ID: die Zahl 1 kommt doppelt vor.",
+    },
+    {
+        locale: "ru-RU",
+        link: "3:1,1,3,4,5,6,7,8,9",
+        notice: "ID игры в ссылке не задаёт игровое поле: число 1 встречается дважды. Вместо этого начинается новая игра.",
+        file: { name: "cut.quillamor", text: "quillamor-game 1\nid 3:2,1,3,4,5,6,7,8,9\nturns 21\n1 1 cw\n" },
+        box: "Не удалось открыть cut.quillamor: файл обрезан: он кончается после 1 из 21 поворота.",
+    },
+];
+
+for (const c of refusals) {
+    test.describe(`refused in ${c.locale}`, () => {
+        test.use({ locale: c.locale });
+
+        test("a bad link and a bad file say why in the language", async ({ page }) => {
+            const chooser = page.waitForEvent("filechooser", { timeout: 0 });
+            await open(page, c.link);
+            expect(await page.locator("#notice").textContent()).toBe(c.notice);
+            await page.keyboard.press("Control+o");
+            await (await chooser).setFiles({ name: c.file.name, mimeType: "application/octet-stream", buffer: Buffer.from(c.file.text) });
+            await expect(page.locator("#message")).toBeVisible();
+            expect(await page.locator("#message-text").textContent()).toBe(c.box);
+        });
+    });
+}
