@@ -63,10 +63,13 @@ const char *const Help = QT_TRANSLATE_NOOP("CommandLine", "Quillamor, a number-r
                          "F1 the rules, Escape minimises, Ctrl+Q quits. See quillamor(6).\n");
 // clang-format on
 
+// The name, the version and the copyright line stay as they are in every
+// language; scripts read the first line.
 const char *const VersionText = "quillamor " QUILLAMOR_VERSION "\n"
-                                "Copyright (c) 2026 The Quillamor developers\n"
-                                "License MIT (Expat): you are free to change and redistribute it.\n"
-                                "There is NO WARRANTY, to the extent permitted by law.\n";
+                                "Copyright (c) 2026 The Quillamor developers\n";
+const char *const LicenceText = QT_TRANSLATE_NOOP("CommandLine",
+                                                  "License MIT (Expat): you are free to change and redistribute it.\n"
+                                                  "There is NO WARRANTY, to the extent permitted by law.");
 
 // Qt's own options, with one dash or two; those with a value take it as
 // the next argument or after '='.
@@ -269,7 +272,7 @@ std::optional<int> AnswerCommandLine(int argc, char **argv, GameToStart &start)
             return 0;
         }
         if (arg == "--version") {
-            std::fputs(VersionText, stdout);
+            Print(std::string(VersionText) + Filled(LicenceText, {}) + "\n", stdout);
             return 0;
         }
         if (arg == "--solve") {

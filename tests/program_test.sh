@@ -122,6 +122,16 @@ command-line)
     [[ "$(head -n 1 <<<"$out")" =~ ^quillamor\ [0-9]+\.[0-9]+$ ]] || fail "--version: $out"
     grep -q "^Copyright (c) 2026 The Quillamor developers$" <<<"$out" || fail "--version names no copyright"
     echo "ok: --version: $(head -n 1 <<<"$out")"
+    # In another language the words change, and what scripts read does not.
+    german=("${no_display[@]}" -u LC_ALL -u LC_MESSAGES LANGUAGE=de LANG=de_DE.UTF-8)
+    out=$("${german[@]}" "$program" --help) || fail "--help in German: status $?"
+    [ "$(head -n 1 <<<"$out")" = "Aufruf: quillamor [--help | --version | --solve BOARD | BOARD | FILE] [Qt-Option...]" ] ||
+        fail "--help in German: $out"
+    out=$("${german[@]}" "$program" --version) || fail "--version in German: status $?"
+    [[ "$(head -n 1 <<<"$out")" =~ ^quillamor\ [0-9]+\.[0-9]+$ ]] || fail "--version in German: $out"
+    grep -q "^Copyright (c) 2026 The Quillamor developers$" <<<"$out" || fail "--version in German names no copyright"
+    grep -q "^Es gibt KEINERLEI GARANTIE" <<<"$out" || fail "--version in German: $out"
+    echo "ok: --help and --version in German"
     for args in "--frobnicate" "-x" "--help=no" "-platform" "3:1,2,3,4,5,6,7,8,9 more"; do
         # shellcheck disable=SC2086 # one argument each, split on purpose
         err=$("${no_display[@]}" "$program" $args 2>&1 >/dev/null)

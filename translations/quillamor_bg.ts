@@ -331,6 +331,12 @@ Ctrl+O отваря, F1 правилата, Escape минимизира, Ctrl+Q 
         <source>--optimal proves the shortest way on 3 x 3 and 4 x 4 boards only</source>
         <translation>--optimal доказва най-краткия път само на дъски 3 × 3 и 4 × 4</translation>
     </message>
+    <message>
+        <source>License MIT (Expat): you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.</source>
+        <translation>Лиценз MIT (Expat): можете свободно да променяте и разпространявате програмата.
+НЯМА НИКАКВИ ГАРАНЦИИ, доколкото законът позволява.</translation>
+    </message>
 </context>
 <context>
     <name>GameFiles</name>

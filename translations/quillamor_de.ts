@@ -332,6 +332,12 @@ minimiert, Strg+Q beendet. Siehe quillamor(6).
         <source>--optimal proves the shortest way on 3 x 3 and 4 x 4 boards only</source>
         <translation>--optimal beweist den kürzesten Weg nur auf Spielfeldern mit 3×3 und 4×4</translation>
     </message>
+    <message>
+        <source>License MIT (Expat): you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.</source>
+        <translation>Lizenz MIT (Expat): Du darfst es verändern und weitergeben.
+Es gibt KEINERLEI GARANTIE, soweit gesetzlich zulässig.</translation>
+    </message>
 </context>
 <context>
     <name>GameFiles</name>

@@ -331,6 +331,12 @@ Véase quillamor(6).
         <source>--optimal proves the shortest way on 3 x 3 and 4 x 4 boards only</source>
         <translation>--optimal solo demuestra el camino más corto en tableros de 3 × 3 y 4 × 4</translation>
     </message>
+    <message>
+        <source>License MIT (Expat): you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.</source>
+        <translation>Licencia MIT (Expat): eres libre de modificarlo y redistribuirlo.
+No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.</translation>
+    </message>
 </context>
 <context>
     <name>GameFiles</name>

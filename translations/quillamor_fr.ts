@@ -332,6 +332,12 @@ Ctrl+Q quitte. Voir quillamor(6).
         <source>--optimal proves the shortest way on 3 x 3 and 4 x 4 boards only</source>
         <translation>--optimal ne prouve le plus court chemin que sur les plateaux 3 × 3 et 4 × 4</translation>
     </message>
+    <message>
+        <source>License MIT (Expat): you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.</source>
+        <translation>Licence MIT (Expat) : tu es libre de le modifier et de le redistribuer.
+Il n’y a AUCUNE GARANTIE, dans la mesure permise par la loi.</translation>
+    </message>
 </context>
 <context>
     <name>GameFiles</name>

@@ -331,6 +331,12 @@ Vedi quillamor(6).
         <source>--optimal proves the shortest way on 3 x 3 and 4 x 4 boards only</source>
         <translation>--optimal dimostra la via più breve solo sui tabelloni 3 × 3 e 4 × 4</translation>
     </message>
+    <message>
+        <source>License MIT (Expat): you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.</source>
+        <translation>Licenza MIT (Expat): sei libero di modificarlo e ridistribuirlo.
+Non c’è ALCUNA GARANZIA, nei limiti consentiti dalla legge.</translation>
+    </message>
 </context>
 <context>
     <name>GameFiles</name>

@@ -323,6 +323,12 @@ H でヒント、Ctrl+Z で取り消し、Ctrl+Y でやり直し、Ctrl+Home と
         <source>--optimal proves the shortest way on 3 x 3 and 4 x 4 boards only</source>
         <translation>--optimal で最短手順を証明できるのは 3×3 と 4×4 の盤面だけです</translation>
     </message>
+    <message>
+        <source>License MIT (Expat): you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.</source>
+        <translation>ライセンス MIT (Expat): 自由に変更および再配布できます。
+法律で認められる範囲で、一切の保証はありません。</translation>
+    </message>
 </context>
 <context>
     <name>GameFiles</name>

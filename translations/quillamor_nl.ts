@@ -332,6 +332,12 @@ sluit af. Zie quillamor(6).
         <source>--optimal proves the shortest way on 3 x 3 and 4 x 4 boards only</source>
         <translation>--optimal bewijst de kortste weg alleen op borden van 3 × 3 en 4 × 4</translation>
     </message>
+    <message>
+        <source>License MIT (Expat): you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.</source>
+        <translation>Licentie MIT (Expat): je mag het vrij aanpassen en verder verspreiden.
+Er is GEEN GARANTIE, voor zover de wet dat toestaat.</translation>
+    </message>
 </context>
 <context>
     <name>GameFiles</name>

@@ -335,6 +335,12 @@ F1 zasady, Escape minimalizuje, Ctrl+Q kończy. Zobacz quillamor(6).
         <source>--optimal proves the shortest way on 3 x 3 and 4 x 4 boards only</source>
         <translation>--optimal dowodzi najkrótszej drogi tylko na planszach 3 × 3 i 4 × 4</translation>
     </message>
+    <message>
+        <source>License MIT (Expat): you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.</source>
+        <translation>Licencja MIT (Expat): możesz go swobodnie zmieniać i rozpowszechniać.
+BRAK GWARANCJI w zakresie dopuszczalnym przez prawo.</translation>
+    </message>
 </context>
 <context>
     <name>GameFiles</name>

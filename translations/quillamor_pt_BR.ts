@@ -330,6 +330,12 @@ regras, Esc minimiza, Ctrl+Q sai. Veja quillamor(6).
         <source>--optimal proves the shortest way on 3 x 3 and 4 x 4 boards only</source>
         <translation>--optimal só prova o caminho mais curto em tabuleiros 3 × 3 e 4 × 4</translation>
     </message>
+    <message>
+        <source>License MIT (Expat): you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.</source>
+        <translation>Licença MIT (Expat): você pode modificá-lo e redistribuí-lo livremente.
+NÃO HÁ GARANTIA, na máxima extensão permitida em lei.</translation>
+    </message>
 </context>
 <context>
     <name>GameFiles</name>

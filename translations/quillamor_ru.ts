@@ -334,6 +334,12 @@ F1 правила, Escape сворачивает, Ctrl+Q выход. См. quill
         <source>--optimal proves the shortest way on 3 x 3 and 4 x 4 boards only</source>
         <translation>--optimal доказывает кратчайший путь только на полях 3 × 3 и 4 × 4</translation>
     </message>
+    <message>
+        <source>License MIT (Expat): you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.</source>
+        <translation>Лицензия MIT (Expat): вы можете свободно изменять и распространять программу.
+НИКАКИХ ГАРАНТИЙ в пределах, допускаемых законом.</translation>
+    </message>
 </context>
 <context>
     <name>GameFiles</name>

@@ -334,6 +334,12 @@ F1 правила, Escape згортає, Ctrl+Q вихід. Див. quillamor(6
         <source>--optimal proves the shortest way on 3 x 3 and 4 x 4 boards only</source>
         <translation>--optimal доводить найкоротший шлях лише на полях 3 × 3 і 4 × 4</translation>
     </message>
+    <message>
+        <source>License MIT (Expat): you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.</source>
+        <translation>Ліцензія MIT (Expat): ви можете вільно змінювати та поширювати програму.
+ЖОДНИХ ГАРАНТІЙ у межах, дозволених законом.</translation>
+    </message>
 </context>
 <context>
     <name>GameFiles</name>

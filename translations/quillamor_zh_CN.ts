@@ -321,6 +321,12 @@ Ctrl+O 打开，F1 规则，Escape 最小化，Ctrl+Q 退出。参见 quillamor(
         <source>--optimal proves the shortest way on 3 x 3 and 4 x 4 boards only</source>
         <translation>--optimal 只能在 3×3 和 4×4 棋盘上证明最短解法</translation>
     </message>
+    <message>
+        <source>License MIT (Expat): you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.</source>
+        <translation>许可证 MIT (Expat)：你可以自由修改和重新发布。
+在法律允许的范围内，不提供任何担保。</translation>
+    </message>
 </context>
 <context>
     <name>GameFiles</name>
