@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <atomic>
 #include <limits>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -514,14 +515,77 @@ struct Plan5 {
         {{0, 1, 2, 3, 4, 5, 10, 15, 20}, {{&RowLeft}, {&RowRight}, {&RowLeft, true}, {&RowRight, true}}}};
 };
 
+// A 6 x 6 or 7 x 7 for a large budget: the top row and then the left
+// column a number or two a stage, each stage free to move the numbers
+// already home as long as they are home again at its end. Placing them
+// with those cells held still, as the plain solver does, costs the long
+// detours that made most of a large board's turns. The estimates follow
+// runs of up to four numbers of the row, and the same across the diagonal
+// for the column; a stage reads only the tables whose numbers it brings
+// home, so that it never overestimates and reads 0 at its goal.
+struct PlanLarge {
+    std::vector<std::unique_ptr<Pattern>> Tables;
+    std::vector<Stage> Stages;
+
+    explicit PlanLarge(int m)
+    {
+        const std::vector<std::vector<std::uint8_t>> runs =
+            m == 6 ? std::vector<std::vector<std::uint8_t>> {{0}, {0, 1}, {0, 1, 2}, {0, 1, 2, 3}, {1, 2, 3, 4}, {2, 3, 4, 5}}
+                   : std::vector<std::vector<std::uint8_t>> {{0}, {0, 1}, {0, 1, 2}, {0, 1, 2, 3}, {1, 2, 3, 4}, {2, 3, 4, 5}, {3, 4, 5, 6}};
+        // How many of the row, then of the rest of the column, are home after each stage;
+        // the last two of a line come home together.
+        const std::vector<int> rowSteps = m == 6 ? std::vector<int> {2, 4, 6} : std::vector<int> {2, 4, 5, 7};
+        const std::vector<int> colSteps = m == 6 ? std::vector<int> {1, 3, 5} : std::vector<int> {1, 3, 4, 6};
+        for (const auto &run : runs) {
+            Tables.push_back(std::make_unique<Pattern>(m, run));
+        }
+        std::vector<std::uint8_t> goal;
+        const auto add = [&] {
+            Stage stage {goal, {}};
+            const auto home = [&](int cell) { return std::find(goal.begin(), goal.end(), cell) != goal.end(); };
+            for (const auto &table : Tables) {
+                const auto &tiles = table->Tiles;
+                if (std::all_of(tiles.begin(), tiles.end(), home)) {
+                    stage.Estimates.push_back({table.get(), false});
+                }
+                if (std::all_of(tiles.begin(), tiles.end(), [&](int t) { return home(t * m); })) {
+                    stage.Estimates.push_back({table.get(), true});
+                }
+            }
+            Stages.push_back(std::move(stage));
+        };
+        for (int count : rowSteps) {
+            while (int(goal.size()) < count) {
+                goal.push_back(std::uint8_t(goal.size()));
+            }
+            add();
+        }
+        for (int count : colSteps) {
+            while (int(goal.size()) < m + count) {
+                goal.push_back(std::uint8_t((goal.size() - m + 1) * m));
+            }
+            add();
+        }
+    }
+};
+
 const std::vector<Stage> &StagesOf(int m)
 {
-    static std::once_flag once4, once5;
+    static std::once_flag once4, once5, once6, once7;
     static const Plan4 *plan4 = nullptr;
     static const Plan5 *plan5 = nullptr;
+    static const PlanLarge *plan6 = nullptr, *plan7 = nullptr;
     if (m == 4) {
         std::call_once(once4, [] { plan4 = new Plan4; });
         return plan4->Stages;
+    }
+    if (m == 6) {
+        std::call_once(once6, [] { plan6 = new PlanLarge(6); });
+        return plan6->Stages;
+    }
+    if (m == 7) {
+        std::call_once(once7, [] { plan7 = new PlanLarge(7); });
+        return plan7->Stages;
     }
     std::call_once(once5, [] { plan5 = new Plan5; });
     return plan5->Stages;
@@ -541,6 +605,26 @@ public:
     {
         m_slack = slack;
         Level(m, board, 0);
+    }
+    // The ways through one stage from board, in the order the search meets
+    // them: the shortest and those up to slack turns longer, at most most of
+    // them, each with the board it leaves.
+    void Ways(int m, const Stage &stage, const Cells &board, int slack, std::size_t most,
+              std::vector<std::pair<Cells, std::vector<int>>> &out)
+    {
+        StageSearch search(*this, GeometryOf(m), stage, board, 0);
+        int first = -1;
+        for (int bound = search.Estimate(); !OutOfWork() && (first < 0 || bound <= first + slack); ++bound) {
+            const bool any = search.Run(bound, [&] {
+                out.emplace_back(search.Board(), search.Path());
+                if (out.size() >= most) {
+                    m_budget = m_nodes; // enough: the search stops at its next board
+                }
+            });
+            if (any && first < 0) {
+                first = bound;
+            }
+        }
     }
     // Only this view of the whole board, the inner squares still seen every way.
     void OnlyView(int view) { m_view = view; }
@@ -824,6 +908,9 @@ constexpr int MostEffortSlack = 12;
 // The work from which a budget's searches finish with the inner 4 x 4's
 // shortest way: its tables take seconds to build, worth it only then.
 constexpr std::int64_t ExactInnerWork = 1000000;
+// The work from which a 6 x 6 or 7 x 7 is planned stage by stage as a whole
+// rather than placed number by number down to its inner 5 x 5.
+constexpr std::int64_t LargePlanWork = 16000000;
 
 Steps SolveWithPlan(int m, const Cells &board, std::int64_t budget, int slacks)
 {
@@ -1004,23 +1091,173 @@ template <typename F> void RunTasks(int count, int threads, F &&task)
     }
 }
 
+// A 6 x 6 or 7 x 7 ring by ring down to its inner 4 x 4, for a large
+// budget. One chain of each stage's shortest way is short-sighted: a way a
+// turn or two longer often leaves the numbers still to come much nearer
+// home, and more work spent on the same chain changed nothing. So a beam
+// of the width best partial orderings goes through the stages of every
+// ring; each stage brings every member home by its shortest ways and
+// those up to slack turns longer, and of all the boards reached the width
+// best go on, judged by the turns so far and an estimate of what the
+// square's ring still needs. The members with the fewest turns then get
+// the proven 4 x 4 search, and the shortest whole answer wins. The
+// members are searched as separate tasks with fixed amounts of work and
+// merged in their order, so the threads change only how soon. Nothing
+// when no member got through a stage within its work.
+struct BeamShape {
+    int Width;
+    int Slack;
+    std::size_t Ways;        // kept from one member's stage
+    std::int64_t StageWork;  // for one member's stage
+    std::size_t Finished;    // members given the proven 4 x 4 search
+    double RingWeight;       // of the steps the ring's numbers still have to go
+    double InnerWeight;      // of the steps the numbers inside still have to go
+};
+
+// The beam widens with the work; a member's stage gets a fixed amount,
+// enough for the ways a stage has within its slack, and the finishing
+// searches share half the work. The weights make the estimate prefer, of
+// two boards alike for the pattern tables, the one whose numbers stand
+// nearer home, the ring's numbers most: a turn moves four numbers a step
+// each, and a good way moves about two of them the right way.
+BeamShape BeamShapeOf(std::int64_t budget)
+{
+    return {int(std::clamp<std::int64_t>(budget / 2000000, 8, 4096)), 2, 128, 2000000, 64, 0.35, 0.05};
+}
+
+Steps SolveByBeam(int m, const Cells &board, std::int64_t budget, int threads)
+{
+    struct Partial {
+        Cells Board; // the square still to order, relabelled as a board of its own
+        Steps Done;  // on the whole square
+    };
+    const BeamShape shape = BeamShapeOf(budget);
+    const std::int64_t finishWork = budget / 2;
+    std::vector<Partial> beam {{board, {}}};
+    for (int side = m, offset = 0; side > 4; --side, ++offset) {
+        const Geometry &g = GeometryOf(side);
+        const std::vector<Stage> &stages = StagesOf(side);
+        const Stage &ring = stages.back();
+        const auto left = [&](const Cells &at) {
+            Cells pos {};
+            for (int cell = 0; cell < g.CellCount; ++cell) {
+                pos[at[cell]] = std::uint8_t(cell);
+            }
+            int h = 0;
+            for (const PatternView &p : ring.Estimates) {
+                h = std::max(h, p.Lookup(pos));
+            }
+            int ringSteps = 0, innerSteps = 0;
+            for (int label = 0; label < g.CellCount; ++label) {
+                const int d = std::abs(pos[label] / side - label / side) + std::abs(pos[label] % side - label % side);
+                (label < side || label % side == 0 ? ringSteps : innerSteps) += d;
+            }
+            return std::max(double(h), ringSteps * shape.RingWeight) + innerSteps * shape.InnerWeight;
+        };
+        for (const Stage &stage : stages) {
+            std::vector<std::vector<Partial>> children(beam.size());
+            RunTasks(int(beam.size()), threads, [&](int i) {
+                Planner planner(shape.StageWork);
+                std::vector<std::pair<Cells, std::vector<int>>> ways;
+                planner.Ways(side, stage, beam[i].Board, shape.Slack, shape.Ways, ways);
+                for (auto &[at, path] : ways) {
+                    Partial child {at, beam[i].Done};
+                    for (int move : path) {
+                        const Step step = g.ToStep(move);
+                        child.Done.push_back(
+                            {std::uint8_t(step.Row + offset), std::uint8_t(step.Col + offset), step.Clockwise});
+                    }
+                    children[i].push_back(std::move(child));
+                }
+            });
+            struct Ranked {
+                double Score;
+                std::size_t Turns;
+                const Partial *Member;
+            };
+            std::vector<Ranked> ranked;
+            for (const auto &list : children) {
+                for (const Partial &p : list) {
+                    ranked.push_back({double(p.Done.size()) + left(p.Board), p.Done.size(), &p});
+                }
+            }
+            if (ranked.empty()) {
+                return {}; // no member got through the stage within its work
+            }
+            std::sort(ranked.begin(), ranked.end(), [](const Ranked &a, const Ranked &b) {
+                if (a.Score != b.Score) {
+                    return a.Score < b.Score;
+                }
+                if (a.Turns != b.Turns) {
+                    return a.Turns < b.Turns;
+                }
+                return a.Member->Board < b.Member->Board;
+            });
+            // The same board reached twice goes on once, by its fewest turns.
+            std::vector<Partial> next;
+            std::vector<Cells> seen;
+            for (const Ranked &r : ranked) {
+                if (int(next.size()) == shape.Width) {
+                    break;
+                }
+                if (std::find(seen.begin(), seen.end(), r.Member->Board) == seen.end()) {
+                    seen.push_back(r.Member->Board);
+                    next.push_back(*r.Member);
+                }
+            }
+            beam = std::move(next);
+        }
+        for (Partial &p : beam) {
+            p.Board = Inner(p.Board, side);
+        }
+    }
+    // The proven 4 x 4 search is dear: only the members with the fewest
+    // turns so far get it, each with its own share of the work, and a
+    // member whose search runs out takes the 4 x 4 plan instead.
+    beam.resize(std::min(beam.size(), shape.Finished));
+    std::vector<Steps> whole(beam.size());
+    const std::int64_t finishEach = std::max<std::int64_t>(1, finishWork / std::int64_t(beam.size()));
+    RunTasks(int(beam.size()), threads, [&](int i) {
+        whole[i] = beam[i].Done;
+        const auto found = ShortestFourByFour(FourByFour(beam[i].Board), finishEach);
+        for (Step step : found ? StepsOf(*found) : SolveWithPlan(4, beam[i].Board, WorkOf(4), MostSlack)) {
+            whole[i].push_back({std::uint8_t(step.Row + m - 4), std::uint8_t(step.Col + m - 4), step.Clockwise});
+        }
+        Shorten(m, whole[i]);
+    });
+    std::size_t best = 0;
+    for (std::size_t i = 1; i < whole.size(); ++i) {
+        if (whole[i].size() < whole[best].size()) {
+            best = i;
+        }
+    }
+    return whole[best];
+}
+
 // Orders the outer rows and columns of a board of 6 or more number by
 // number, seen through one of the square's symmetries, until a 5 x 5 is
 // left; the planner then spends its work on that one.
-Steps SolveLargeWithPlan(int n, const Cells &board, int view, std::int64_t budget)
+Steps SolveLargeWithPlan(int n, const Cells &board, int view, std::int64_t budget, int threads)
 {
     const Symmetry sym(n, view);
     Cells seen = sym.Board(board);
-    Steps outer = SolveByGroupsDownTo(n, seen, 5);
+    int side = std::min(n, 7);
+    Cells inner = seen; // the square at the bottom right, relabelled
+    Steps outer = SolveByGroupsDownTo(n, inner, side);
+    Steps rest = budget >= LargePlanWork ? SolveByBeam(side, inner, budget, threads) : Steps {};
+    if (rest.empty()) {
+        side = 5;
+        inner = seen;
+        outer = SolveByGroupsDownTo(n, inner, side);
+        rest = SolveWithPlanFromView(inner, -1, budget);
+    }
     Steps steps;
     for (const Step &step : outer) {
         steps.push_back(sym.Original(step));
     }
-    const Cells inner = seen; // the 5 x 5 at the bottom right, relabelled
-    Steps rest = SolveWithPlanFromView(inner, -1, budget);
     for (Step step : rest) {
-        step.Row = std::uint8_t(step.Row + n - 5);
-        step.Col = std::uint8_t(step.Col + n - 5);
+        step.Row = std::uint8_t(step.Row + n - side);
+        step.Col = std::uint8_t(step.Col + n - side);
         steps.push_back(sym.Original(step));
     }
     return steps;
@@ -1065,14 +1302,29 @@ std::vector<Turn> SolveWithEffort(const BoardState &s, std::int64_t effort, int 
         // Eight searches, one for each view of the board, each with its share
         // of the work: how many threads run them changes how soon, never what.
         std::array<Steps, 8> found;
-        RunTasks(8, threads, [&](int view) {
-            found[view] = n == 5 ? SolveWithPlanFromView(*at, view, effort / 8)
-                                 : SolveLargeWithPlan(n, *at, view, effort / 8);
-            Shorten(n, found[view]);
-        });
-        steps = found[0];
+        if (n >= 6 && effort / 8 >= LargePlanWork) {
+            // The beam shares its own work out over the threads, view by view;
+            // a view that sees the same board as an earlier one would only
+            // find the same turns again.
+            std::vector<Cells> seen;
+            for (int view = 0; view < 8; ++view) {
+                const Cells board = Symmetry(n, view).Board(*at);
+                if (std::find(seen.begin(), seen.end(), board) == seen.end()) {
+                    seen.push_back(board);
+                    found[view] = SolveLargeWithPlan(n, *at, view, effort / 8, threads);
+                    Shorten(n, found[view]);
+                }
+            }
+        } else {
+            RunTasks(8, threads, [&](int view) {
+                found[view] = n == 5 ? SolveWithPlanFromView(*at, view, effort / 8)
+                                     : SolveLargeWithPlan(n, *at, view, effort / 8, 1);
+                Shorten(n, found[view]);
+            });
+        }
+        steps = found[0]; // the straight view is never skipped
         for (const Steps &other : found) {
-            if (other.size() < steps.size()) {
+            if (!other.empty() && other.size() < steps.size()) {
                 steps = other;
             }
         }
