@@ -515,32 +515,50 @@ struct Plan5 {
         {{0, 1, 2, 3, 4, 5, 10, 15, 20}, {{&RowLeft}, {&RowRight}, {&RowLeft, true}, {&RowRight, true}}}};
 };
 
-// A 6 x 6 or 7 x 7 for a large budget: the top row and then the left
-// column a number or two a stage, each stage free to move the numbers
-// already home as long as they are home again at its end. Placing them
-// with those cells held still, as the plain solver does, costs the long
-// detours that made most of a large board's turns. The estimates follow
-// runs of up to four numbers of the row, and the same across the diagonal
-// for the column; a stage reads only the tables whose numbers it brings
-// home, so that it never overestimates and reads 0 at its goal.
+// The ring of a 6 x 6 or 7 x 7 for a large budget: the top row, then the
+// left column, a number or two a stage, each stage free to move the
+// numbers already home as long as they are home again at its end. Placing
+// them with those cells held still, as the plain solver does, costs the
+// long detours that made most of a large board's turns. (Row and column
+// by turns from the corner came out longer on the reversed boards.) The
+// estimates follow runs of up to four numbers of the row, and the same
+// across the diagonal for the column; a stage reads only the tables whose
+// numbers it brings home, so that it never overestimates and reads 0 at
+// its goal.
 struct PlanLarge {
     std::vector<std::unique_ptr<Pattern>> Tables;
     std::vector<Stage> Stages;
 
     explicit PlanLarge(int m)
     {
-        const std::vector<std::vector<std::uint8_t>> runs =
-            m == 6 ? std::vector<std::vector<std::uint8_t>> {{0}, {0, 1}, {0, 1, 2}, {0, 1, 2, 3}, {1, 2, 3, 4}, {2, 3, 4, 5}}
-                   : std::vector<std::vector<std::uint8_t>> {{0}, {0, 1}, {0, 1, 2}, {0, 1, 2, 3}, {1, 2, 3, 4}, {2, 3, 4, 5}, {3, 4, 5, 6}};
-        // How many of the row, then of the rest of the column, are home after each stage;
-        // the last two of a line come home together.
-        const std::vector<int> rowSteps = m == 6 ? std::vector<int> {2, 4, 6} : std::vector<int> {2, 4, 5, 7};
-        const std::vector<int> colSteps = m == 6 ? std::vector<int> {1, 3, 5} : std::vector<int> {1, 3, 4, 6};
+        std::vector<std::vector<std::uint8_t>> runs {{0}, {0, 1}, {0, 1, 2}};
+        for (int i = 0; i + 4 <= m; ++i) {
+            runs.push_back({std::uint8_t(i), std::uint8_t(i + 1), std::uint8_t(i + 2), std::uint8_t(i + 3)});
+        }
         for (const auto &run : runs) {
             Tables.push_back(std::make_unique<Pattern>(m, run));
         }
+        // The cells each stage brings home; the last two of a line come home
+        // together, as the last cell of a line is only reached through its
+        // neighbour's block.
+        std::vector<std::vector<std::uint8_t>> adds {{0, 1}};
+        for (int stride : {1, m}) { // along the row, then down the column
+            const auto cell = [&](int i) { return std::uint8_t(i * stride); };
+            if (stride == m) {
+                adds.push_back({cell(1)});
+            }
+            for (int i = 2; i < m; i += 2) {
+                if (i + 3 == m) {
+                    adds.push_back({cell(i)});
+                    --i;
+                } else {
+                    adds.push_back({cell(i), cell(i + 1)});
+                }
+            }
+        }
         std::vector<std::uint8_t> goal;
-        const auto add = [&] {
+        for (const auto &add : adds) {
+            goal.insert(goal.end(), add.begin(), add.end());
             Stage stage {goal, {}};
             const auto home = [&](int cell) { return std::find(goal.begin(), goal.end(), cell) != goal.end(); };
             for (const auto &table : Tables) {
@@ -553,42 +571,37 @@ struct PlanLarge {
                 }
             }
             Stages.push_back(std::move(stage));
-        };
-        for (int count : rowSteps) {
-            while (int(goal.size()) < count) {
-                goal.push_back(std::uint8_t(goal.size()));
-            }
-            add();
-        }
-        for (int count : colSteps) {
-            while (int(goal.size()) < m + count) {
-                goal.push_back(std::uint8_t((goal.size() - m + 1) * m));
-            }
-            add();
         }
     }
 };
 
 const std::vector<Stage> &StagesOf(int m)
 {
-    static std::once_flag once4, once5, once6, once7;
+    static std::once_flag once4, once5;
     static const Plan4 *plan4 = nullptr;
     static const Plan5 *plan5 = nullptr;
-    static const PlanLarge *plan6 = nullptr, *plan7 = nullptr;
     if (m == 4) {
         std::call_once(once4, [] { plan4 = new Plan4; });
         return plan4->Stages;
     }
+    std::call_once(once5, [] { plan5 = new Plan5; });
+    return plan5->Stages;
+}
+
+// The stages of a ring for the beam: a 5 x 5 keeps the plan's own.
+const std::vector<Stage> &RingStagesOf(int m)
+{
+    if (m == 5) {
+        return StagesOf(5);
+    }
+    static std::once_flag once6, once7;
+    static const PlanLarge *plan6 = nullptr, *plan7 = nullptr;
     if (m == 6) {
         std::call_once(once6, [] { plan6 = new PlanLarge(6); });
         return plan6->Stages;
     }
-    if (m == 7) {
-        std::call_once(once7, [] { plan7 = new PlanLarge(7); });
-        return plan7->Stages;
-    }
-    std::call_once(once5, [] { plan5 = new Plan5; });
-    return plan5->Stages;
+    std::call_once(once7, [] { plan7 = new PlanLarge(7); });
+    return plan7->Stages;
 }
 
 class Planner
@@ -1122,7 +1135,7 @@ struct BeamShape {
 // each, and a good way moves about two of them the right way.
 BeamShape BeamShapeOf(std::int64_t budget)
 {
-    return {int(std::clamp<std::int64_t>(budget / 2000000, 8, 4096)), 2, 128, 2000000, 64, 0.35, 0.05};
+    return {int(std::clamp<std::int64_t>(budget / 4000000, 8, 4096)), 2, 1024, 8000000, 64, 0.5, 0.1};
 }
 
 Steps SolveByBeam(int m, const Cells &board, std::int64_t budget, int threads)
@@ -1136,7 +1149,7 @@ Steps SolveByBeam(int m, const Cells &board, std::int64_t budget, int threads)
     std::vector<Partial> beam {{board, {}}};
     for (int side = m, offset = 0; side > 4; --side, ++offset) {
         const Geometry &g = GeometryOf(side);
-        const std::vector<Stage> &stages = StagesOf(side);
+        const std::vector<Stage> &stages = RingStagesOf(side);
         const Stage &ring = stages.back();
         const auto left = [&](const Cells &at) {
             Cells pos {};

@@ -214,6 +214,18 @@ TEST(Effort, OrdersEverySizeAndNeverDependsOnTheThreads)
     }
 }
 
+TEST(Effort, TheBeamOverTheRingsOrdersItsBoardAtAnyThreadCount)
+{
+    // The least budget that sends a 6 x 6 through the beam rather than
+    // number by number: its members are merged from separate tasks, and the
+    // rings' turns are carried out to the whole board.
+    const BoardState s = ReversedBoard(6);
+    const std::vector<Turn> one = SolveWithEffort(s, 128000000, 1);
+    EXPECT_TRUE(OrdersIndependently(s, one));
+    EXPECT_LT(one.size(), Solve(s).size());
+    EXPECT_EQ(SolveWithEffort(s, 128000000, 8), one);
+}
+
 TEST(Effort, MoreWorkIsNeverLongerOnTheReversedFiveByFive)
 {
     const BoardState s = ReversedBoard(5);
