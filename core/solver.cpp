@@ -644,6 +644,7 @@ public:
     // The inner 4 x 4 ordered by its proven shortest way rather than by stages.
     void ExactInner() { m_exactInner = true; }
     bool OutOfWork() const { return m_nodes > m_budget; }
+    std::int64_t Nodes() const { return m_nodes; }
     const Steps &Best() const { return m_steps; }
     bool Found() const { return m_best < NoneYet; }
 
@@ -1114,20 +1115,23 @@ template <typename F> void RunTasks(int count, int threads, F &&task)
 // best go on, judged by the turns so far and an estimate of what the
 // square's ring still needs. The members with the fewest turns then get
 // the proven 4 x 4 search, and the shortest whole answer wins. The
-// members are searched as separate tasks with fixed amounts of work and
-// merged in their order, so the threads change only how soon. Nothing
+// members are searched as separate tasks, each with an amount of work
+// fixed before the stage from what the earlier stages used, and merged
+// in their order, so the threads change only how soon. Nothing
 // when no member got through a stage within its work.
 struct BeamShape {
     int Width;
     int Slack;
     std::size_t Ways;        // kept from one member's stage
-    std::int64_t StageWork;  // for one member's stage
+    std::int64_t StageWork;  // for one member's stage at most
     std::size_t Finished;    // members given the proven 4 x 4 search
     double RingWeight;       // of the steps the ring's numbers still have to go
     double InnerWeight;      // of the steps the numbers inside still have to go
 };
 
-// The beam widens with the work; a member's stage gets a fixed amount,
+// The beam widens with the work up to 256 members, whose stages' boards
+// held at once take some 150 MB on a 7 x 7 (a wider beam came out no
+// shorter on the reversed boards); a member's stage gets a fixed amount,
 // enough for the ways a stage has within its slack, and the finishing
 // searches share half the work. The weights make the estimate prefer, of
 // two boards alike for the pattern tables, the one whose numbers stand
@@ -1135,7 +1139,7 @@ struct BeamShape {
 // each, and a good way moves about two of them the right way.
 BeamShape BeamShapeOf(std::int64_t budget)
 {
-    return {int(std::clamp<std::int64_t>(budget / 4000000, 8, 4096)), 2, 1024, 8000000, 64, 0.5, 0.1};
+    return {int(std::clamp<std::int64_t>(budget / 4000000, 8, 256)), 2, 1024, 8000000, 64, 0.5, 0.1};
 }
 
 Steps SolveByBeam(int m, const Cells &board, std::int64_t budget, int threads)
@@ -1146,6 +1150,12 @@ Steps SolveByBeam(int m, const Cells &board, std::int64_t budget, int threads)
     };
     const BeamShape shape = BeamShapeOf(budget);
     const std::int64_t finishWork = budget / 2;
+    // The stages share the other half, what one leaves going to those after it.
+    int stagesLeft = 0;
+    for (int side = m; side > 4; --side) {
+        stagesLeft += int(RingStagesOf(side).size());
+    }
+    std::int64_t stagesWork = budget - finishWork;
     std::vector<Partial> beam {{board, {}}};
     for (int side = m, offset = 0; side > 4; --side, ++offset) {
         const Geometry &g = GeometryOf(side);
@@ -1169,8 +1179,11 @@ Steps SolveByBeam(int m, const Cells &board, std::int64_t budget, int threads)
         };
         for (const Stage &stage : stages) {
             std::vector<std::vector<Partial>> children(beam.size());
+            std::vector<std::int64_t> spent(beam.size(), 0);
+            const std::int64_t each =
+                std::clamp<std::int64_t>(stagesWork / stagesLeft / std::int64_t(beam.size()), 1, shape.StageWork);
             RunTasks(int(beam.size()), threads, [&](int i) {
-                Planner planner(shape.StageWork);
+                Planner planner(each);
                 std::vector<std::pair<Cells, std::vector<int>>> ways;
                 planner.Ways(side, stage, beam[i].Board, shape.Slack, shape.Ways, ways);
                 for (auto &[at, path] : ways) {
@@ -1182,7 +1195,12 @@ Steps SolveByBeam(int m, const Cells &board, std::int64_t budget, int threads)
                     }
                     children[i].push_back(std::move(child));
                 }
+                spent[i] = planner.Nodes();
             });
+            for (std::int64_t nodes : spent) {
+                stagesWork -= nodes;
+            }
+            --stagesLeft;
             struct Ranked {
                 double Score;
                 std::size_t Turns;
