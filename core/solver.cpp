@@ -1122,11 +1122,11 @@ template <typename F> void RunTasks(int count, int threads, F &&task)
 struct BeamShape {
     int Width;
     int Slack;
-    std::size_t Ways;        // kept from one member's stage
-    std::int64_t StageWork;  // for one member's stage at most
-    std::size_t Finished;    // members given the proven 4 x 4 search
-    double RingWeight;       // of the steps the ring's numbers still have to go
-    double InnerWeight;      // of the steps the numbers inside still have to go
+    std::size_t Ways;       // kept from one member's stage
+    std::int64_t StageWork; // for one member's stage at most
+    std::size_t Finished;   // members given the proven 4 x 4 search
+    double RingWeight;      // of the steps the ring's numbers still have to go
+    double InnerWeight;     // of the steps the numbers inside still have to go
 };
 
 // The beam widens with the work up to 256 members, whose stages' boards
@@ -1180,8 +1180,8 @@ Steps SolveByBeam(int m, const Cells &board, std::int64_t budget, int threads)
         for (const Stage &stage : stages) {
             std::vector<std::vector<Partial>> children(beam.size());
             std::vector<std::int64_t> spent(beam.size(), 0);
-            const std::int64_t each =
-                std::clamp<std::int64_t>(stagesWork / stagesLeft / std::int64_t(beam.size()), 1, shape.StageWork);
+            const std::int64_t each
+                = std::clamp<std::int64_t>(stagesWork / stagesLeft / std::int64_t(beam.size()), 1, shape.StageWork);
             RunTasks(int(beam.size()), threads, [&](int i) {
                 Planner planner(each);
                 std::vector<std::pair<Cells, std::vector<int>>> ways;
