@@ -1125,8 +1125,10 @@ struct BeamShape {
     std::size_t Ways;       // kept from one member's stage
     std::int64_t StageWork; // for one member's stage at most
     std::size_t Finished;   // members given the proven 4 x 4 search
-    double RingWeight;      // of the steps the ring's numbers still have to go
-    double InnerWeight;     // of the steps the numbers inside still have to go
+    // Scores count tenths of a turn, in whole numbers, so that no rounding
+    // can order two boards one way on one machine and the other on another.
+    int RingTenths;  // a tenth of a turn for each step the ring's numbers still have to go
+    int InnerTenths; // the same for the numbers inside
 };
 
 // The beam widens with the work up to 256 members, whose stages' boards
@@ -1139,7 +1141,7 @@ struct BeamShape {
 // each, and a good way moves about two of them the right way.
 BeamShape BeamShapeOf(std::int64_t budget)
 {
-    return {int(std::clamp<std::int64_t>(budget / 4000000, 8, 256)), 2, 1024, 8000000, 64, 0.5, 0.1};
+    return {int(std::clamp<std::int64_t>(budget / 4000000, 8, 256)), 2, 1024, 8000000, 64, 5, 1};
 }
 
 Steps SolveByBeam(int m, const Cells &board, std::int64_t budget, int threads)
@@ -1175,7 +1177,7 @@ Steps SolveByBeam(int m, const Cells &board, std::int64_t budget, int threads)
                 const int d = std::abs(pos[label] / side - label / side) + std::abs(pos[label] % side - label % side);
                 (label < side || label % side == 0 ? ringSteps : innerSteps) += d;
             }
-            return std::max(double(h), ringSteps * shape.RingWeight) + innerSteps * shape.InnerWeight;
+            return std::max(10 * h, ringSteps * shape.RingTenths) + innerSteps * shape.InnerTenths;
         };
         for (const Stage &stage : stages) {
             std::vector<std::vector<Partial>> children(beam.size());
@@ -1202,14 +1204,14 @@ Steps SolveByBeam(int m, const Cells &board, std::int64_t budget, int threads)
             }
             --stagesLeft;
             struct Ranked {
-                double Score;
+                std::int64_t Score; // in tenths of a turn
                 std::size_t Turns;
                 const Partial *Member;
             };
             std::vector<Ranked> ranked;
             for (const auto &list : children) {
                 for (const Partial &p : list) {
-                    ranked.push_back({double(p.Done.size()) + left(p.Board), p.Done.size(), &p});
+                    ranked.push_back({10 * std::int64_t(p.Done.size()) + left(p.Board), p.Done.size(), &p});
                 }
             }
             if (ranked.empty()) {
