@@ -4,7 +4,10 @@
 //   - from navigation to a playable board, with a cold cache (median of RUNS);
 //   - from a key's event to the frame that shows it (median and worst);
 //   - the main thread's tasks over 50 ms during play, hints included;
-//   - from H to the hint's first frame once its plan is ready.
+//   - from H to the hint's first frame once its plan is ready;
+//   - on 4 x 4, from H pressed the moment a player's turn comes to rest to
+//     the hint's first frame, after a pause to think of 0 to 3 s, with the
+//     turns animated and with reduced motion.
 // It prints and asserts nothing.
 import { spawn } from "node:child_process";
 import { once } from "node:events";
@@ -108,6 +111,48 @@ try {
     const long = await page.evaluate(() => window.__long);
     console.log(`main-thread tasks over 50 ms during play and hints: ${long.length}${long.length ? ` (longest ${ms(Math.max(...long))})` : ""}`);
     await context.close();
+
+    // A player's turn on 4 x 4, somewhere the seed picks, then H the moment it comes to rest.
+    for (const [motion, think] of [["no-preference", 0], ["no-preference", 1000], ["no-preference", 3000], ["reduce", 0], ["reduce", 3000]]) {
+        const context = await browser.newContext({ reducedMotion: motion });
+        const page = await context.newPage();
+        await page.goto(`${origin}/#4:${Array.from({ length: 16 }, (_, i) => 16 - i).join(",")}`);
+        await page.locator("body[data-ready]:not([data-busy])").waitFor();
+        let seed = 12345;
+        const draw = (n) => ((seed = (seed * 1103515245 + 12345) % 2147483648), Math.floor(seed / 65536) % n);
+        const times = [];
+        for (let i = 0; i < 20; ++i) {
+            await page.waitForTimeout(think);
+            for (let steps = draw(3); steps > 0; --steps) {
+                await page.keyboard.press(["ArrowLeft", "ArrowRight", "ArrowUp", "ArrowDown"][draw(4)]);
+            }
+            const turned = String(Number(await page.evaluate(() => document.body.dataset.moves)) + 1);
+            await page.keyboard.press(draw(2) ? "," : ".");
+            times.push(
+                await page.evaluate(
+                    (turned) =>
+                        new Promise((resolve) => {
+                            const asked = () => {
+                                if (document.body.dataset.moves !== turned || document.body.dataset.busy !== undefined) return requestAnimationFrame(asked);
+                                const t0 = performance.now();
+                                const seen = () => (document.body.dataset.moves !== turned ? requestAnimationFrame(() => resolve(performance.now() - t0)) : requestAnimationFrame(seen));
+                                for (const type of ["keydown", "keyup"]) document.dispatchEvent(new KeyboardEvent(type, { key: "h", code: "KeyH", bubbles: true }));
+                                seen();
+                            };
+                            asked();
+                        }),
+                    turned,
+                ),
+            );
+            await page.locator("body:not([data-busy])").waitFor();
+            if (await page.locator("#message").isVisible()) break;
+        }
+        // The game's first turn also waits for the solver's worker to start.
+        const later = times.slice(1);
+        const turns = motion === "reduce" ? "no animations" : "animated turns";
+        console.log(`4 x 4 hint asked as a turn comes to rest, ${turns}, ${think / 1000} s to think before the turn: first turn ${ms(times[0])}; then median ${ms(median(later))}, worst ${ms(Math.max(...later))} of ${later.length}`);
+        await context.close();
+    }
 } finally {
     await browser.close();
     process.kill(server.pid);

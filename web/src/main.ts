@@ -102,6 +102,7 @@ class Game {
     private storageFailed = false;
     private worker: Worker | null = null;
     private pending: string | null = null;
+    private readonly ahead: { worker: Worker; key: string | null }[] = [];
     private readonly plans = new Map<string, Turn[]>();
     private followed: Plan = { road: [], turns: [] };
     private readonly settings: Settings;
@@ -151,6 +152,9 @@ class Game {
         }
         this.shown = true;
         this.planAhead = true;
+        // The page is up: the solver's worker starts on the first board's
+        // plan now, not on the first turn, which a hint may follow at once.
+        this.planFrom();
         this.grid.focus();
     }
 
@@ -556,35 +560,106 @@ class Game {
 
     // The next hint is worked out while the player thinks.
     private planFrom(asked = false): void {
-        if ((!this.planAhead && !asked) || this.game.isSolved()) {
+        if ((!this.planAhead && !asked) || this.startingGame || this.game.isSolved()) {
             return;
         }
         const key = this.boardKey();
-        if (this.plans.has(key) || this.pending === key || this.followed.road.includes(key)) {
+        if (!this.known(key) && this.pending !== key && !this.ahead.some((a) => a.key === key)) {
+            this.worker ??= this.solverWorker((key, turns) => this.planned(key, turns));
+            this.pending = key;
+            this.worker.postMessage({ key, size: this.game.size(), numbers: this.game.numbers() });
+        }
+        this.lookAhead();
+        this.showPlanning();
+    }
+
+    // For whoever waits on the page, tests among them: a solver is at work.
+    private showPlanning(): void {
+        if (this.pending !== null || this.ahead.some((a) => a.key !== null)) {
+            document.body.dataset.planning = "";
+        } else {
+            delete document.body.dataset.planning;
+        }
+    }
+
+    private known(key: string): boolean {
+        return this.plans.has(key) || this.followed.road.includes(key);
+    }
+
+    private solverWorker(onPlan: (key: string, turns: Turn[]) => void): Worker {
+        const worker = new Worker(new URL("./worker.js", import.meta.url), { type: "module" });
+        worker.onmessage = (e: MessageEvent<{ key: string; turns: Turn[] }>) => onPlan(e.data.key, e.data.turns);
+        return worker;
+    }
+
+    // A 4 x 4 plan can take the WebAssembly solver longer than a turn's
+    // animation, so once the board's own plan is known, workers of their own
+    // plan the boards one turn away, nearest the frame first: a hint asked
+    // the moment the player's next turn comes to rest finds its plan waiting.
+    // A core is left to the page.
+    private lookAhead(): void {
+        if (!this.planAhead || this.startingGame || this.pending !== null || this.game.size() !== 4 || this.game.isSolved()) {
             return;
         }
-        if (!this.worker) {
-            this.worker = new Worker(new URL("./worker.js", import.meta.url), { type: "module" });
-            this.worker.onmessage = (e: MessageEvent<{ key: string; turns: Turn[] }>) => this.planned(e.data.key, e.data.turns);
+        const waiting = this.boardsOneTurnAway().filter((b) => !this.known(b.key) && !this.ahead.some((a) => a.key === b.key));
+        const workers = Math.min(3, Math.max(1, (navigator.hardwareConcurrency || 2) - 1));
+        while (this.ahead.length < Math.min(workers, waiting.length)) {
+            const slot: { worker: Worker; key: string | null } = { worker: this.solverWorker((key, turns) => {
+                slot.key = null;
+                this.planned(key, turns);
+            }), key: null };
+            this.ahead.push(slot);
         }
-        this.pending = key;
-        this.worker.postMessage({ key, size: this.game.size(), numbers: this.game.numbers() });
+        for (const slot of this.ahead) {
+            const next = slot.key === null ? waiting.shift() : undefined;
+            if (next) {
+                slot.key = next.key;
+                slot.worker.postMessage({ key: next.key, size: 4, numbers: next.numbers });
+            }
+        }
+    }
+
+    private boardsOneTurnAway(): { key: string; numbers: number[] }[] {
+        const n = this.game.size();
+        const row = this.game.frameRow();
+        const col = this.game.frameCol();
+        const frames: Turn[] = [];
+        for (let r = 0; r < n - 1; r++) {
+            for (let c = 0; c < n - 1; c++) {
+                frames.push({ row: r, col: c, cw: false }, { row: r, col: c, cw: true });
+            }
+        }
+        const away = (t: Turn) => Math.max(Math.abs(t.row - row), Math.abs(t.col - col));
+        frames.sort((a, b) => away(a) - away(b));
+        const walker = new this.core.Board();
+        const boards = frames.map((t) => {
+            walker.setFrom(n, this.game.numbers());
+            walker.applyTurn(t);
+            const numbers = walker.numbers();
+            return { key: numbers.join(","), numbers };
+        });
+        walker.delete();
+        return boards;
     }
 
     private planned(key: string, turns: Turn[]): void {
         if (this.pending === key) {
             this.pending = null;
         }
+        // The newest plans are kept: the board's own and those one turn away.
+        this.plans.delete(key);
         this.plans.set(key, turns);
-        while (this.plans.size > 4) {
+        while (this.plans.size > 64) {
             this.plans.delete(this.plans.keys().next().value!);
         }
-        if (this.pending === null && !this.plans.has(this.boardKey())) {
+        if (this.pending === null && !this.known(this.boardKey())) {
             this.planFrom();
         }
         if (this.hintAsked && !this.modal() && key === this.boardKey()) {
             void this.giveHint();
         }
+        this.lookAhead();
+        this.showPlanning();
     }
 
     // ---- Games

@@ -46,7 +46,8 @@ export const test = base.extend<Fixtures, WorkerFixtures>({
             page.on("pageerror", (e) => errors.push(`page error: ${e.message}`));
             page.on("console", (m) => {
                 if (m.type() === "error") {
-                    errors.push(`console error: ${m.text()}`);
+                    const where = m.location().url;
+                    errors.push(`console error: ${m.text()}${where ? ` (${where})` : ""}`);
                 }
             });
             await use(errors);

@@ -167,6 +167,27 @@ test("hints lead to the solved board and the congratulation", async ({ page }) =
     await expect(page.locator("#board")).toBeFocused();
 });
 
+test("on 4 x 4 the boards one turn away are planned ahead: a hint right after a turn plays in the turn's own task", async ({ page }) => {
+    await page.emulateMedia({ reducedMotion: "reduce" });
+    await open(page, `4:${Array.from({ length: 16 }, (_, i) => 16 - i).join(",")}`);
+    const idle = (m: number) => page.locator(`body[data-moves='${m}']:not([data-busy]):not([data-planning])`).waitFor();
+    await key(page, "h");
+    await idle(1);
+    // No worker's answer can come between the two keys: both go in one task.
+    const turnThenHint = (keys: string[]) =>
+        page.evaluate((keys) => {
+            for (const k of [...keys, "h"]) {
+                for (const type of ["keydown", "keyup"]) {
+                    document.dispatchEvent(new KeyboardEvent(type, { key: k, bubbles: true }));
+                }
+            }
+            return Number(document.body.dataset.moves);
+        }, keys);
+    expect(await turnThenHint([","])).toBe(3);
+    await idle(3);
+    expect(await turnThenHint(["ArrowDown", "ArrowRight", "."])).toBe(5);
+});
+
 test("the banner blinks once solved, and the clock stands", async ({ page }) => {
     await stillClock(page);
     await open(page, oneFromSolved);
@@ -290,7 +311,9 @@ test.describe("offline", () => {
     test("after one visit the page loads and plays with the network off", async ({ page, context }) => {
         await open(page, start);
         // The visit is over once the worker has kept the table of texts the
-        // page speaks, which it fetches after the page has started.
+        // page speaks, which it fetches after the page has started, and the
+        // solver's worker has loaded the core for the first board's plan.
+        await page.locator("body:not([data-planning])").waitFor();
         await page.waitForFunction(async () => {
             await navigator.serviceWorker.ready;
             return (await caches.match(new URL("texts-en.json", location.href).href)) !== undefined;
