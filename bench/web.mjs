@@ -116,7 +116,8 @@ try {
     for (const [motion, think] of [["no-preference", 0], ["no-preference", 1000], ["no-preference", 3000], ["reduce", 0], ["reduce", 3000]]) {
         const context = await browser.newContext({ reducedMotion: motion });
         const page = await context.newPage();
-        await page.goto(`${origin}/#4:${Array.from({ length: 16 }, (_, i) => 16 - i).join(",")}`);
+        // A shuffled game, as the 4x4 button deals them (its seed 2027).
+        await page.goto(`${origin}/#4:13,5,15,7,9,14,12,2,11,4,6,1,16,8,10,3`);
         await page.locator("body[data-ready]:not([data-busy])").waitFor();
         let seed = 12345;
         const draw = (n) => ((seed = (seed * 1103515245 + 12345) % 2147483648), Math.floor(seed / 65536) % n);
@@ -149,7 +150,7 @@ try {
         }
         // The game's first turn also waits for the solver's worker to start.
         const later = times.slice(1);
-        const turns = motion === "reduce" ? "no animations" : "animated turns";
+        const turns = motion === "reduce" ? "reduced motion" : "animated turns";
         console.log(`4 x 4 hint asked as a turn comes to rest, ${turns}, ${think / 1000} s to think before the turn: first turn ${ms(times[0])}; then median ${ms(median(later))}, worst ${ms(Math.max(...later))} of ${later.length}`);
         await context.close();
     }

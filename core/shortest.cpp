@@ -192,6 +192,14 @@ const std::vector<std::vector<Tiles>> StepPartitions {
     {{0, 1, 2, 3, 7}, {15, 14, 13, 12, 8}, {4, 5, 6, 9, 10, 11}},
 };
 
+// Four numbers a part, 64 KB a table, built in milliseconds: far weaker,
+// enough to prove boards a few turns from order within a hint's budget.
+// The corner blocks, and the rows (the columns through the symmetries).
+const std::vector<std::vector<Tiles>> SmallStepPartitions {
+    {{0, 1, 4, 5}, {2, 3, 6, 7}, {13, 12, 9, 8}, {15, 14, 11, 10}},
+    {{0, 1, 2, 3}, {4, 5, 6, 7}, {11, 10, 9, 8}, {15, 14, 13, 12}},
+};
+
 struct Estimates {
     std::vector<std::pair<Tiles, std::vector<std::uint8_t>>> Built; // each pattern once
     std::vector<std::vector<Reading>> Steps;
@@ -216,12 +224,12 @@ struct Estimates {
         return tiles;
     }
 
-    Estimates()
+    explicit Estimates(const std::vector<std::vector<Tiles>> &partitions)
     {
         Built.reserve(16); // the readings point into the tables
         const auto maps = SymmetryMaps();
         std::vector<std::vector<Tiles>> seenSteps;
-        for (const auto &partition : StepPartitions) {
+        for (const auto &partition : partitions) {
             for (const auto &map : maps) {
                 std::vector<Reading> parts;
                 std::vector<Tiles> key;
@@ -256,8 +264,14 @@ const Estimates &Tables()
 {
     static std::once_flag once;
     static const Estimates *estimates = nullptr;
-    std::call_once(once, [] { estimates = new Estimates; });
+    std::call_once(once, [] { estimates = new Estimates(StepPartitions); });
     return *estimates;
+}
+
+const Estimates &SmallTables()
+{
+    static const Estimates estimates(SmallStepPartitions);
+    return estimates;
 }
 
 int Parity(const Board &at)
@@ -274,9 +288,9 @@ int Parity(const Board &at)
 class Search
 {
 public:
-    Search(const Board &at, std::int64_t budget)
+    Search(const Estimates &estimates, const Board &at, std::int64_t budget)
         : m_moves(Geometry())
-        , m_estimates(Tables())
+        , m_estimates(estimates)
         , m_at(at)
         , m_budget(budget)
     {
@@ -391,12 +405,10 @@ private:
     std::vector<int> m_path;
 };
 
-} // namespace
-
-std::optional<std::vector<ShortStep>> ShortestFourByFour(const std::array<std::uint8_t, 16> &at, std::int64_t budget,
-                                                          std::int64_t *examined, int longest)
+std::optional<std::vector<ShortStep>> Shortest(const Estimates &estimates, const Board &at, std::int64_t budget,
+                                                std::int64_t *examined, int longest)
 {
-    Search search(at, budget);
+    Search search(estimates, at, budget);
     const std::optional<std::vector<int>> path = search.Run(longest);
     if (examined) {
         *examined = search.Nodes();
@@ -409,6 +421,20 @@ std::optional<std::vector<ShortStep>> ShortestFourByFour(const std::array<std::u
         steps.push_back({move / 2 / 3, move / 2 % 3, move % 2 == 1});
     }
     return steps;
+}
+
+} // namespace
+
+std::optional<std::vector<ShortStep>> ShortestFourByFour(const std::array<std::uint8_t, 16> &at, std::int64_t budget,
+                                                          std::int64_t *examined, int longest)
+{
+    return Shortest(Tables(), at, budget, examined, longest);
+}
+
+std::optional<std::vector<ShortStep>> ShortestFourByFourSmall(const std::array<std::uint8_t, 16> &at,
+                                                               std::int64_t budget, std::int64_t *examined)
+{
+    return Shortest(SmallTables(), at, budget, examined, 1000);
 }
 
 void PrepareShortestFourByFour()

@@ -18,5 +18,10 @@ struct ShortStep {
 // than longest; examined, when given, gets how many were.
 std::optional<std::vector<ShortStep>> ShortestFourByFour(const std::array<std::uint8_t, 16> &at, std::int64_t budget,
                                                           std::int64_t *examined = nullptr, int longest = 1000);
+// The same proof with small tables (256 KB, built in milliseconds, never the
+// 33 MB of the others), which reach only boards a few turns from order
+// within a small budget.
+std::optional<std::vector<ShortStep>> ShortestFourByFourSmall(const std::array<std::uint8_t, 16> &at,
+                                                               std::int64_t budget, std::int64_t *examined = nullptr);
 // Builds the pattern tables now rather than at the first question.
 void PrepareShortestFourByFour();

@@ -1377,6 +1377,11 @@ std::vector<Turn> Solve(const BoardState &s)
     Steps steps;
     if (n == 3) {
         steps = Solve3(at);
+    } else if (n == 4) {
+        // Most boards have a proof of their shortest way within the plan's
+        // own budget, and sooner than the plan; the others get the plan.
+        const auto proven = ShortestFourByFourSmall(FourByFour(at), WorkOf(4));
+        steps = proven ? StepsOf(*proven) : SolveWithPlan(4, at, WorkOf(4), MostSlack);
     } else if (n <= 5) {
         steps = SolveWithPlan(n, at, WorkOf(n), MostSlack);
     } else {

@@ -13,8 +13,10 @@
 // 1, 2, 3, ... row by row; none for a board already in order, and none for
 // a board that is not each of 1 ... N x N once. Where the frame stands does
 // not matter. Any size from 3 to 9: on 3 x 3 always a shortest way; on
-// 4 x 4 and 5 x 5 the shortest found by a search of fixed size, a few tenths
-// of a second; larger boards number by number, in milliseconds. Safe to
+// 4 x 4 a shortest way whenever a search of fixed size proves one (most
+// boards, in milliseconds), otherwise, as on 5 x 5, the shortest found by a
+// search of fixed size, a few tenths of a second; larger boards number by
+// number, in milliseconds. Safe to
 // call from several threads at once; the tables it needs are built on first
 // use.
 std::vector<Turn> Solve(const BoardState &s);

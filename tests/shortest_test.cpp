@@ -176,18 +176,23 @@ TEST(Shortest, FourByFourMatchesAnExhaustiveSearch)
             const std::optional<int> distance = ExhaustiveDistance(NumbersOf(s), std::max(0, turns - Radius));
             ASSERT_TRUE(distance) << FormatBoardText(s);
             EXPECT_EQ(int(shortest->size()), *distance) << FormatBoardText(s);
+            // The plain solver, and so the hints, prove these within their own budget.
+            const std::vector<Turn> plain = Solve(s);
+            EXPECT_TRUE(OrdersIndependently(s, plain)) << FormatBoardText(s);
+            EXPECT_EQ(int(plain.size()), *distance) << FormatBoardText(s);
         }
     }
 }
 
-TEST(Shortest, RandomFourByFourNoLongerThanThePlainSolver)
+TEST(Shortest, PlainSolverProvesMostRandomFourByFour)
 {
     for (std::uint32_t seed = 1; seed <= 4; ++seed) {
         const BoardState s = FromList(4, MakeRandomPermutation(4, 500 + seed));
         const std::optional<std::vector<Turn>> shortest = SolveShortest(s);
         ASSERT_TRUE(shortest);
         EXPECT_TRUE(OrdersIndependently(s, *shortest)) << FormatBoardText(s);
-        EXPECT_LE(shortest->size(), Solve(s).size()) << FormatBoardText(s);
+        // Random boards too are mostly proven within the plain solver's budget.
+        EXPECT_EQ(shortest->size(), Solve(s).size()) << FormatBoardText(s);
         // A budget that lets the search finish proves the same length.
         EXPECT_EQ(SolveWithEffort(s, 1L << 40, 1).size(), shortest->size());
     }
