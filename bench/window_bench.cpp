@@ -131,8 +131,12 @@ void BenchNewGames(TfmMain &window)
 // when the plan from the new board may still be on its way: the time to
 // the first repaint of the hint's own turn. Each player's turn leaves the
 // road of the plan before it, so every hint needs a plan of its own.
-void BenchHintAfterTurn(TfmMain &window)
+// With animations off no animation covers the plan's work. The setting is
+// changed for that run only, not kept.
+void BenchHintAfterTurn(TfmMain &window, bool animations)
 {
+    const GameSettings kept = Settings;
+    Settings.Animations = animations;
     QTest::mouseClick(window.findChild<QToolButton *>("sbtnNormal"), Qt::LeftButton);
     QTest::qWait(1000);
     FirstPaint paint;
@@ -161,7 +165,10 @@ void BenchHintAfterTurn(TfmMain &window)
         waits.push_back(paint.firstPaintMs);
         QTest::qWait(400);
     }
-    Report("4 x 4 hint right after a turn, to its repaint", waits, "ms", 100);
+    Settings = kept;
+    Report(animations ? "4 x 4 hint right after a turn, to its repaint"
+                      : "animations off, 4 x 4 hint right after a turn, to its repaint",
+           waits, "ms", 100);
 }
 
 // The child: the program's own start-up, then one game of each size, then
@@ -257,7 +264,8 @@ int main(int argc, char **argv)
     BenchRotation(window);
     BenchRotationAtOnce(window);
     BenchNewGames(window);
-    BenchHintAfterTurn(window);
+    BenchHintAfterTurn(window, true);
+    BenchHintAfterTurn(window, false);
     window.close();
     BenchProcess();
     return 0;
