@@ -1081,6 +1081,46 @@ Steps StepsOf(const std::vector<ShortStep> &found)
     return steps;
 }
 
+// Where a board's last turns keep to one corner 4 x 4 with everything
+// outside it home, those turns are a 4 x 4 of its own: a proof of that
+// one's shortest way within the plan's budget replaces them when shorter.
+void ProveCornerFourByFour(int n, const Cells &board, Steps &steps, std::int64_t budget)
+{
+    const Geometry &g = GeometryOf(n);
+    for (const int wr : {0, n - 4}) {
+        for (const int wc : {0, n - 4}) {
+            const auto inside = [&](int r, int c) { return r >= wr && r < wr + 4 && c >= wc && c < wc + 4; };
+            std::size_t from = steps.size();
+            while (from > 0 && inside(steps[from - 1].Row, steps[from - 1].Col)
+                   && inside(steps[from - 1].Row + 1, steps[from - 1].Col + 1)) {
+                --from;
+            }
+            if (steps.size() - from < 2) {
+                continue;
+            }
+            Cells at = board;
+            for (std::size_t i = 0; i < from; ++i) {
+                g.Apply(at.data(), 2 * (steps[i].Row * (n - 1) + steps[i].Col) + (steps[i].Clockwise ? 1 : 0));
+            }
+            std::array<std::uint8_t, 16> inner {};
+            for (int r = 0; r < 4; ++r) {
+                for (int c = 0; c < 4; ++c) {
+                    const int home = at[(wr + r) * n + wc + c];
+                    inner[r * 4 + c] = std::uint8_t((home / n - wr) * 4 + home % n - wc);
+                }
+            }
+            const auto proven = ShortestFourByFourSmall(inner, budget);
+            if (proven && proven->size() < steps.size() - from) {
+                steps.resize(from);
+                for (const ShortStep &step : *proven) {
+                    steps.push_back({std::uint8_t(step.Row + wr), std::uint8_t(step.Col + wc), step.Clockwise});
+                }
+                return;
+            }
+        }
+    }
+}
+
 // Runs task(0) ... task(count - 1), on up to threads threads; only more
 // than one starts any thread at all.
 template <typename F> void RunTasks(int count, int threads, F &&task)
@@ -1361,6 +1401,7 @@ std::vector<Turn> SolveWithEffort(const BoardState &s, std::int64_t effort, int 
                 steps = other;
             }
         }
+        ProveCornerFourByFour(n, *at, steps, std::min(effort, WorkOf(4)));
     }
     Shorten(n, steps);
     return TurnsOf(steps);
@@ -1386,6 +1427,9 @@ std::vector<Turn> Solve(const BoardState &s)
         steps = SolveWithPlan(n, at, WorkOf(n), MostSlack);
     } else {
         steps = SolveByGroups(n, at);
+    }
+    if (n >= 5) {
+        ProveCornerFourByFour(n, at, steps, WorkOf(4));
     }
     Shorten(n, steps);
     return TurnsOf(steps);

@@ -16,9 +16,10 @@
 // 4 x 4 a shortest way whenever a search of fixed size proves one (most
 // boards, in milliseconds), otherwise, as on 5 x 5, the shortest found by a
 // search of fixed size, a few tenths of a second; larger boards number by
-// number, in milliseconds. Safe to
-// call from several threads at once; the tables it needs are built on first
-// use.
+// number, in milliseconds. On 5 x 5 and more, last turns that keep to a
+// corner 4 x 4 are replaced by that corner's proven shortest way when one
+// is found within the same fixed size. Safe to call from several threads
+// at once; the tables it needs are built on first use.
 std::vector<Turn> Solve(const BoardState &s);
 
 // A shortest way to order a 3 x 3 or 4 x 4 board, proven: no shorter one
@@ -31,7 +32,8 @@ std::optional<std::vector<Turn>> SolveShortest(const BoardState &s);
 // for any size from 3 to 9. From a million on, a 4 x 4 gets the proven
 // shortest way when the search finishes within the effort, and from about
 // 8 million on, larger boards end with the inner 4 x 4's proven shortest
-// way; the first such question builds the 4 x 4 tables. From about 128
+// way; the first such question builds the 4 x 4 tables. Below that, as in
+// Solve, a last corner 4 x 4 gets small tables' proof, within the effort. From about 128
 // million on, boards of 6 x 6 and more are ordered ring by ring through a
 // beam of partial orderings, which holds up to a few hundred MB. The
 // answer depends on the board and effort alone; threads only shares the

@@ -198,6 +198,33 @@ TEST(Shortest, PlainSolverProvesMostRandomFourByFour)
     }
 }
 
+// A larger board whose numbers are home but in the bottom-right 4 x 4, a
+// few turns from order: the plain solver's last turns, kept to that
+// corner, are its proven shortest way. (Its plans order the top and the
+// left first, so a corner there is no last corner.)
+TEST(Shortest, PlainSolverProvesTheLastCornerOfALargerBoard)
+{
+    for (const int n : {5, 6, 7, 9}) {
+        for (std::uint32_t seed = 1; seed <= 3; ++seed) {
+            const BoardState corner = Scrambled(4, 7, 700 + seed);
+            BoardState s;
+            ResetToOrder(s, n);
+            const int offset = n - 4;
+            for (int r = 0; r < 4; ++r) {
+                for (int c = 0; c < 4; ++c) {
+                    const int home = corner.Board[r][c] - 1;
+                    s.Board[offset + r][offset + c] = (offset + home / 4) * n + offset + home % 4 + 1;
+                }
+            }
+            const std::optional<int> distance = ExhaustiveDistance(NumbersOf(corner), std::max(0, 7 - Radius));
+            ASSERT_TRUE(distance);
+            const std::vector<Turn> turns = Solve(s);
+            EXPECT_TRUE(OrdersIndependently(s, turns)) << FormatBoardText(s);
+            EXPECT_EQ(int(turns.size()), *distance) << FormatBoardText(s);
+        }
+    }
+}
+
 TEST(Effort, OrdersEverySizeAndNeverDependsOnTheThreads)
 {
     // A budget that runs out in every view's search, where the threads'
