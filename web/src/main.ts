@@ -604,10 +604,11 @@ class Game {
         const waiting = this.boardsOneTurnAway().filter((b) => !this.known(b.key) && !this.ahead.some((a) => a.key === b.key));
         const workers = Math.min(3, Math.max(1, (navigator.hardwareConcurrency || 2) - 1));
         while (this.ahead.length < Math.min(workers, waiting.length)) {
-            const slot: { worker: Worker; key: string | null } = { worker: this.solverWorker((key, turns) => {
+            const slot = { key: null } as { worker: Worker; key: string | null };
+            slot.worker = this.solverWorker((key, turns) => {
                 slot.key = null;
                 this.planned(key, turns);
-            }), key: null };
+            });
             this.ahead.push(slot);
         }
         for (const slot of this.ahead) {
