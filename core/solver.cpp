@@ -67,6 +67,7 @@ struct Geometry {
     int Row(int move) const { return move / 2 / (Side - 1); }
     int Col(int move) const { return move / 2 % (Side - 1); }
     Step ToStep(int move) const { return {std::uint8_t(Row(move)), std::uint8_t(Col(move)), move % 2 == 1}; }
+    int Move(int row, int col, bool clockwise) const { return 2 * (row * (Side - 1) + col) + (clockwise ? 1 : 0); }
     // Whether two moves touch no common cell, so that their order does not matter.
     bool Disjoint(int a, int b) const { return std::abs(Row(a) - Row(b)) >= 2 || std::abs(Col(a) - Col(b)) >= 2; }
     void Apply(std::uint8_t *at, int move) const
@@ -976,7 +977,7 @@ bool ShortenOnce(int n, Steps &steps)
                 for (std::size_t j = i; j < steps.size(); ++j) {
                     const int r = steps[j].Row - wr, c = steps[j].Col - wc;
                     if (r >= 0 && r <= 1 && c >= 0 && c <= 1) {
-                        g3.Apply(window.data(), 2 * (r * 2 + c) + (steps[j].Clockwise ? 1 : 0));
+                        g3.Apply(window.data(), g3.Move(r, c, steps[j].Clockwise));
                         inside.push_back(j);
                         const int shorter = int(inside.size()) - Distance3(window.data());
                         if (shorter > saving) {
@@ -1100,7 +1101,7 @@ void ProveCornerFourByFour(int n, const Cells &board, Steps &steps, std::int64_t
             }
             Cells at = board;
             for (std::size_t i = 0; i < from; ++i) {
-                g.Apply(at.data(), 2 * (steps[i].Row * (n - 1) + steps[i].Col) + (steps[i].Clockwise ? 1 : 0));
+                g.Apply(at.data(), g.Move(steps[i].Row, steps[i].Col, steps[i].Clockwise));
             }
             std::array<std::uint8_t, 16> inner {};
             for (int r = 0; r < 4; ++r) {

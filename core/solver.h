@@ -33,11 +33,11 @@ std::optional<std::vector<Turn>> SolveShortest(const BoardState &s);
 // shortest way when the search finishes within the effort, and from about
 // 8 million on, larger boards end with the inner 4 x 4's proven shortest
 // way; the first such question builds the 4 x 4 tables. Below that, as in
-// Solve, a last corner 4 x 4 gets small tables' proof, within the effort. From about 128
-// million on, boards of 6 x 6 and more are ordered ring by ring through a
-// beam of partial orderings, which holds up to a few hundred MB. The
-// answer depends on the board and effort alone; threads only shares the
-// work out, and 1 starts no thread.
+// Solve, a last corner 4 x 4 gets small tables' proof, within the effort.
+// From about 128 million on, boards of 6 x 6 and more are ordered ring by
+// ring through a beam of partial orderings, which holds up to a few
+// hundred MB. The answer depends on the board and effort alone; threads
+// only shares the work out, and 1 starts no thread.
 std::vector<Turn> SolveWithEffort(const BoardState &s, std::int64_t effort, int threads);
 
 // The table behind the 3 x 3 answers, built anew: the least number of turns

@@ -564,7 +564,7 @@ class Game {
             return;
         }
         const key = this.boardKey();
-        if (!this.known(key) && this.pending !== key && !this.ahead.some((a) => a.key === key)) {
+        if (!this.known(key) && !this.onTheWay(key)) {
             this.worker ??= this.solverWorker((key, turns) => this.planned(key, turns));
             this.pending = key;
             this.worker.postMessage({ key, size: this.game.size(), numbers: this.game.numbers() });
@@ -586,6 +586,10 @@ class Game {
         return this.plans.has(key) || this.followed.road.includes(key);
     }
 
+    private onTheWay(key: string): boolean {
+        return this.pending === key || this.ahead.some((a) => a.key === key);
+    }
+
     private solverWorker(onPlan: (key: string, turns: Turn[]) => void): Worker {
         const worker = new Worker(new URL("./worker.js", import.meta.url), { type: "module" });
         worker.onmessage = (e: MessageEvent<{ key: string; turns: Turn[] }>) => onPlan(e.data.key, e.data.turns);
@@ -601,8 +605,11 @@ class Game {
         if (!this.planAhead || this.startingGame || this.pending !== null || this.game.size() !== 4 || this.game.isSolved()) {
             return;
         }
-        const waiting = this.boardsOneTurnAway().filter((b) => !this.known(b.key) && !this.ahead.some((a) => a.key === b.key));
         const workers = Math.min(3, Math.max(1, (navigator.hardwareConcurrency || 2) - 1));
+        if (this.ahead.length === workers && this.ahead.every((a) => a.key !== null)) {
+            return;
+        }
+        const waiting = this.boardsOneTurnAway().filter((b) => !this.known(b.key) && !this.onTheWay(b.key));
         while (this.ahead.length < Math.min(workers, waiting.length)) {
             const slot = { key: null } as { worker: Worker; key: string | null };
             slot.worker = this.solverWorker((key, turns) => {
