@@ -4,10 +4,10 @@
 // read at all gives every default. Writing goes through the page's one
 // storage-failure path, so that a refusal is said once.
 import { Core, GameConduct, SizeRecords, StoredRecords } from "./core.js";
+import { read } from "./storage.js";
 
 const SettingsPrefix = "quillamor.settings.";
 const ResultsPrefix = "quillamor.results.";
-const KeptCountsKey = "quillamor.game.counts";
 
 export type Flag = "animations" | "blinking-banner" | "clock-rests-when-hidden";
 const Flags: Flag[] = ["animations", "blinking-banner", "clock-rests-when-hidden"];
@@ -15,14 +15,6 @@ const FirstSizeKey = "first-game-size";
 
 export function reducedMotion(): boolean {
     return matchMedia("(prefers-reduced-motion: reduce)").matches;
-}
-
-function read(key: string): string | null {
-    try {
-        return localStorage.getItem(key);
-    } catch {
-        return null;
-    }
 }
 
 export class Settings {
@@ -109,17 +101,6 @@ export class BestResults {
         put("solved", String(r.solved));
         return booked;
     }
-}
-
-// Whether the game kept in storage may still set a result: written beside
-// it, so that a reload goes on counting the game as it did. A kept game
-// with no such mark, or another one, came from elsewhere and never counts.
-export function keptGameCounts(): boolean {
-    return read(KeptCountsKey) === "true";
-}
-
-export function keptCountsEntry(counts: boolean): [string, string] {
-    return [KeptCountsKey, String(counts)];
 }
 
 // The player's own day, as the desktop writes it.

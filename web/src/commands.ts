@@ -1,0 +1,76 @@
+// The commands: every one the player can give, as input makes them, and
+// the games the page starts by itself; and the one table that says how
+// each meets a set-up on its way, a turn on its way and an open box.
+// Types and a table only: running them is the game's.
+import type { GameOrigin, SavedGame } from "./core.js";
+
+// Every command the page knows. A press is a point of the page, where a
+// click or a tap landed.
+export type Command =
+    | { kind: "size"; n: number; shuffled: boolean }
+    | { kind: "info" }
+    | { kind: "undo" }
+    | { kind: "redo" }
+    | { kind: "hint" }
+    | { kind: "startOver" }
+    | { kind: "forwardToEnd" }
+    | { kind: "frame"; key: number }
+    | { kind: "turn"; key: number }
+    | { kind: "press"; x: number; y: number; cw: boolean }
+    | { kind: "share" }
+    | { kind: "save" }
+    | { kind: "open" }
+    | { kind: "file"; file: File }
+    | { kind: "link" }
+    | { kind: "copy"; clipboard: DataTransfer }
+    | { kind: "paste"; text: string }
+    | { kind: "settings" }
+    | { kind: "results" };
+
+// Besides the player's commands, the games the page itself starts: a
+// board given whole (a link's, a paste's) and a saved game taken up.
+export type Request =
+    | Command
+    | { kind: "board"; size: number; numbers: number[]; origin: GameOrigin }
+    | { kind: "openGame"; game: SavedGame; name: string | null; origin: GameOrigin };
+
+// How a request meets a set-up on its way, a turn on its way and an open
+// box: it runs, waits until the set-up or the turn is over (the newest
+// new game winning), or is dropped. CHANGES: the game may change, and the
+// step follows.
+export type Meet = "run" | "wait" | "drop";
+interface Rule {
+    setUp: Meet;
+    turn: Meet;
+    box: Meet;
+    changes: boolean;
+}
+const playing: Rule = { setUp: "drop", turn: "drop", box: "drop", changes: true };
+const free: Rule = { setUp: "run", turn: "run", box: "run", changes: false };
+export const Rules: Record<Request["kind"], Rule> = {
+    // A new game in the middle of a rotation would leave the animation's
+    // tiles off their cells; it starts once the rotation is done.
+    size: { setUp: "drop", turn: "wait", box: "run", changes: true },
+    board: { setUp: "drop", turn: "wait", box: "run", changes: true },
+    openGame: { setUp: "wait", turn: "wait", box: "run", changes: true },
+    undo: playing,
+    redo: playing,
+    hint: playing,
+    startOver: playing,
+    forwardToEnd: playing,
+    frame: playing,
+    turn: playing,
+    press: playing,
+    // The turn on its way belongs to the game that is saved.
+    save: { setUp: "drop", turn: "wait", box: "run", changes: false },
+    open: { setUp: "drop", turn: "run", box: "run", changes: false },
+    copy: { setUp: "drop", turn: "run", box: "run", changes: false },
+    paste: { setUp: "drop", turn: "run", box: "drop", changes: false },
+    settings: { setUp: "run", turn: "run", box: "drop", changes: false },
+    results: { setUp: "run", turn: "run", box: "drop", changes: false },
+    info: free,
+    share: free,
+    file: free,
+    link: free,
+};
+

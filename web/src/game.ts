@@ -1,0 +1,444 @@
+// The game's flow over the core, the page's counterpart of the window's
+// handlers: which command may run now (one table, for set-ups, turns and
+// open boxes), each command's work, and one step after every command that
+// changes the game: the board drawn, the game kept, the next hint planned
+// and a request put off during a turn or a set-up run. Set-ups with their
+// reveal and tour, turns with their animation, the clock and the solved
+// game are here; the game's data is Play's, the drawing the view's.
+import { Core, GameOrigin, KeyComma, KeyPeriod, SavedGame } from "./core.js";
+import type { Dialogs, News } from "./dialogs.js";
+import { chooseFile, download, idFromLink, idOf, pastedBoard, readGame, shareLink, showLink } from "./gamefiles.js";
+import { Hints } from "./hints.js";
+import { Request, Rules } from "./commands.js";
+import { Play, TurnKind } from "./play.js";
+import type { BestResults, Settings } from "./settings.js";
+import type { Storage } from "./storage.js";
+import { texts } from "./texts.js";
+import { TilePitch, TileSize, View, frameSentence } from "./view.js";
+
+export interface Parts {
+    view: View;
+    dialogs: Dialogs;
+    storage: Storage;
+    settings: Settings;
+    results: BestResults;
+}
+
+export class Game {
+    private readonly play: Play;
+    private readonly hints: Hints;
+    private readonly view: View;
+    private readonly dialogs: Dialogs;
+    private readonly storage: Storage;
+    private readonly settings: Settings;
+    private readonly results: BestResults;
+    // A set-up (the reveal and the tour) or a turn's animation is on its way.
+    private settingUp = false;
+    private rotating = false;
+    // The page is up: from now on set-ups and turns are animated.
+    private shown = false;
+    // Put off until the set-up or the turn is over: a save, and the newest new game.
+    private saveAfter = false;
+    private after: Request | null = null;
+    private clock: number | undefined;
+    // What the last solved game of this visit improved, for the table to mark.
+    private news: News = { size: 0, moves: false, time: false };
+
+    constructor(
+        private readonly core: Core,
+        parts: Parts,
+    ) {
+        ({ view: this.view, dialogs: this.dialogs, storage: this.storage, settings: this.settings, results: this.results } = parts);
+        this.play = new Play(core);
+        this.hints = new Hints(core, this.play.board, () => this.settingUp, () => void this.run({ kind: "hint" }));
+    }
+
+    // The first game is set up at once, before the page shows: a link's,
+    // the one kept from the last visit, or a new one of the chosen size.
+    async begin(): Promise<void> {
+        this.view.label();
+        this.dialogs.label();
+        const id = idFromLink(this.core);
+        const kept = this.storage.kept();
+        if (kept && (id === null || (id.ok && id.text === idOf(this.core, kept)))) {
+            await this.request({ kind: "openGame", game: kept, name: null, origin: this.storage.keptCounts() ? "shuffled" : "opened" });
+        } else if (id && id.ok) {
+            await this.request({ kind: "board", size: id.size, numbers: id.numbers, origin: "fromId" });
+        } else {
+            if (id && !id.ok) {
+                this.view.tell(texts.badId(id.error));
+            }
+            await this.request({ kind: "size", n: this.settings.firstGameSize(), shuffled: true });
+        }
+        this.shown = true;
+        // The page is up: the solver's worker starts on the first board's
+        // plan now, not on the first turn, which a hint may follow at once.
+        this.hints.start();
+        this.view.focusBoard();
+    }
+
+    // Every command comes through here: true if it was taken (run or put
+    // off), for the browser's own meaning of its event to be held back.
+    run(c: Request): boolean {
+        const rule = Rules[c.kind];
+        const meet = this.settingUp ? rule.setUp : this.rotating ? rule.turn : "run";
+        if (meet === "drop" || (rule.box === "drop" && this.dialogs.open())) {
+            return false;
+        }
+        if (meet === "wait") {
+            if (c.kind === "save") {
+                this.saveAfter = true;
+            } else {
+                this.after = c;
+            }
+        } else {
+            void this.request(c);
+        }
+        return true;
+    }
+
+    // The request's work, then the step if it may have changed the game.
+    private request(c: Request): Promise<void> | void {
+        const done = this.perform(c);
+        if (!Rules[c.kind].changes) {
+            return done;
+        }
+        if (done) {
+            return done.then(() => this.step());
+        }
+        this.step();
+    }
+
+    // After every command that may change the game, once it is at rest.
+    private step(): void {
+        if (this.settingUp || this.rotating) {
+            return;
+        }
+        this.view.draw(this.play.board, this.play.moves, this.play.seconds);
+        this.keep();
+        this.hints.plan();
+        // A save asked for during the turn keeps the game as the turn left it.
+        if (this.saveAfter) {
+            this.saveAfter = false;
+            this.save();
+        }
+        const after = this.after;
+        this.after = null;
+        if (after) {
+            void this.request(after);
+        }
+    }
+
+    private perform(c: Request): Promise<void> | void {
+        const board = this.play.board;
+        switch (c.kind) {
+            case "size":
+                return this.setUp(c.n, c.shuffled ? "shuffled" : "ordered", null);
+            case "board":
+                return this.setUp(c.size, c.origin, c.numbers);
+            case "openGame":
+                return this.openGame(c.game, c.name, c.origin);
+            case "undo":
+                return this.replay(this.play.undo(), TurnKind.Undo);
+            case "redo":
+                return this.replay(this.play.redo(), TurnKind.Redo);
+            case "hint": {
+                // The next turn of a solution, played as the player's own.
+                // Should its plan still be on the way, it plays on arrival,
+                // unless the board has changed or the page is busy by then.
+                const turn = board.isSolved() ? null : this.hints.next();
+                return turn ? this.replay(this.play.frameOn(turn), TurnKind.Hint) : undefined;
+            }
+            case "startOver":
+                // Back to where play began at once; the clock keeps counting the game.
+                if (this.play.history.canUndo()) {
+                    this.play.startOver();
+                    this.view.announce(texts.startOver(frameSentence(board)));
+                    this.hints.moved();
+                }
+                return;
+            case "forwardToEnd":
+                return this.forwardToEnd();
+            case "frame":
+                board.applyKey(c.key);
+                this.view.announce(frameSentence(board));
+                return;
+            case "turn":
+                return this.turn(c.key, TurnKind.Player);
+            case "press": {
+                // A click or a tap turns the block whose centre lies nearest,
+                // as the arrow keys and the turn keys would.
+                const [x, y] = this.view.windowPoint(c.x, c.y);
+                const turn = this.core.turnAtPoint(this.view.left, this.view.top, board.size(), TilePitch, TileSize, x, y, c.cw);
+                if (!turn) {
+                    return;
+                }
+                board.placeFrame(turn.row, turn.col);
+                return this.replay(c.cw ? KeyPeriod : KeyComma, TurnKind.Player);
+            }
+            case "info":
+                return void this.dialogs.showMessage(texts.information_text);
+            case "share":
+                return shareLink().then((line) => this.view.tell(line));
+            case "save":
+                return this.save();
+            case "open":
+                return chooseFile();
+            case "file":
+                return this.fileChosen(c.file);
+            case "link":
+                return this.linkChanged();
+            case "copy":
+                c.clipboard.setData("text/plain", board.picture());
+                this.view.announce(texts.copied);
+                return;
+            case "paste": {
+                // Only a board the game can play starts a game; any other
+                // text is left alone, unsaid.
+                const pasted = pastedBoard(this.core, c.text);
+                if (pasted) {
+                    this.run({ kind: "board", size: pasted.size, numbers: pasted.numbers, origin: "pasted" });
+                }
+                return;
+            }
+            case "settings":
+                return this.dialogs.showSettings();
+            case "results":
+                return this.dialogs.showResults(this.news);
+        }
+    }
+
+    // ---- Turns
+
+    // A turn by KEY with the frame already on its block, the frame shown there first.
+    private replay(key: number | null, kind: TurnKind): Promise<void> | void {
+        if (key === null) {
+            return;
+        }
+        this.view.showFrame(this.play.board);
+        return this.turn(key, kind);
+    }
+
+    // Every turn takes this road, whoever makes it: the rotation, the
+    // count, the animation and the solved check.
+    private async turn(key: number, kind: TurnKind): Promise<void> {
+        const board = this.play.board;
+        this.play.turn(key, kind);
+        if (kind !== TurnKind.Internal) {
+            this.view.showMoves(this.play.moves);
+        }
+        this.hints.moved();
+        // The board after the turn is known before its animation, which gives
+        // the solver a head start on the hint a player may ask for next.
+        if (kind !== TurnKind.Internal) {
+            this.hints.plan();
+        }
+        this.setRotating(true);
+        await this.rotate(key);
+        const cw = key === KeyPeriod;
+        if (kind !== TurnKind.Internal && !board.isSolved()) {
+            const frame = frameSentence(board);
+            const sentence = {
+                [TurnKind.Undo]: () => texts.undone(!cw, frame),
+                [TurnKind.Redo]: () => texts.redone(cw, frame),
+                [TurnKind.Hint]: () => texts.hinted(cw, frame),
+                [TurnKind.Player]: () => texts.rotation(cw, frame),
+                [TurnKind.Internal]: () => "",
+            }[kind]();
+            this.view.announce(sentence);
+        }
+        await this.checkSolved();
+    }
+
+    // Without animation the turn is over within its own event: a key that
+    // follows in the same task finds the game at rest.
+    private async rotate(key: number): Promise<void> {
+        if (this.animated()) {
+            await this.view.animate(this.play.board, key);
+        }
+        this.view.showNumbers(this.play.board.numbers());
+        this.setRotating(false);
+    }
+
+    // Every taken-back turn made again at once, and one solved check for all.
+    private async forwardToEnd(): Promise<void> {
+        if (!this.play.history.canRedo()) {
+            return;
+        }
+        const board = this.play.board;
+        this.play.forwardToEnd();
+        // Drawn before a congratulation comes over it.
+        this.view.draw(board, this.play.moves, this.play.seconds);
+        if (!board.isSolved()) {
+            this.view.announce(texts.forwardToEnd(this.play.moves, frameSentence(board)));
+        }
+        this.hints.moved();
+        await this.checkSolved();
+    }
+
+    private setRotating(on: boolean): void {
+        this.rotating = on;
+        this.showBusy();
+    }
+
+    // For whoever waits on the page, tests among them: a set-up or a turn is on its way.
+    private showBusy(): void {
+        this.view.busy(this.settingUp || this.rotating);
+    }
+
+    // ---- Games
+
+    // A new game of size n: NUMBERS given whole show as a new game's do, and
+    // no tour turns them; with none, a shuffled board is revealed and
+    // toured, and an ordered one shows its numbers with its first turn.
+    private async setUp(n: number, origin: GameOrigin, numbers: number[] | null): Promise<void> {
+        const board = this.play.board;
+        this.settingUp = true;
+        this.showBusy();
+        this.after = null;
+        this.endOldGame();
+        this.play.reset(n, origin);
+        this.view.newBoard(n);
+        this.view.showMoves(0);
+        this.view.showTime(0);
+        this.view.showFrame(board);
+        if (numbers) {
+            board.load(numbers);
+            await this.view.reveal(numbers, this.animated());
+        } else if (origin === "shuffled") {
+            const list = this.core.shuffle(n, Date.now() % 86400000);
+            board.load(list);
+            await this.view.reveal(list, this.animated());
+            for (const key of this.core.tour(n)) {
+                if (key === KeyComma || key === KeyPeriod) {
+                    await this.turn(key, TurnKind.Internal);
+                } else {
+                    board.applyKey(key);
+                    this.view.showFrame(board);
+                }
+            }
+        }
+        this.play.begin();
+        this.settingUp = false;
+        this.showBusy();
+        this.hints.moved();
+        this.startClock();
+        this.view.announce(texts.newGame(n, frameSentence(board)));
+        showLink(this.play.start);
+    }
+
+    // Set-ups and turns are animated once the page is up, as the setting says.
+    private animated(): boolean {
+        return this.shown && this.settings.flag("animations");
+    }
+
+    private endOldGame(): void {
+        clearInterval(this.clock);
+        this.clock = undefined;
+        this.view.stopBlink();
+        this.hints.newGame();
+    }
+
+    private startClock(): void {
+        this.clock = window.setInterval(() => {
+            // A resting clock keeps its second, to go on from it once the page is back.
+            if (document.visibilityState === "hidden" && this.settings.flag("clock-rests-when-hidden")) {
+                return;
+            }
+            this.view.showTime(++this.play.seconds);
+            this.keep();
+        }, 1000);
+    }
+
+    // No reveal: the player has seen this board before, and takes it up at once.
+    private openGame(saved: SavedGame, name: string | null, origin: GameOrigin): void {
+        this.after = null;
+        this.endOldGame();
+        this.play.open(saved, origin);
+        this.view.newBoard(saved.size);
+        this.view.showNumbers(this.play.board.numbers());
+        // A game saved solved stays solved: the clock stands and the banner
+        // blinks, and nobody is congratulated twice.
+        if (saved.solved) {
+            this.view.startBlink(() => this.settings.flag("blinking-banner"));
+        } else {
+            this.startClock();
+        }
+        this.hints.moved();
+        if (name !== null) {
+            this.view.announce(texts.opened(name, saved.size, this.play.moves, frameSentence(this.play.board)));
+        }
+        showLink(this.play.start);
+    }
+
+    private async checkSolved(): Promise<void> {
+        if (!this.play.board.isSolved()) {
+            return;
+        }
+        clearInterval(this.clock);
+        this.clock = undefined;
+        // Already blinking after an earlier solution: keep the rhythm, and
+        // book the game once.
+        let record = "";
+        if (!this.play.solved) {
+            this.play.solved = true;
+            this.view.startBlink(() => this.settings.flag("blinking-banner"));
+            record = this.book();
+        }
+        const solved = texts.solved(this.play.moves);
+        this.view.announce(record ? `${solved} ${record}` : solved);
+        this.keep();
+        await this.dialogs.showMessage(texts.congratulation);
+    }
+
+    // The solved game booked by the core's rules; the sentence of a new record.
+    private book(): string {
+        const n = this.play.board.size();
+        const news = this.results.book(n, this.play.conduct, this.play.moves, this.play.seconds);
+        // A game that counted and improved nothing takes the last one's marks away, as in the window.
+        if (this.play.counts()) {
+            this.news = { size: news.moves || news.time ? n : 0, moves: news.moves, time: news.time };
+        }
+        if (news.moves && news.time) {
+            return texts.newBoth(n);
+        }
+        return news.moves ? texts.newMoves(n) : news.time ? texts.newTime(n) : "";
+    }
+
+    // ---- The game as text
+
+    // Written after every command and every second of the clock.
+    private keep(): void {
+        if (!this.settingUp) {
+            this.storage.keep(this.play.saved(), this.play.counts());
+        }
+    }
+
+    private save(): void {
+        this.view.announce(texts.saved(download(this.core, this.play.saved())));
+    }
+
+    // A file is read and checked whole before anything of the running game changes.
+    private async fileChosen(file: File): Promise<void> {
+        const read = await readGame(this.core, file);
+        if ("reason" in read) {
+            await this.dialogs.showMessage(texts.cannotOpen(file.name, read.reason));
+            return;
+        }
+        this.run({ kind: "openGame", game: read.game, name: file.name, origin: "opened" });
+    }
+
+    private linkChanged(): void {
+        const id = idFromLink(this.core);
+        if (id === null || (id.ok && id.text === this.play.start.text())) {
+            return;
+        }
+        if (!id.ok) {
+            this.view.tell(texts.badId(id.error));
+            showLink(this.play.start);
+            return;
+        }
+        this.view.tell("");
+        this.run({ kind: "board", size: id.size, numbers: id.numbers, origin: "fromId" });
+    }
+}

@@ -1,0 +1,111 @@
+// The game as text outside the page: saved files written and read, the
+// game's ID in the address, the link shared, and boards on the clipboard.
+// Each text is checked whole by the core's readers before a game is made
+// of it.
+import { Board, Core, MaxPlayableSize, MaxSavedGameSize, MinPlayableSize, SavedGame } from "./core.js";
+import { texts, translatedReason } from "./texts.js";
+import { byId } from "./view.js";
+
+// A game's ID read from the address: the board, and its text in the
+// desktop's form; or why it is none.
+export type LinkId = { ok: true; size: number; numbers: number[]; text: string } | { ok: false; error: string };
+
+// The text of the board of SIZE with NUMBERS, as an ID names it.
+function boardText(core: Core, size: number, numbers: number[]): string {
+    const b = new core.Board();
+    b.setFrom(size, numbers);
+    const text = b.text();
+    b.delete();
+    return text;
+}
+
+export function idOf(core: Core, game: SavedGame): string {
+    return boardText(core, game.size, game.start);
+}
+
+// The ID in the address, or null with none.
+export function idFromLink(core: Core): LinkId | null {
+    const raw = location.hash.slice(1);
+    if (raw === "") {
+        return null;
+    }
+    let text: string;
+    try {
+        text = decodeURIComponent(raw);
+    } catch {
+        text = raw;
+    }
+    const parsed = core.parseBoardText(text);
+    if (parsed.error !== undefined) {
+        return { ok: false, error: translatedReason(parsed.reason) };
+    }
+    if (parsed.size < MinPlayableSize || parsed.size > MaxPlayableSize) {
+        return { ok: false, error: texts.unplayableSize(parsed.size) };
+    }
+    return { ok: true, size: parsed.size, numbers: parsed.numbers, text: boardText(core, parsed.size, parsed.numbers) };
+}
+
+// The address names the game that began on START.
+export function showLink(start: Board): void {
+    history.replaceState(null, "", `#${start.text()}`);
+}
+
+// The link copied, or shown where the clipboard is refused: the line to say.
+export async function shareLink(): Promise<string> {
+    const link = location.href;
+    try {
+        await navigator.clipboard.writeText(link);
+        return texts.linkCopied;
+    } catch {
+        return texts.linkNotCopied(link);
+    }
+}
+
+// A board at the end of a pasted text, if it is one the game can play.
+export function pastedBoard(core: Core, text: string): { size: number; numbers: number[] } | null {
+    const pasted = core.parseBoardAtEnd(text);
+    if (pasted.error === undefined && pasted.size >= MinPlayableSize && pasted.size <= MaxPlayableSize) {
+        return pasted;
+    }
+    return null;
+}
+
+// GAME downloaded in the desktop's format; the name it is saved under.
+export function download(core: Core, game: SavedGame): string {
+    const name = texts.saveName(game.size);
+    const blob = new Blob([core.formatSavedGame(game)], { type: "application/x-quillamor" });
+    const a = document.createElement("a");
+    a.href = URL.createObjectURL(blob);
+    a.download = name;
+    a.click();
+    setTimeout(() => URL.revokeObjectURL(a.href), 0);
+    return name;
+}
+
+// The browser's file chooser, for a file to open.
+export function chooseFile(): void {
+    const input = byId<HTMLInputElement>("file");
+    input.value = "";
+    input.click();
+}
+
+// A file read and checked whole: its game, or the reason it has none.
+export async function readGame(core: Core, file: File): Promise<{ game: SavedGame } | { reason: string }> {
+    if (file.size > MaxSavedGameSize) {
+        return { reason: texts.tooLarge };
+    }
+    let text = "";
+    try {
+        text = await file.text();
+    } catch {
+        return { reason: texts.unreadable };
+    }
+    const parsed = core.parseSavedGame(text);
+    if (parsed.error !== undefined) {
+        return { reason: translatedReason(parsed.reason) };
+    }
+    if (parsed.size < MinPlayableSize || parsed.size > MaxPlayableSize) {
+        return { reason: texts.unplayableSize(parsed.size) };
+    }
+    return { game: parsed };
+}
