@@ -7,13 +7,6 @@ import { BestResults, Flag, Settings } from "./settings.js";
 import { texts } from "./texts.js";
 import { byId } from "./view.js";
 
-// What the last solved game of this visit improved, for the table to mark.
-export interface News {
-    size: number;
-    moves: boolean;
-    time: boolean;
-}
-
 const Flags: [string, Flag][] = [
     ["set-animations", "animations"],
     ["set-blinking", "blinking-banner"],
@@ -118,8 +111,9 @@ export class Dialogs {
         this.settingsBox.showModal();
     }
 
-    // NEWS marks the records the last game of this visit set.
-    showResults(news: News): void {
+    // The records the last game of this visit set are marked.
+    showResults(): void {
+        const news = this.results.news;
         const head = byId("results-head");
         head.replaceChildren(
             ...["", texts.fewestMoves, texts.setOn, texts.shortestTime, texts.setOn, texts.gamesSolved].map((text) => {

@@ -6,7 +6,7 @@
 // reveal and tour, turns with their animation, the clock and the solved
 // game are here; the game's data is Play's, the drawing the view's.
 import { Core, GameOrigin, KeyComma, KeyPeriod, SavedGame } from "./core.js";
-import type { Dialogs, News } from "./dialogs.js";
+import type { Dialogs } from "./dialogs.js";
 import { chooseFile, download, idFromLink, idOf, pastedBoard, readGame, shareLink, showLink } from "./gamefiles.js";
 import { Hints } from "./hints.js";
 import { Request, Rules } from "./commands.js";
@@ -16,22 +16,9 @@ import type { Storage } from "./storage.js";
 import { texts } from "./texts.js";
 import { TilePitch, TileSize, View, frameSentence } from "./view.js";
 
-export interface Parts {
-    view: View;
-    dialogs: Dialogs;
-    storage: Storage;
-    settings: Settings;
-    results: BestResults;
-}
-
 export class Game {
     private readonly play: Play;
     private readonly hints: Hints;
-    private readonly view: View;
-    private readonly dialogs: Dialogs;
-    private readonly storage: Storage;
-    private readonly settings: Settings;
-    private readonly results: BestResults;
     // A set-up (the reveal and the tour) or a turn's animation is on its way.
     private settingUp = false;
     private rotating = false;
@@ -41,14 +28,15 @@ export class Game {
     private saveAfter = false;
     private after: Request | null = null;
     private clock: number | undefined;
-    // What the last solved game of this visit improved, for the table to mark.
-    private news: News = { size: 0, moves: false, time: false };
 
     constructor(
         private readonly core: Core,
-        parts: Parts,
+        private readonly view: View,
+        private readonly dialogs: Dialogs,
+        private readonly storage: Storage,
+        private readonly settings: Settings,
+        private readonly results: BestResults,
     ) {
-        ({ view: this.view, dialogs: this.dialogs, storage: this.storage, settings: this.settings, results: this.results } = parts);
         this.play = new Play(core);
         this.hints = new Hints(core, this.play.board, () => this.settingUp, () => void this.run({ kind: "hint" }));
     }
@@ -204,7 +192,7 @@ export class Game {
             case "settings":
                 return this.dialogs.showSettings();
             case "results":
-                return this.dialogs.showResults(this.news);
+                return this.dialogs.showResults();
         }
     }
 
@@ -224,13 +212,11 @@ export class Game {
     private async turn(key: number, kind: TurnKind): Promise<void> {
         const board = this.play.board;
         this.play.turn(key, kind);
-        if (kind !== TurnKind.Internal) {
-            this.view.showMoves(this.play.moves);
-        }
         this.hints.moved();
         // The board after the turn is known before its animation, which gives
         // the solver a head start on the hint a player may ask for next.
         if (kind !== TurnKind.Internal) {
+            this.view.showMoves(this.play.moves);
             this.hints.plan();
         }
         this.setRotating(true);
@@ -333,8 +319,7 @@ export class Game {
     }
 
     private endOldGame(): void {
-        clearInterval(this.clock);
-        this.clock = undefined;
+        this.stopClock();
         this.view.stopBlink();
         this.hints.newGame();
     }
@@ -348,6 +333,11 @@ export class Game {
             this.view.showTime(++this.play.seconds);
             this.keep();
         }, 1000);
+    }
+
+    private stopClock(): void {
+        clearInterval(this.clock);
+        this.clock = undefined;
     }
 
     // No reveal: the player has seen this board before, and takes it up at once.
@@ -375,8 +365,7 @@ export class Game {
         if (!this.play.board.isSolved()) {
             return;
         }
-        clearInterval(this.clock);
-        this.clock = undefined;
+        this.stopClock();
         // Already blinking after an earlier solution: keep the rhythm, and
         // book the game once.
         let record = "";
@@ -395,10 +384,6 @@ export class Game {
     private book(): string {
         const n = this.play.board.size();
         const news = this.results.book(n, this.play.conduct, this.play.moves, this.play.seconds);
-        // A game that counted and improved nothing takes the last one's marks away, as in the window.
-        if (this.play.counts()) {
-            this.news = { size: news.moves || news.time ? n : 0, moves: news.moves, time: news.time };
-        }
         if (news.moves && news.time) {
             return texts.newBoth(n);
         }

@@ -64,7 +64,7 @@ async function main(): Promise<void> {
             }
         },
     });
-    const game = new Game(core, { view, dialogs, storage, settings, results });
+    const game = new Game(core, view, dialogs, storage, settings, results);
     input = new Input((c) => game.run(c), () => dialogs.open());
     await game.begin();
     document.body.dataset.ready = "";

@@ -60,8 +60,17 @@ export class Settings {
     }
 }
 
+// What the last solved game of this visit improved, for the table to mark.
+export interface News {
+    size: number;
+    moves: boolean;
+    time: boolean;
+}
+
 // The best results, read and booked by the core's rules.
 export class BestResults {
+    news: News = { size: 0, moves: false, time: false };
+
     constructor(
         private readonly core: Core,
         private readonly write: (key: string, value: string) => void,
@@ -88,6 +97,8 @@ export class BestResults {
         if (!this.core.countsForRecords(conduct)) {
             return booked;
         }
+        // A game that counted and improved nothing takes the last one's marks away, as in the window.
+        this.news = { size: booked.moves || booked.time ? n : 0, moves: booked.moves, time: booked.time };
         const put = (name: string, value: string) => this.write(`${ResultsPrefix}size-${n}.${name}`, value);
         const r = booked.records;
         if (r.fewestMoves) {
