@@ -45,14 +45,21 @@ interface Rule {
     box: Meet;
     changes: boolean;
 }
+// Turns and the frame's moves: only on a board at rest, with no box open.
 const playing: Rule = { setUp: "drop", turn: "drop", box: "drop", changes: true };
+// A new game in the middle of a rotation would leave the animation's
+// tiles off their cells; it starts once the rotation is done.
+const newGame: Rule = { setUp: "drop", turn: "wait", box: "run", changes: true };
+// Anything but a set-up's board half shown.
+const notSettingUp: Rule = { setUp: "drop", turn: "run", box: "run", changes: false };
+// One box at a time.
+const aBox: Rule = { setUp: "run", turn: "run", box: "drop", changes: false };
 const free: Rule = { setUp: "run", turn: "run", box: "run", changes: false };
 export const Rules: Record<Request["kind"], Rule> = {
-    // A new game in the middle of a rotation would leave the animation's
-    // tiles off their cells; it starts once the rotation is done.
-    size: { setUp: "drop", turn: "wait", box: "run", changes: true },
-    board: { setUp: "drop", turn: "wait", box: "run", changes: true },
-    openGame: { setUp: "wait", turn: "wait", box: "run", changes: true },
+    size: newGame,
+    board: newGame,
+    // A file chosen during a set-up is taken up once it is over.
+    openGame: { ...newGame, setUp: "wait" },
     undo: playing,
     redo: playing,
     hint: playing,
@@ -62,15 +69,14 @@ export const Rules: Record<Request["kind"], Rule> = {
     turn: playing,
     press: playing,
     // The turn on its way belongs to the game that is saved.
-    save: { setUp: "drop", turn: "wait", box: "run", changes: false },
-    open: { setUp: "drop", turn: "run", box: "run", changes: false },
-    copy: { setUp: "drop", turn: "run", box: "run", changes: false },
-    paste: { setUp: "drop", turn: "run", box: "drop", changes: false },
-    settings: { setUp: "run", turn: "run", box: "drop", changes: false },
-    results: { setUp: "run", turn: "run", box: "drop", changes: false },
+    save: { ...notSettingUp, turn: "wait" },
+    open: notSettingUp,
+    copy: notSettingUp,
+    paste: { ...notSettingUp, box: "drop" },
+    settings: aBox,
+    results: aBox,
     info: free,
     share: free,
     file: free,
     link: free,
 };
-

@@ -80,7 +80,21 @@ export class View {
 
     // The page's names in the player's language, over index.html's English.
     label(): void {
-        const label = (id: string, text: string, description: string) => {
+        const buttons: [string, string, string][] = [
+            ["easy", texts.easy, texts.easyDescription],
+            ["normal", texts.normal, texts.normalDescription],
+            ["hard", texts.hard, texts.hardDescription],
+            ["info", texts.information, texts.informationDescription],
+            ["undo", texts.undo, texts.undoDescription],
+            ["redo", texts.redo, texts.redoDescription],
+            ["hint", texts.hint, texts.hintDescription],
+            ["share", texts.share, texts.shareDescription],
+            ["save", texts.save, texts.saveDescription],
+            ["open", texts.open, texts.openDescription],
+            ["show-settings", texts.settings, texts.settingsDescription],
+            ["show-results", texts.bestResults, texts.bestResultsDescription],
+        ];
+        for (const [id, text, description] of buttons) {
             const button = byId<HTMLButtonElement>(id);
             if (button.textContent === "") {
                 button.setAttribute("aria-label", text);
@@ -89,19 +103,7 @@ export class View {
             }
             button.title = description;
             button.setAttribute("aria-description", description);
-        };
-        label("easy", texts.easy, texts.easyDescription);
-        label("normal", texts.normal, texts.normalDescription);
-        label("hard", texts.hard, texts.hardDescription);
-        label("info", texts.information, texts.informationDescription);
-        label("undo", texts.undo, texts.undoDescription);
-        label("redo", texts.redo, texts.redoDescription);
-        label("hint", texts.hint, texts.hintDescription);
-        label("share", texts.share, texts.shareDescription);
-        label("save", texts.save, texts.saveDescription);
-        label("open", texts.open, texts.openDescription);
-        label("show-settings", texts.settings, texts.settingsDescription);
-        label("show-results", texts.bestResults, texts.bestResultsDescription);
+        }
         document.title = texts.title;
         for (const heading of document.querySelectorAll("h1")) {
             heading.textContent = texts.title;
