@@ -85,10 +85,10 @@ public:
     std::uint64_t fingerprint() const
     {
         std::uint64_t folded = m_fingerprint;
-        for (int count : {counts.duringSetUp, counts.duringAnimation, counts.duringBox, counts.congratulations,
-                          counts.deferredGames, counts.deferredCloses, counts.closes, counts.clickTurns,
-                          counts.historyCommands, counts.hints, counts.copies, counts.pastes, counts.saves,
-                          counts.opens, counts.refusedFiles}) {
+        for (int count :
+             {counts.duringSetUp, counts.duringAnimation, counts.duringBox, counts.congratulations,
+              counts.deferredGames, counts.deferredCloses, counts.closes, counts.clickTurns, counts.historyCommands,
+              counts.hints, counts.copies, counts.pastes, counts.saves, counts.opens, counts.refusedFiles}) {
             MixInto(folded, std::uint64_t(count));
         }
         return folded;
@@ -142,10 +142,7 @@ private:
         }
     }
 
-    void mix(std::uint64_t value)
-    {
-        MixInto(m_fingerprint, value);
-    }
+    void mix(std::uint64_t value) { MixInto(m_fingerprint, value); }
 
     // What the model expects the window to do with a command: a run that
     // took another road at any command differs here, even where the board
