@@ -7,7 +7,7 @@
 // game are here; the game's data is Play's, the drawing the view's.
 import { Core, GameOrigin, KeyComma, KeyPeriod, SavedGame } from "./core.js";
 import type { Dialogs } from "./dialogs.js";
-import { chooseFile, download, idFromLink, idOf, pastedBoard, readGame, shareLink, showLink } from "./gamefiles.js";
+import { chooseFile, download, idOf, linked, pastedBoard, readGame, shareLink, showLink } from "./gamefiles.js";
 import { Hints } from "./hints.js";
 import { Request, Rules } from "./commands.js";
 import { Play, TurnKind } from "./play.js";
@@ -46,15 +46,15 @@ export class Game {
     async begin(): Promise<void> {
         this.view.label();
         this.dialogs.label();
-        const id = idFromLink(this.core);
         const kept = this.storage.kept();
-        if (kept && (id === null || (id.ok && id.text === idOf(this.core, kept)))) {
+        const link = linked(this.core, kept && idOf(this.core, kept));
+        if (kept && link === null) {
             await this.request({ kind: "openGame", game: kept, name: null, origin: this.storage.keptCounts() ? "shuffled" : "opened" });
-        } else if (id && id.ok) {
-            await this.request({ kind: "board", size: id.size, numbers: id.numbers, origin: "fromId" });
+        } else if (link && "size" in link) {
+            await this.request({ kind: "board", size: link.size, numbers: link.numbers, origin: "fromId" });
         } else {
-            if (id && !id.ok) {
-                this.view.tell(texts.badId(id.error));
+            if (link) {
+                this.view.tell(texts.badId(link.bad));
             }
             await this.request({ kind: "size", n: this.settings.firstGameSize(), shuffled: true });
         }
@@ -288,6 +288,7 @@ export class Game {
         this.view.showMoves(0);
         this.view.showTime(0);
         this.view.showFrame(board);
+        this.view.unhideFrame();
         if (numbers) {
             board.load(numbers);
             await this.view.reveal(numbers, this.animated());
@@ -414,16 +415,13 @@ export class Game {
     }
 
     private linkChanged(): void {
-        const id = idFromLink(this.core);
-        if (id === null || (id.ok && id.text === this.play.start.text())) {
-            return;
-        }
-        if (!id.ok) {
-            this.view.tell(texts.badId(id.error));
+        const link = linked(this.core, this.play.start.text());
+        if (link && "bad" in link) {
+            this.view.tell(texts.badId(link.bad));
             showLink(this.play.start);
-            return;
+        } else if (link) {
+            this.view.tell("");
+            this.run({ kind: "board", size: link.size, numbers: link.numbers, origin: "fromId" });
         }
-        this.view.tell("");
-        this.run({ kind: "board", size: id.size, numbers: id.numbers, origin: "fromId" });
     }
 }

@@ -6,10 +6,6 @@ import { Board, Core, MaxPlayableSize, MaxSavedGameSize, MinPlayableSize, SavedG
 import { texts, translatedReason } from "./texts.js";
 import { byId } from "./view.js";
 
-// A game's ID read from the address: the board, and its text in the
-// desktop's form; or why it is none.
-export type LinkId = { ok: true; size: number; numbers: number[]; text: string } | { ok: false; error: string };
-
 // The text of the board of SIZE with NUMBERS, as an ID names it.
 function boardText(core: Core, size: number, numbers: number[]): string {
     const b = new core.Board();
@@ -19,12 +15,10 @@ function boardText(core: Core, size: number, numbers: number[]): string {
     return text;
 }
 
-export function idOf(core: Core, game: SavedGame): string {
-    return boardText(core, game.size, game.start);
-}
-
-// The ID in the address, or null with none.
-export function idFromLink(core: Core): LinkId | null {
+// What the address asks for, beside the game that began on CURRENT (an
+// ID): nothing new (no ID, or CURRENT's own), a board to play, or why its
+// ID is none.
+export function linked(core: Core, current: string | null): { size: number; numbers: number[] } | { bad: string } | null {
     const raw = location.hash.slice(1);
     if (raw === "") {
         return null;
@@ -37,12 +31,17 @@ export function idFromLink(core: Core): LinkId | null {
     }
     const parsed = core.parseBoardText(text);
     if (parsed.error !== undefined) {
-        return { ok: false, error: translatedReason(parsed.reason) };
+        return { bad: translatedReason(parsed.reason) };
     }
     if (parsed.size < MinPlayableSize || parsed.size > MaxPlayableSize) {
-        return { ok: false, error: texts.unplayableSize(parsed.size) };
+        return { bad: texts.unplayableSize(parsed.size) };
     }
-    return { ok: true, size: parsed.size, numbers: parsed.numbers, text: boardText(core, parsed.size, parsed.numbers) };
+    return boardText(core, parsed.size, parsed.numbers) === current ? null : parsed;
+}
+
+// The ID of the game that began on START.
+export function idOf(core: Core, game: SavedGame): string {
+    return boardText(core, game.size, game.start);
 }
 
 // The address names the game that began on START.

@@ -192,8 +192,9 @@ export class View {
         this.tiles.forEach((tile, k) => tile.cell.setAttribute("aria-selected", String(selected.has(k + 1))));
     }
 
-    hideFrame(hidden: boolean): void {
-        this.frame.hidden = hidden;
+    // The frame shows from the first set-up on; index.html hides it until then.
+    unhideFrame(): void {
+        this.frame.hidden = false;
     }
 
     private animationStep(board: Board, step: number, key: number): void {
