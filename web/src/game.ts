@@ -14,7 +14,7 @@ import { Play, TurnKind } from "./play.js";
 import type { BestResults, Settings } from "./settings.js";
 import type { Storage } from "./storage.js";
 import { texts } from "./texts.js";
-import { TilePitch, TileSize, View, frameSentence } from "./view.js";
+import { TilePitch, TileSize, View } from "./view.js";
 
 export class Game {
     private readonly play: Play;
@@ -141,7 +141,7 @@ export class Game {
                 // Back to where play began at once; the clock keeps counting the game.
                 if (this.play.history.canUndo()) {
                     this.play.startOver();
-                    this.view.announce(texts.startOver(frameSentence(board)));
+                    this.view.announce(texts.startOver(this.view.frameSentence(board)));
                     this.hints.moved();
                 }
                 return;
@@ -149,7 +149,7 @@ export class Game {
                 return this.forwardToEnd();
             case "frame":
                 board.applyKey(c.key);
-                this.view.announce(frameSentence(board));
+                this.view.announce(this.view.frameSentence(board));
                 return;
             case "turn":
                 return this.turn(c.key, TurnKind.Player);
@@ -223,7 +223,7 @@ export class Game {
         await this.rotate(key);
         const cw = key === KeyPeriod;
         if (kind !== TurnKind.Internal && !board.isSolved()) {
-            const frame = frameSentence(board);
+            const frame = this.view.frameSentence(board);
             const sentence = {
                 [TurnKind.Undo]: () => texts.undone(!cw, frame),
                 [TurnKind.Redo]: () => texts.redone(cw, frame),
@@ -256,7 +256,7 @@ export class Game {
         // Drawn before a congratulation comes over it.
         this.view.draw(board, this.play.moves, this.play.seconds);
         if (!board.isSolved()) {
-            this.view.announce(texts.forwardToEnd(this.play.moves, frameSentence(board)));
+            this.view.announce(texts.forwardToEnd(this.play.moves, this.view.frameSentence(board)));
         }
         this.hints.moved();
         await this.checkSolved();
@@ -310,7 +310,7 @@ export class Game {
         this.showBusy();
         this.hints.moved();
         this.startClock();
-        this.view.announce(texts.newGame(n, frameSentence(board)));
+        this.view.announce(texts.newGame(n, this.view.frameSentence(board)));
         showLink(this.play.start);
     }
 
@@ -357,7 +357,7 @@ export class Game {
         }
         this.hints.moved();
         if (name !== null) {
-            this.view.announce(texts.opened(name, saved.size, this.play.moves, frameSentence(this.play.board)));
+            this.view.announce(texts.opened(name, saved.size, this.play.moves, this.view.frameSentence(this.play.board)));
         }
         showLink(this.play.start);
     }

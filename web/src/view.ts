@@ -52,13 +52,6 @@ function frameCells(board: Board): number[] {
     return [fp, fp + 1, fp + n, fp + n + 1];
 }
 
-// The sentence that names the frame's place and its four numbers.
-export function frameSentence(board: Board): string {
-    const numbers = board.numbers();
-    const under = frameCells(board).map((k) => (numbers[k - 1] === undefined ? texts.blank : String(numbers[k - 1])));
-    return texts.frame(board.frameRow() + 1, board.frameCol() + 1, under.join(texts.listSeparator));
-}
-
 export class View {
     private tiles: Tile[] = [];
     private size = 3;
@@ -136,6 +129,14 @@ export class View {
         this.grid.setAttribute("aria-description", texts.boardDescription(n));
         this.grid.setAttribute("aria-rowcount", String(n));
         this.grid.setAttribute("aria-colcount", String(n));
+    }
+
+    // The sentence that names the frame's place and the four numbers shown
+    // under it: an ordered board's are blank until its first turn.
+    frameSentence(board: Board): string {
+        const numbers = this.numbered ? board.numbers() : [];
+        const under = frameCells(board).map((k) => (numbers[k - 1] === undefined ? texts.blank : String(numbers[k - 1])));
+        return texts.frame(board.frameRow() + 1, board.frameCol() + 1, under.join(texts.listSeparator));
     }
 
     // The board at rest, with its frame, moves and time.
