@@ -1,7 +1,7 @@
 // The commands: every one the player can give, as input makes them, and
-// the games the page starts by itself; and the one table that says how
-// each meets a set-up on its way, a turn on its way and an open box.
-// Types and a table only: running them is the game's.
+// the games the page starts by itself; the one table that says how each
+// meets a set-up on its way, a turn on its way and an open box; and who
+// makes a turn. Types and a table only: running them is the game's.
 import type { GameOrigin, SavedGame } from "./core.js";
 
 // Every command the page knows. A press is a point of the page, where a
@@ -80,3 +80,13 @@ export const Rules: Record<Request["kind"], Rule> = {
     file: free,
     link: free,
 };
+
+// Who makes a turn: the set-up's tour turns uncounted and unrecorded, an
+// undo counts one move back.
+export enum TurnKind {
+    Internal,
+    Player,
+    Undo,
+    Redo,
+    Hint,
+}

@@ -9,8 +9,8 @@ import { Core, GameOrigin, KeyComma, KeyPeriod, SavedGame } from "./core.js";
 import type { Dialogs } from "./dialogs.js";
 import { chooseFile, download, idOf, linked, pastedBoard, readGame, shareLink, showLink } from "./gamefiles.js";
 import { Hints } from "./hints.js";
-import { Request, Rules } from "./commands.js";
-import { Play, TurnKind } from "./play.js";
+import { Request, Rules, TurnKind } from "./commands.js";
+import { Play } from "./play.js";
 import type { BestResults, Settings } from "./settings.js";
 import type { Storage } from "./storage.js";
 import { texts } from "./texts.js";
@@ -221,17 +221,8 @@ export class Game {
         }
         this.setRotating(true);
         await this.rotate(key);
-        const cw = key === KeyPeriod;
         if (kind !== TurnKind.Internal && !board.isSolved()) {
-            const frame = this.view.frameSentence(board);
-            const sentence = {
-                [TurnKind.Undo]: () => texts.undone(!cw, frame),
-                [TurnKind.Redo]: () => texts.redone(cw, frame),
-                [TurnKind.Hint]: () => texts.hinted(cw, frame),
-                [TurnKind.Player]: () => texts.rotation(cw, frame),
-                [TurnKind.Internal]: () => "",
-            }[kind]();
-            this.view.announce(sentence);
+            this.view.announceTurn(board, kind, key === KeyPeriod);
         }
         await this.checkSolved();
     }
@@ -369,26 +360,16 @@ export class Game {
         this.stopClock();
         // Already blinking after an earlier solution: keep the rhythm, and
         // book the game once.
-        let record = "";
+        const n = this.play.board.size();
+        let news = { moves: false, time: false };
         if (!this.play.solved) {
             this.play.solved = true;
             this.view.startBlink(() => this.settings.flag("blinking-banner"));
-            record = this.book();
+            news = this.results.book(n, this.play.conduct, this.play.moves, this.play.seconds);
         }
-        const solved = texts.solved(this.play.moves);
-        this.view.announce(record ? `${solved} ${record}` : solved);
+        this.view.announceSolved(n, this.play.moves, news);
         this.keep();
         await this.dialogs.showMessage(texts.congratulation);
-    }
-
-    // The solved game booked by the core's rules; the sentence of a new record.
-    private book(): string {
-        const n = this.play.board.size();
-        const news = this.results.book(n, this.play.conduct, this.play.moves, this.play.seconds);
-        if (news.moves && news.time) {
-            return texts.newBoth(n);
-        }
-        return news.moves ? texts.newMoves(n) : news.time ? texts.newTime(n) : "";
     }
 
     // ---- The game as text

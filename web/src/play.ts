@@ -3,17 +3,8 @@
 // clock's seconds, how the game has been played (for the records) and
 // whether it has been seen solved. Commands change it; it draws, keeps and
 // plans nothing and knows no page.
+import { TurnKind } from "./commands.js";
 import { Board, Core, GameConduct, GameOrigin, History, KeyComma, KeyPeriod, SavedGame, Turn } from "./core.js";
-
-// Who makes a turn: the set-up's tour turns uncounted and unrecorded, an
-// undo counts one move back.
-export enum TurnKind {
-    Internal,
-    Player,
-    Undo,
-    Redo,
-    Hint,
-}
 
 export class Play {
     // The board as it stands, with its frame.

@@ -4,6 +4,7 @@
 // notice under the board, the buttons' names and the page's busy mark. It
 // draws what it is handed and holds no game.
 import { Board, KeyComma } from "./core.js";
+import { TurnKind } from "./commands.js";
 import { texts } from "./texts.js";
 
 const WindowWidth = 272;
@@ -259,6 +260,26 @@ export class View {
     // One sentence after each command, for a screen reader to speak.
     announce(sentence: string): void {
         this.live.textContent = sentence;
+    }
+
+    // A turn's sentence: KIND says who made it, CW which way the player turned.
+    announceTurn(board: Board, kind: TurnKind, cw: boolean): void {
+        const frame = this.frameSentence(board);
+        const sentence = {
+            [TurnKind.Undo]: () => texts.undone(!cw, frame),
+            [TurnKind.Redo]: () => texts.redone(cw, frame),
+            [TurnKind.Hint]: () => texts.hinted(cw, frame),
+            [TurnKind.Player]: () => texts.rotation(cw, frame),
+            [TurnKind.Internal]: () => "",
+        }[kind]();
+        this.announce(sentence);
+    }
+
+    // The board of size n solved in MOVES, with the records it set.
+    announceSolved(n: number, moves: number, news: { moves: boolean; time: boolean }): void {
+        const record = news.moves && news.time ? texts.newBoth(n) : news.moves ? texts.newMoves(n) : news.time ? texts.newTime(n) : "";
+        const solved = texts.solved(moves);
+        this.announce(record ? `${solved} ${record}` : solved);
     }
 
     // The line under the board: links, sharing and storage.
