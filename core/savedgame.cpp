@@ -216,8 +216,8 @@ SavedGameParse ParseSavedGame(std::string_view text)
     }
     if (LooksLikeUtf16(text)) {
         //: UTF-16 and UTF-8 are the names of the text encodings, as editors show them.
-        return Refused(Wording(
-            QT_TRANSLATE_NOOP("SavedGame", "the file is UTF-16 text; a saved game is read as UTF-8 only")));
+        return Refused(
+            Wording(QT_TRANSLATE_NOOP("SavedGame", "the file is UTF-16 text; a saved game is read as UTF-8 only")));
     }
     if (std::optional<Reason> header = HeaderProblem(text)) {
         return Refused(std::move(*header));

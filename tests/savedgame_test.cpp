@@ -378,7 +378,8 @@ const BadFile BadFileCases[] = {
     {"SolvedTrailingSpace", Replaced(9, "solved no "), "line 9: solved 'no ' is neither yes nor no"},
     {"NulByte", Replaced(9, std::string("solved no\0", 10)), "line 9: solved 'no?' is neither yes nor no"},
     {"TooLarge", Joined(GoodLines) + std::string(MaxSavedGameSize, '#'), "the file is too large for a saved game"},
-    {"Utf16LittleEndian", Utf16(Joined(GoodLines), false, true), "the file is UTF-16 text; a saved game is read as UTF-8 only"},
+    {"Utf16LittleEndian", Utf16(Joined(GoodLines), false, true),
+     "the file is UTF-16 text; a saved game is read as UTF-8 only"},
     {"Utf16BigEndian", Utf16(Joined(GoodLines), true, true), "the file is UTF-16 text"},
     {"Utf16WithoutItsMark", Utf16(Joined(GoodLines), false, false), "the file is UTF-16 text"},
     {"Utf16AsABrowserDecodesIt", "\xEF\xBF\xBD\xEF\xBF\xBD" + Utf16(Joined(GoodLines), false, false),
@@ -423,8 +424,8 @@ TEST(SavedGame, TheClockAndTheHistoryStopWhereTheReaderDoes)
     EXPECT_TRUE(history.Record({1, 1, Ccw}));
     EXPECT_FALSE(history.CanRecord());
 
-    const SavedGame game {{3, {1, 2, 3, 4, 5, 6, 7, 8, 9}}, history.Turns(), history.Played(),
-                          std::int32_t(history.Played()), NextSecond(MostSeconds), false};
+    const SavedGame game {{3, {1, 2, 3, 4, 5, 6, 7, 8, 9}}, history.Turns(),         history.Played(),
+                          std::int32_t(history.Played()),   NextSecond(MostSeconds), false};
     const SavedGame read = RoundTrip(game);
     EXPECT_EQ(read.Turns.size(), MostTurns);
     EXPECT_EQ(read.Seconds, MostSeconds);
@@ -440,13 +441,25 @@ TEST(SavedGame, QuotesRawAndDecodedBytesAlike)
         std::string text;
         std::string shown;
     } cases[] = {
-        {"two bytes of no character", "\xFF\xFE" "boo", "??boo"},
-        {"the same as a browser decodes them", "\xEF\xBF\xBD\xEF\xBF\xBD" "boo", "??boo"},
+        {"two bytes of no character",
+         "\xFF\xFE"
+         "boo",
+         "??boo"},
+        {"the same as a browser decodes them",
+         "\xEF\xBF\xBD\xEF\xBF\xBD"
+         "boo",
+         "??boo"},
         {"a letter of two bytes", "gr\xC3\xBCn", "gr?n"},
         {"a sign of four bytes", "\xF0\x9F\x98\x80!", "?!"},
-        {"a character cut short", "\xE2\x82" "x", "?x"},
+        {"a character cut short",
+         "\xE2\x82"
+         "x",
+         "?x"},
         {"a surrogate, three bytes of none", "\xED\xA0\x80", "???"},
-        {"a C1 control", "\xC2\x9B" "31m", "?31m"},
+        {"a C1 control",
+         "\xC2\x9B"
+         "31m",
+         "?31m"},
         {"tabs and NUL", std::string("a\tb\0c", 5), "a?b?c"},
         {"twenty characters", "\xC3\xBC" + std::string(19, 'x'), "?" + std::string(19, 'x')},
         {"more than twenty", "\xC3\xBC" + std::string(20, 'x'), "?" + std::string(19, 'x') + "..."},
@@ -468,8 +481,8 @@ TEST(SavedGame, TooLargeIsSaidAlikeBeforeAndAfterReading)
     const std::optional<Reason> bySize = SavedGameSizeProblem(text.size());
     ASSERT_TRUE(bySize);
     EXPECT_EQ(English(*bySize), ParseSavedGame(text).Error);
-    EXPECT_EQ(English(*bySize), "the file is too large for a saved game (" + std::to_string(text.size())
-                                    + " bytes, at most 16777216)");
+    EXPECT_EQ(English(*bySize),
+              "the file is too large for a saved game (" + std::to_string(text.size()) + " bytes, at most 16777216)");
 }
 
 // English says a count of one in the singular; the other languages take

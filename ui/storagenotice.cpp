@@ -31,9 +31,9 @@ void TellOnce(QWidget *window, const char *told, const QString &text)
 
 void TellSettingsNotKept(QWidget *window, const QString &path)
 {
-    TellOnce(window, "toldSettingsNotKept",
-             StorageNotice::tr("The settings cannot be written to %1; the changes last until the game closes.")
-                 .arg(path));
+    TellOnce(
+        window, "toldSettingsNotKept",
+        StorageNotice::tr("The settings cannot be written to %1; the changes last until the game closes.").arg(path));
 }
 
 void TellResultsNotKept(QWidget *window, const QString &path)

@@ -286,7 +286,8 @@ TEST_F(GameFiles, ABadFileIsRefusedAndLeavesTheGameAsItWas)
     }
     // And the good one, to be sure the table fails for its faults alone,
     // also as an editor that marks its UTF-8 writes it.
-    for (const QByteArray &bytes : {good, "\xEF\xBB\xBF" + good, "\xEF\xBB\xBF" + QByteArray(good).replace("\n", "\r\n")}) {
+    for (const QByteArray &bytes :
+         {good, "\xEF\xBB\xBF" + good, "\xEF\xBB\xBF" + QByteArray(good).replace("\n", "\r\n")}) {
         click("sbtnEasy");
         write("good.quillamor", bytes);
         open("good.quillamor");
@@ -326,8 +327,9 @@ TEST_F(GameFiles, TheClockAndTheTurnsStopWhereTheFileDoes)
     ASSERT_EQ(boxes.seen.size(), 2u);
     for (const SeenBox &box : boxes.seen) {
         EXPECT_EQ(box.icon, QMessageBox::Warning);
-        EXPECT_EQ(box.text, "The turn is not made: the game has made 1000000 turns, the most a game keeps; undo a "
-                            "turn or start a new game.");
+        EXPECT_EQ(box.text,
+                  "The turn is not made: the game has made 1000000 turns, the most a game keeps; undo a "
+                  "turn or start a new game.");
     }
     State expected = before;
     expected.framePos = 5; // the click moved the frame to its block

@@ -432,9 +432,10 @@ TEST_F(SettingsTest, ResultsThatCannotBeKeptShowForTheRunAndAreToldOnce)
     ASSERT_EQ(boxes.seen.size(), 2u);
     EXPECT_EQ(boxes.seen[0].text, TfmMain::CongratulationText());
     EXPECT_EQ(boxes.seen[1].icon, QMessageBox::Warning);
-    EXPECT_EQ(boxes.seen[1].text, QString("The best results cannot be written to %1; those of this run are shown "
-                                          "until the game closes.")
-                                      .arg(BestResultsFileName()));
+    EXPECT_EQ(boxes.seen[1].text,
+              QString("The best results cannot be written to %1; those of this run are shown "
+                      "until the game closes.")
+                  .arg(BestResultsFileName()));
     click("sbtnEasy");
     solveByHand();
     EXPECT_EQ(boxes.seen.size(), 3u) << "told once";
@@ -490,8 +491,9 @@ TEST_F(SettingsTest, PipesWhereFilesAreKeptAreNeverWaitedOn)
     QTest::qWait(20);
     expectFreshGame(3);
     ASSERT_EQ(boxes.seen.size(), 1u);
-    EXPECT_EQ(boxes.seen[0].text, "The kept game cannot be read (it is not a plain file but a pipe, a device or a "
-                                  "socket); it is set aside as kept-game.unreadable.quillamor, and a new game starts.");
+    EXPECT_EQ(boxes.seen[0].text,
+              "The kept game cannot be read (it is not a plain file but a pipe, a device or a "
+              "socket); it is set aside as kept-game.unreadable.quillamor, and a new game starts.");
     const QFileInfo aside(QFileInfo(KeptGamePath()).absolutePath() + "/kept-game.unreadable.quillamor");
     EXPECT_TRUE(aside.exists() && !aside.isFile());
     EXPECT_FALSE(QFileInfo::exists(KeptGamePath()));
