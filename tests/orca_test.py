@@ -15,33 +15,23 @@ import subprocess
 import sys
 import time
 
+import orcalog
 from checklist import check, failures
 
 LOG, WINDOW = sys.argv[1], sys.argv[2]
 GERMAN = sys.argv[3:] == ["de"]
-SPOKEN = re.compile(r" - SPEECH OUTPUT: '(.*?)' ?\{", re.S)
 SELECTION = re.compile(r"(?:Selection at row|Auswahl in Zeile) (\d), (?:column|Spalte) (\d): (\w+), (\w+), (\w+), (\w+)\.$")
 ERRORS = ["bad content sent to speak", "AttributeError", "Could not process", "Traceback"]
 
 
 def utterances():
-    with open(LOG, encoding="utf-8", errors="replace") as log:
-        text = log.read()
-    # Orca indents the continuation lines of a timestamped entry.
-    return [re.sub(r"\n {18}", "\n", match.group(1)) for match in SPOKEN.finditer(text)]
+    return orcalog.utterances(LOG)
 
 
 def wait_for(predicate, seconds=30):
-    """Polls the debug file until predicate holds and returns what Orca said,
-    or None once the seconds have passed; a slow machine is only slower."""
-    end = time.monotonic() + seconds
-    while True:
-        said = utterances()
-        if predicate(said):
-            return said
-        if time.monotonic() > end:
-            return None
-        time.sleep(0.1)
+    """What Orca has said once predicate holds of it, or None once the
+    seconds have passed; a slow machine is only slower."""
+    return orcalog.wait_for(utterances, predicate, seconds)
 
 
 heard_from = 0  # utterances before this index belong to earlier steps

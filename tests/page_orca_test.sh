@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# The page as a blind player hears it with Debian's own screen reader and
+# browser, in a world of its own: a fresh X server with openbox, a private
+# D-Bus session with its own AT-SPI bus, Orca as tests/orca_test.sh starts
+# it, the built page from a private server, and Debian's chromium with a
+# profile of its own and its accessibility on (headless chromium has no
+# accessibility bus). tests/page_orca_test.py plays with real key presses
+# and reads what Orca says from its debug file.
+#   page_orca_test.sh WEBDIR: the built page (build/web)
+set -u
+root=$(cd "$1" && pwd)
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=lib.sh
+source "$here/lib.sh"
+if [ -z "${QUILLAMOR_IN_SESSION:-}" ]; then
+    start_xvfb 1024x768
+    QUILLAMOR_IN_SESSION=1 dbus-run-session -- "$0" "$@"
+    status=$?
+    stop_started
+    exit "$status"
+fi
+unset WAYLAND_DISPLAY
+work=$(mktemp -d)
+private_home "$work"
+orca=
+trap '[ -z "$orca" ] || end_within "$orca" 5; stop_started; rm -rf "$work"' EXIT
+
+start_orca "$work"
+
+node "$here/../web/serve.mjs" "$root" 0 >"$work/server.out" &
+pids+=($!)
+within 30 test -s "$work/server.out" || fail "the page's server did not start"
+origin=$(head -n 1 "$work/server.out")
+
+# The player's first visit: a profile of its own, no first-run pages, the
+# page's texts in English. Chromium refuses its sandbox to root.
+sandbox=()
+[ "$(id -u)" -ne 0 ] || sandbox=(--no-sandbox)
+/usr/bin/chromium "${sandbox[@]}" --user-data-dir="$work/chromium" --force-renderer-accessibility \
+    --no-first-run --no-default-browser-check --password-store=basic --disable-background-networking \
+    --disable-component-update --disable-sync --lang=en-US --window-position=0,0 --window-size=1000,740 \
+    "${origin%/}/#3:7,1,9,4,2,5,8,3,6" >"$work/chromium.out" 2>&1 &
+pids+=($!)
+window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Quillamor - Chromium$' | head -n 1)
+[ -n "$window" ] || fail "no window: $(tail -n 5 "$work/chromium.out")"
+xdotool windowactivate --sync "$window"
+/usr/bin/python3 "$here/page_orca_test.py" "$log" "$window"
+status=$?
+[ "$status" -eq 0 ] || {
+    echo "--- Orca's debug file: $log" >&2
+    grep -n "SPEECH OUTPUT\|Changing locusOfFocus\|ERROR\|Traceback" "$log" | tail -n 80 >&2
+}
+exit "$status"
