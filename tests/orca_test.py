@@ -141,6 +141,8 @@ heard_from = utterances().index("Screen reader on.") + 1  # orca_test.sh waited 
 if GERMAN:
     SATZ = r"Auswahl in Zeile %d, Spalte %d: ({0}), ({0}), ({0}), ({0})\.".format(N)
     now = numbers(hear("start-up", [r"Quillamor frame\.", r"3×3-Spiel\. " + SATZ % (1, 1)])[-1])[1]
+    key("ctrl+z")
+    hear("Ctrl+Z with nothing to undo", [r"left control ", r"Nichts zum Zurücknehmen\."])
     key("Right")
     now = follows("Right", [SATZ % (1, 2)], now, moved_right)
     key("period")
@@ -149,6 +151,12 @@ if GERMAN:
     hear("Alt+4", [r"left alt ", r"Neues 4×4-Spiel\. " + SATZ % (1, 1)])
     sys.exit(1 if failures else 0)
 now = numbers(hear("start-up", [r"Quillamor frame\.", r"3 by 3 game\. " + SENTENCE % (1, 1)])[-1])[1]
+
+# Refused: the player hears why.
+key("ctrl+z")
+hear("Ctrl+Z with nothing to undo", [r"left control ", r"Nothing to undo\."])
+key("ctrl+y")
+hear("Ctrl+Y with nothing to redo", [r"left control ", r"Nothing to redo\."])
 
 key("Right")
 now = follows("Right", [SENTENCE % (1, 2)], now, moved_right)
@@ -183,6 +191,8 @@ hear("comma, the solving turn",
 key("Return", to_the_game=False)
 hear("Return, the congratulation closed",
      [r"return ", r"Quillamor frame\.", r"3 by 3 game\. Selection at row 1, column 1: 1, 2, 4, 5\."])
+key("h")
+hear("H on the solved board", [r"h ", r"The board is already solved\."])
 
 # Keys faster than Orca asks for each sentence: each is heard with its own.
 xdotool("key", "--delay", "1", "Right", "Down", "Left", "Up")

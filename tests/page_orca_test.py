@@ -142,7 +142,7 @@ dialog("Return on the information button", "Return", RULES, "push button | OK")
 
 # Hints to the end: the congratulation says what the solving turn's sentence
 # says, which the focus's move into it would cut short.
-hint = re.compile(SENTENCE.format(r"\d", r"\d"))
+hint = re.compile(r"Last command Hint: turned (?:counter-)?clockwise\. Selection at row \d, column \d: \d+, \d+, \d+, \d+\.")
 for count in range(1, 31):
     start, offset = heard_from, len(debug_text())
     congratulated = focus_moved("push button | OK", offset)
