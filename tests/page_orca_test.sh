@@ -41,8 +41,13 @@ sandbox=()
     --disable-component-update --disable-sync --lang=en-US --window-position=0,0 --window-size=1000,740 \
     "${origin%/}/#3:7,1,9,4,2,5,8,3,6" >"$work/chromium.out" 2>&1 &
 pids+=($!)
-window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Quillamor - Chromium$' | head -n 1)
-[ -n "$window" ] || fail "no window: $(tail -n 5 "$work/chromium.out")"
+# Asked again until it answers: a search that meets one of the windows
+# chromium makes and drops while it starts fails with an X error.
+page_window() {
+    window=$(xdotool search --onlyvisible --name '^Quillamor - Chromium$' 2>/dev/null | head -n 1)
+    [ -n "$window" ]
+}
+within 60 page_window || fail "no window: $(tail -n 5 "$work/chromium.out")"
 xdotool windowactivate --sync "$window"
 /usr/bin/python3 "$here/page_orca_test.py" "$log" "$window"
 status=$?
