@@ -33,10 +33,9 @@ within 30 test -s "$work/server.out" || fail "the page's server did not start"
 origin=$(head -n 1 "$work/server.out")
 
 # The player's first visit: a profile of its own, no first-run pages, the
-# page's texts in English. Chromium refuses its sandbox to root.
-sandbox=()
-[ "$(id -u)" -ne 0 ] || sandbox=(--no-sandbox)
-/usr/bin/chromium "${sandbox[@]}" --user-data-dir="$work/chromium" --force-renderer-accessibility \
+# page's texts in English. No sandbox, as in the Playwright tests: root,
+# and many a container, cannot have one.
+/usr/bin/chromium --no-sandbox --user-data-dir="$work/chromium" --force-renderer-accessibility \
     --no-first-run --no-default-browser-check --password-store=basic --disable-background-networking \
     --disable-component-update --disable-sync --lang=en-US --window-position=0,0 --window-size=1000,740 \
     "${origin%/}/#3:7,1,9,4,2,5,8,3,6" >"$work/chromium.out" 2>&1 &
