@@ -112,9 +112,9 @@ hear("start-up", [r"Board\.", r"Focus mode"])
 hear("start-up's sentence", [r"Last command New 3 by 3 game\. " + SENTENCE.format(1, 1)[len("Last command "):]])
 
 # Refused, each time with why: Orca would drop a sentence the same as the last.
-for time in ("", " again"):
+for repeat in ("", " again"):
     key("ctrl+z")
-    hear("Ctrl+Z with nothing to undo" + time, [r"Last command Nothing to undo\."], fatal=False)
+    hear("Ctrl+Z with nothing to undo" + repeat, [r"Last command Nothing to undo\."], fatal=False)
 key("ctrl+y")
 hear("Ctrl+Y with nothing to redo", [r"Last command Nothing to redo\."], fatal=False)
 
@@ -154,6 +154,9 @@ for count in range(1, 31):
                start, offset)
         break
     hear("hint %d" % count, [hint.pattern])
+else:
+    check(False, "30 hints solve the board")
+    sys.exit(1)
 key("h")
 hear("H on the solved board", [r"Last command The board is already solved\."], fatal=False)
 
