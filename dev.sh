@@ -116,6 +116,7 @@ test_web() {
     fi
     (cd web && npx playwright test)
     tests/page_orca_test.sh build/web
+    tests/page_orca_test.sh build/web de
 }
 
 run_tests() {

@@ -8,7 +8,10 @@ A dialog's step ends when Orca has handled the focus's move into the
 dialog, which its debug file shows, whether it spoke or not: a dialog
 opened in silence fails at once, and every dialog is tried before the test
 ends. Run by page_orca_test.sh in its own X server, D-Bus session and
-AT-SPI bus; the arguments are Orca's debug file and chromium's X window."""
+AT-SPI bus; the arguments are Orca's debug file and chromium's X window,
+and "de" when the page speaks German: then a short game checks a refusal
+and a dialog after a move in the language, while Orca's own words stay
+Orca's."""
 
 import re
 import subprocess
@@ -18,6 +21,7 @@ import orcalog
 from checklist import check, failures
 
 LOG, WINDOW = sys.argv[1], sys.argv[2]
+GERMAN = sys.argv[3:] == ["de"]
 SENTENCE = r"Last command (?:Hint: turned (?:counter-)?clockwise\. |Turned (?:counter-)?clockwise\. )?" \
            r"Selection at row {}, column {}: \d+, \d+, \d+, \d+\."
 RULES = [r"Quillamor dialog Quillamor - v1\.1 Use the arrows .*", r"OK push button\."]
@@ -107,6 +111,20 @@ def dialog(what, keys, expected, control):
     key(keys)
     opened(what, expected, control, start, offset)
 
+
+if GERMAN:
+    hear("start-up", [r"Spielfeld\.", r"Focus mode"])
+    key("ctrl+z")
+    hear("Ctrl+Z with nothing to undo", [r"Letzter Befehl Nichts zum Zurücknehmen\."], fatal=False)
+    key("Down")
+    hear("Down", [r"Letzter Befehl Auswahl in Zeile 2, Spalte 1: \d+, \d+, \d+, \d+\."])
+    start, offset = heard_from, len(debug_text())
+    key("F1")
+    handled = focus_moved("push button | OK", offset)
+    orcalog.wait_for(debug_text, handled)
+    check(in_order([r"Quillamor dialog Quillamor - v1\.1 (?!Use the arrows).+", r"OK push button\."], start) is not None,
+          "F1 after a move: Orca says %s" % said()[start:])
+    sys.exit(1 if failures else 0)
 
 hear("start-up", [r"Board\.", r"Focus mode"])
 hear("start-up's sentence", [r"Last command New 3 by 3 game\. " + SENTENCE.format(1, 1)[len("Last command "):]])
