@@ -2,10 +2,54 @@
 // and the best results, each a modal dialog, with their names in the
 // player's language. Keys pressed in an open box stay in it; once a box
 // closes, the page gets the keys back through the callback it gives.
+//
+// The boxes are modal to the player, yet shown with show() and not
+// showModal(). showModal() takes the rest of the page out of the
+// accessibility tree in the moment the focus moves into the dialog, and
+// Orca, whose place in the page is the element that had the focus (the
+// board after any move of the selection, a button once pressed), finds
+// that place gone and follows the focus into the dialog without a word.
+// Shown this way the page stays in the tree, the dialog says it is modal
+// (aria-modal), and Orca speaks its role, name and text, then the control
+// with the focus. The page keeps it modal itself: a backdrop takes the
+// clicks outside, Tab goes round inside the dialog, and Escape closes it.
 import { MaxPlayableSize, MinPlayableSize } from "./core.js";
 import { BestResults, Flag, Settings } from "./settings.js";
 import { texts } from "./texts.js";
 import { byId } from "./view.js";
+
+const backdrop = byId<HTMLElement>("backdrop");
+
+function openDialog(dialog: HTMLDialogElement): void {
+    backdrop.hidden = false;
+    dialog.show();
+}
+
+// The keys a modal dialog has of itself, and the backdrop gone with the
+// last dialog.
+function keepModal(dialog: HTMLDialogElement): void {
+    dialog.addEventListener("keydown", (e) => {
+        if (!dialog.open) {
+            return;
+        }
+        if (e.key === "Escape") {
+            e.preventDefault();
+            dialog.close();
+        } else if (e.key === "Tab") {
+            const stops = [...dialog.querySelectorAll<HTMLElement>("button, input, select, textarea, a[href], [tabindex]")].filter(
+                (element) => element.tabIndex >= 0 && !element.matches(":disabled") && element.getClientRects().length > 0,
+            );
+            const edge = e.shiftKey ? stops[0] : stops[stops.length - 1];
+            if (edge === undefined || document.activeElement === edge) {
+                e.preventDefault();
+                (e.shiftKey ? stops[stops.length - 1] : stops[0])?.focus();
+            }
+        }
+    });
+    dialog.addEventListener("close", () => {
+        backdrop.hidden = document.querySelector("dialog[open]") === null;
+    });
+}
 
 const Flags: [string, Flag][] = [
     ["set-animations", "animations"],
@@ -32,6 +76,7 @@ export class Dialogs {
         private readonly on: Callbacks,
     ) {
         for (const dialog of [this.message, this.settingsBox, this.resultsBox]) {
+            keepModal(dialog);
             // Only while open: a dialog just closed can keep the focus until the
             // next frame, and the game's next key must reach the game.
             dialog.addEventListener("keydown", (e) => {
@@ -41,7 +86,7 @@ export class Dialogs {
             });
         }
         for (const dialog of [this.settingsBox, this.resultsBox]) {
-            dialog.addEventListener("close", () => this.on.closed());
+            dialog.addEventListener("close", () => this.backToBoard());
         }
         for (const [id, flag] of Flags) {
             const box = byId<HTMLInputElement>(id);
@@ -77,26 +122,37 @@ export class Dialogs {
         return this.message.open || this.settingsBox.open || this.resultsBox.open;
     }
 
+    // A dialog's close comes a task after it is closed, when another may
+    // have opened meanwhile: that one keeps the focus.
+    private backToBoard(): void {
+        if (!this.open()) {
+            this.on.closed();
+        }
+    }
+
     // The window's message box: plain text, closed with its button or
-    // Escape. Asked again while it is open, it stays as it is.
-    showMessage(text: string): Promise<void> {
+    // Escape. Asked again while it is open, it stays as it is. A screen
+    // reader hears the sentence SAID, if any, with the text, first: the
+    // focus's move into the box drops what was still to be spoken.
+    showMessage(text: string, said = ""): Promise<void> {
         if (this.messageOpen) {
             return this.messageOpen;
         }
         byId("message-text").textContent = text;
+        byId("message-said").textContent = said;
         this.on.opening();
         this.messageOpen = new Promise((resolve) => {
             this.message.addEventListener(
                 "close",
                 () => {
                     this.messageOpen = null;
-                    this.on.closed();
+                    this.backToBoard();
                     resolve();
                 },
                 { once: true },
             );
         });
-        this.message.showModal();
+        openDialog(this.message);
         byId("ok").focus();
         return this.messageOpen;
     }
@@ -108,7 +164,7 @@ export class Dialogs {
         }
         byId<HTMLSelectElement>("set-size").value = String(this.settings.firstGameSize());
         this.on.opening();
-        this.settingsBox.showModal();
+        openDialog(this.settingsBox);
     }
 
     // The records the last game of this visit set are marked.
@@ -163,6 +219,6 @@ export class Dialogs {
             body.append(row);
         }
         this.on.opening();
-        this.resultsBox.showModal();
+        openDialog(this.resultsBox);
     }
 }

@@ -127,26 +127,29 @@ export class Game {
             case "openGame":
                 return this.openGame(c.game, c.name, c.origin);
             case "undo":
-                return this.replay(this.play.undo(), TurnKind.Undo);
+                return this.refused(this.play.history.canUndo(), texts.nothingToUndo) ? undefined : this.replay(this.play.undo(), TurnKind.Undo);
             case "redo":
-                return this.replay(this.play.redo(), TurnKind.Redo);
+                return this.refused(this.play.history.canRedo(), texts.nothingToRedo) ? undefined : this.replay(this.play.redo(), TurnKind.Redo);
             case "hint": {
                 // The next turn of a solution, played as the player's own.
                 // Should its plan still be on the way, it plays on arrival,
                 // unless the board has changed or the page is busy by then.
-                const turn = board.isSolved() ? null : this.hints.next();
+                if (this.refused(!board.isSolved(), texts.alreadySolved)) {
+                    return;
+                }
+                const turn = this.hints.next();
                 return turn ? this.replay(this.play.frameOn(turn), TurnKind.Hint) : undefined;
             }
             case "startOver":
                 // Back to where play began at once; the clock keeps counting the game.
-                if (this.play.history.canUndo()) {
+                if (!this.refused(this.play.history.canUndo(), texts.nothingToUndo)) {
                     this.play.startOver();
                     this.view.announce(texts.startOver(this.view.frameSentence(board)));
                     this.hints.moved();
                 }
                 return;
             case "forwardToEnd":
-                return this.forwardToEnd();
+                return this.refused(this.play.history.canRedo(), texts.nothingToRedo) ? undefined : this.forwardToEnd();
             case "frame":
                 board.applyKey(c.key);
                 this.view.announce(this.view.frameSentence(board));
@@ -196,6 +199,15 @@ export class Game {
         }
     }
 
+    // A command that cannot act says why (the table has let it through: no
+    // set-up, turn or box is in the way); true if it is refused.
+    private refused(canAct: boolean, why: string): boolean {
+        if (!canAct) {
+            this.view.announce(why);
+        }
+        return !canAct;
+    }
+
     // ---- Turns
 
     // A turn by KEY with the frame already on its block, the frame shown there first.
@@ -239,9 +251,6 @@ export class Game {
 
     // Every taken-back turn made again at once, and one solved check for all.
     private async forwardToEnd(): Promise<void> {
-        if (!this.play.history.canRedo()) {
-            return;
-        }
         const board = this.play.board;
         this.play.forwardToEnd();
         // Drawn before a congratulation comes over it.
@@ -367,9 +376,9 @@ export class Game {
             this.view.startBlink(() => this.settings.flag("blinking-banner"));
             news = this.results.book(n, this.play.conduct, this.play.moves, this.play.seconds);
         }
-        this.view.announceSolved(n, this.play.moves, news);
+        const sentence = this.view.announceSolved(n, this.play.moves, news);
         this.keep();
-        await this.dialogs.showMessage(texts.congratulation);
+        await this.dialogs.showMessage(texts.congratulation, sentence);
     }
 
     // ---- The game as text

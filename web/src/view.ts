@@ -257,9 +257,12 @@ export class View {
         return [Math.floor((clientX - rect.left) / scale), Math.floor((clientY - rect.top) / scale)];
     }
 
-    // One sentence after each command, for a screen reader to speak.
+    // One sentence after each command, for a screen reader to speak. Orca
+    // drops a sentence the same as the one before it, as the same change told
+    // twice, so a repeated one (a second move at the edge, a command refused
+    // twice) ends in a zero-width space, which no one hears.
     announce(sentence: string): void {
-        this.live.textContent = sentence;
+        this.live.textContent = this.live.textContent === sentence ? `${sentence}\u200b` : sentence;
     }
 
     // A turn's sentence: KIND says who made it, CW which way the player turned.
@@ -275,11 +278,13 @@ export class View {
         this.announce(sentence);
     }
 
-    // The board of size n solved in MOVES, with the records it set.
-    announceSolved(n: number, moves: number, news: { moves: boolean; time: boolean }): void {
+    // The board of size n solved in MOVES, with the records it set: the sentence said.
+    announceSolved(n: number, moves: number, news: { moves: boolean; time: boolean }): string {
         const record = news.moves && news.time ? texts.newBoth(n) : news.moves ? texts.newMoves(n) : news.time ? texts.newTime(n) : "";
         const solved = texts.solved(moves);
-        this.announce(record ? `${solved} ${record}` : solved);
+        const sentence = record ? `${solved} ${record}` : solved;
+        this.announce(sentence);
+        return sentence;
     }
 
     // The line under the board: links, sharing and storage.
