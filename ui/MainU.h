@@ -17,7 +17,6 @@
 class GameMenu;
 class HintPlanner;
 class QTimer;
-class Tile;
 
 class TfmMain : public QWidget, private Ui::TfmMain
 {
@@ -104,22 +103,15 @@ private:
     void RevealNumbers(const std::vector<std::int32_t> &list);
     void EndSetUp();
     void HintPlanned();
-    Tile *TileAt(int cellIndex) const;
-    void CreateTile(int cellIndex);
-    void CreateTiles();
+    void PlaceTiles();
     void EndOldGame();
-    void RemoveAllTiles();
-    void RewriteTiles();
     void AnimStep(int step, int direction);
     void ShowMoves();
     void ShowTime();
     void ShowMessage(const QString &text);
     void ShowProblem(const QString &text);
     void RunDeferredRequests();
-    void PlaceInDesktopCentre();
-    void CreateShortcuts();
     void OpenMenu(QPoint globalPos);
-    std::optional<BoardText> PastedBoard() const;
     SavedGame CurrentGame() const;
 
     bool m_shownOnce = false;

@@ -1,0 +1,66 @@
+#include "windowlook.h"
+
+#include <QGuiApplication>
+#include <QIcon>
+#include <QPalette>
+#include <QScreen>
+#include <QWidget>
+
+#include <algorithm>
+
+void SubstituteMissingFonts()
+{
+#ifdef QUILLAMOR_SANS_SUBSTITUTE
+    // No MS Sans Serif here: its metric twin stands in.
+    QFont::insertSubstitution("MS Sans Serif", QUILLAMOR_SANS_SUBSTITUTE);
+#endif
+}
+
+void DressWindow(QWidget *window)
+{
+    QFont windowFont("MS Sans Serif");
+    windowFont.setStyleHint(QFont::SansSerif);
+    windowFont.setPixelSize(11);
+    window->setFont(windowFont);
+    QPalette windowPalette = window->palette();
+    windowPalette.setColor(QPalette::Window, WindowColor);
+    window->setPalette(windowPalette);
+
+    window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    window->setFixedSize(272, 258);
+    QIcon icon;
+    for (int size : {16, 32, 48}) {
+        icon.addFile(QStringLiteral(":/res/quillamor-%1.png").arg(size), QSize(size, size));
+    }
+    window->setWindowIcon(icon);
+    // Lets Wayland compositors and docks match the window to its desktop entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral(QUILLAMOR_APP_ID));
+}
+
+void PlaceInDesktopCentre(QWidget *window)
+{
+    const QScreen *desktop = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!desktop) {
+        return;
+    }
+    const QRect area = desktop->virtualGeometry();
+    const int x = area.x() + (area.width() - window->width()) / 2;
+    const int y = area.y() + (area.height() - window->height()) / 2;
+    window->move(std::max(0, x), std::max(0, y));
+}
+
+QFont TileFont()
+{
+    QFont tileFont("Arial");
+    tileFont.setPixelSize(16);
+    tileFont.setBold(true);
+    return tileFont;
+}
+
+void SetTextColor(QWidget *widget, const QColor &color)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, color);
+    widget->setPalette(palette);
+}
