@@ -73,6 +73,7 @@ TfmMain::TfmMain(QWidget *parent)
     SubstituteMissingFonts();
     setupUi(this);
     DressWindow(this);
+    sbtnInfo->setIcon(PngIcon({":/res/info.png"}));
 
     tmrTime = new QTimer(this);
     tmrTime->setObjectName("tmrTime");

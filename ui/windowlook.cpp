@@ -1,7 +1,8 @@
 #include "windowlook.h"
 
 #include <QGuiApplication>
-#include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 #include <QPalette>
 #include <QScreen>
 #include <QWidget>
@@ -29,11 +30,7 @@ void DressWindow(QWidget *window)
     window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                            | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     window->setFixedSize(272, 258);
-    QIcon icon;
-    for (int size : {16, 32, 48}) {
-        icon.addFile(QStringLiteral(":/res/quillamor-%1.png").arg(size), QSize(size, size));
-    }
-    window->setWindowIcon(icon);
+    window->setWindowIcon(PngIcon({":/res/quillamor-16.png", ":/res/quillamor-32.png", ":/res/quillamor-48.png"}));
     // Lets Wayland compositors and docks match the window to its desktop entry.
     QGuiApplication::setDesktopFileName(QStringLiteral(QUILLAMOR_APP_ID));
 }
@@ -63,4 +60,15 @@ void SetTextColor(QWidget *widget, const QColor &color)
     QPalette palette = widget->palette();
     palette.setColor(QPalette::WindowText, color);
     widget->setPalette(palette);
+}
+
+QIcon PngIcon(std::initializer_list<const char *> files)
+{
+    QIcon icon;
+    for (const char *file : files) {
+        QImageReader reader(QString::fromLatin1(file), "png");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    }
+    return icon;
 }

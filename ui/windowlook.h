@@ -5,6 +5,9 @@
 
 #include <QColor>
 #include <QFont>
+#include <QIcon>
+
+#include <initializer_list>
 
 class QWidget;
 
@@ -22,4 +25,8 @@ void DressWindow(QWidget *window);
 void PlaceInDesktopCentre(QWidget *window);
 
 QFont TileFont();
+// The pictures of one icon from the program's own PNG files. Read as PNG
+// by name: left to guess, Qt would load every image plugin it has to ask
+// each whether it knows the file, before the window can show.
+QIcon PngIcon(std::initializer_list<const char *> files);
 void SetTextColor(QWidget *widget, const QColor &color);
