@@ -27,7 +27,7 @@ struct Program {
 
 double Now()
 {
-    timespec t{};
+    timespec t {};
     clock_gettime(CLOCK_MONOTONIC, &t);
     return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
@@ -57,7 +57,7 @@ double TimeToFirstMap(Display *display, Program &program)
     double mapped = -1;
     while (mapped < 0 && Now() - start < 10000) {
         if (!XPending(display)) {
-            pollfd fd{ConnectionNumber(display), POLLIN, 0};
+            pollfd fd {ConnectionNumber(display), POLLIN, 0};
             poll(&fd, 1, 100);
             continue;
         }
@@ -119,9 +119,8 @@ int main(int argc, char **argv)
     }
     const double last = Median(programs.back().ms);
     for (const Program &program : programs) {
-        std::printf("%-44s start to first mapped window median %7.1f ms (n=%zu, min %.1f, max %.1f)",
-                    program.argv[0], Median(program.ms), program.ms.size(),
-                    *std::min_element(program.ms.begin(), program.ms.end()),
+        std::printf("%-44s start to first mapped window median %7.1f ms (n=%zu, min %.1f, max %.1f)", program.argv[0],
+                    Median(program.ms), program.ms.size(), *std::min_element(program.ms.begin(), program.ms.end()),
                     *std::max_element(program.ms.begin(), program.ms.end()));
         if (programs.size() > 1 && &program != &programs.back()) {
             std::printf("  ratio %.2f", Median(program.ms) / last);

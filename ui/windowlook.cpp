@@ -2,8 +2,8 @@
 
 #include <QGuiApplication>
 #include <QImageReader>
-#include <QPixmap>
 #include <QPalette>
+#include <QPixmap>
 #include <QScreen>
 #include <QWidget>
 
