@@ -2,7 +2,9 @@
 // server DISPLAY names (run it under one Xvfb of its own): each program is
 // started RUNS times, the programs in turn so that every one meets the
 // same load, and each run ends when the server maps a top-level window.
-// Prints medians, and each program's ratio to the last one named.
+// Prints medians, and each program's ratio to the last one named; beside
+// them the processor time the program's threads had used by then, which a
+// busy machine stretches less than the wall clock.
 //   startup_bench RUNS PROGRAM [ARGS...] [--- PROGRAM [ARGS...]]...
 #include <X11/Xlib.h>
 
@@ -15,6 +17,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <dirent.h>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -23,6 +27,12 @@ namespace {
 struct Program {
     std::vector<char *> argv;
     std::vector<double> ms;
+    std::vector<double> cpuMs;
+};
+
+struct Run {
+    double ms = -1;
+    double cpuMs = 0;
 };
 
 double Now()
@@ -39,9 +49,30 @@ double Median(std::vector<double> values)
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
+// The processor time all threads of a process have had, from the
+// scheduler's own account.
+double CpuMs(pid_t pid)
+{
+    double ns = 0;
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    if (DIR *dir = opendir(tasks.c_str())) {
+        while (const dirent *entry = readdir(dir)) {
+            if (entry->d_name[0] != '.') {
+                std::ifstream stat(tasks + "/" + entry->d_name + "/schedstat");
+                double onCpu = 0;
+                stat >> onCpu;
+                ns += onCpu;
+            }
+        }
+        closedir(dir);
+    }
+    return ns / 1e6;
+}
+
 // The time from fork to the first top-level window the server maps, or a
-// negative figure when none comes within ten seconds.
-double TimeToFirstMap(Display *display, Program &program)
+// negative figure when none comes within ten seconds; the program is
+// stopped there while its processor time is read.
+Run TimeToFirstMap(Display *display, Program &program)
 {
     while (XPending(display)) {
         XEvent stale;
@@ -54,8 +85,8 @@ double TimeToFirstMap(Display *display, Program &program)
         std::perror(program.argv[0]);
         _exit(127);
     }
-    double mapped = -1;
-    while (mapped < 0 && Now() - start < 10000) {
+    Run run;
+    while (run.ms < 0 && Now() - start < 10000) {
         if (!XPending(display)) {
             pollfd fd {ConnectionNumber(display), POLLIN, 0};
             poll(&fd, 1, 100);
@@ -66,12 +97,15 @@ double TimeToFirstMap(Display *display, Program &program)
         // Tooltips and menus are override-redirect; the main window is not.
         if (event.type == MapNotify && event.xmap.event == DefaultRootWindow(display)
             && !event.xmap.override_redirect) {
-            mapped = Now() - start;
+            run.ms = Now() - start;
+            kill(child, SIGSTOP);
+            run.cpuMs = CpuMs(child);
         }
     }
     kill(child, SIGTERM);
+    kill(child, SIGCONT);
     waitpid(child, nullptr, 0);
-    return mapped;
+    return run;
 }
 
 } // namespace
@@ -106,24 +140,30 @@ int main(int argc, char **argv)
     // the page cache as on a player's second start.
     for (int run = -1; run < runs; ++run) {
         for (Program &program : programs) {
-            const double ms = TimeToFirstMap(display, program);
-            if (ms < 0) {
+            const Run timed = TimeToFirstMap(display, program);
+            if (timed.ms < 0) {
                 std::fprintf(stderr, "%s mapped no window\n", program.argv[0]);
                 return 1;
             }
             if (run >= 0) {
-                program.ms.push_back(ms);
+                program.ms.push_back(timed.ms);
+                program.cpuMs.push_back(timed.cpuMs);
             }
             usleep(200000);
         }
     }
     const double last = Median(programs.back().ms);
+    const double lastCpu = Median(programs.back().cpuMs);
     for (const Program &program : programs) {
         std::printf("%-44s start to first mapped window median %7.1f ms (n=%zu, min %.1f, max %.1f)", program.argv[0],
                     Median(program.ms), program.ms.size(), *std::min_element(program.ms.begin(), program.ms.end()),
                     *std::max_element(program.ms.begin(), program.ms.end()));
         if (programs.size() > 1 && &program != &programs.back()) {
             std::printf("  ratio %.2f", Median(program.ms) / last);
+        }
+        std::printf("\n%-44s processor time by then, all threads, median %7.1f ms", "", Median(program.cpuMs));
+        if (programs.size() > 1 && &program != &programs.back()) {
+            std::printf("  ratio %.2f", Median(program.cpuMs) / lastCpu);
         }
         std::printf("\n");
     }
