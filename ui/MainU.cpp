@@ -10,9 +10,11 @@
 #include "hintplanner.h"
 #include "keptgame.h"
 #include "keycodes.h"
+#include "language.h"
 #include "settings.h"
 #include "settingsdialog.h"
 #include "shortcuts.h"
+#include "storagenotice.h"
 #include "tile.h"
 #include "tiles.h"
 #include "windowlook.h"
@@ -187,7 +189,11 @@ void TfmMain::closeEvent(QCloseEvent *event)
     }
     if (Settings.KeepGameOnClose) {
         if (const QString reason = KeepGame(CurrentGame()); !reason.isEmpty()) {
-            qWarning("quillamor: cannot keep the game: %s", qUtf8Printable(reason));
+            // The game would be lost: the player decides, and the close waits.
+            if (!CloseWithoutKeeping(this, reason)) {
+                event->ignore();
+                return;
+            }
         } else {
             SaveKeptGameCounts(CountsForRecords(m_conduct));
         }
@@ -291,6 +297,12 @@ void TfmMain::FormKeyUp(QObject *Sender, int Key, Qt::KeyboardModifiers)
 // the animation and the solved check.
 void TfmMain::PlayTurn(int key, TurnKind kind)
 {
+    // A turn the history cannot keep is not made: the game could not be
+    // saved with it.
+    if ((kind == TurnKind::Player || kind == TurnKind::Hint) && !History.CanRecord()) {
+        ShowProblem(tr("The turn is not made: %1.").arg(TranslatedReason(FullHistoryReason())));
+        return;
+    }
     if (key == KeyComma) {
         RotateCounterClockwise(Game);
     } else {
@@ -745,7 +757,7 @@ void TfmMain::tmrTimeTimer()
     if (Settings.ClockRestsWhenHidden && (isMinimized() || !isVisible())) {
         return;
     }
-    ++ElapsedSeconds;
+    ElapsedSeconds = NextSecond(ElapsedSeconds);
     ShowTime();
 }
 
@@ -766,13 +778,17 @@ void TfmMain::CheckSolved()
     tmrTime->stop();
     // Already blinking after an earlier solution: keep the rhythm, and
     // book the game once.
-    QString record;
+    BookedGame booked;
     if (!tmrSuccess->isActive()) {
         tmrSuccess->start();
-        record = RecordSolvedGame(Game.BoardSize, m_conduct, MoveCount, ElapsedSeconds);
+        booked = RecordSolvedGame(this, Game.BoardSize, m_conduct, MoveCount, ElapsedSeconds);
     }
+    const QString &record = booked.Sentence;
     Announce(this, record.isEmpty() ? SolvedSentence(MoveCount) : SolvedSentence(MoveCount) + u' ' + record);
     ShowMessage(CongratulationText());
+    if (!booked.NotWritten.isEmpty()) {
+        TellResultsNotKept(this, booked.NotWritten);
+    }
 }
 
 void TfmMain::sbtnInfoClick()
