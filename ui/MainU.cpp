@@ -75,6 +75,7 @@ TfmMain::TfmMain(QWidget *parent)
     SubstituteMissingFonts();
     setupUi(this);
     DressWindow(this);
+    // Not in the form, whose picture Qt would read by guessing its format.
     sbtnInfo->setIcon(PngIcon({":/res/info.png"}));
 
     tmrTime = new QTimer(this);
