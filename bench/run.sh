@@ -29,14 +29,15 @@ programs=("$build/app/quillamor")
 [ -x /usr/games/sgt-twiddle ] && programs+=(--- /usr/games/sgt-twiddle)
 startup() {
     XDG_CONFIG_HOME=$fresh/config XDG_DATA_HOME=$fresh/data xvfb-run -a -s '-screen 0 1024x768x24' \
-        "$build/bench/startup_bench" 21 "$@" 2> >(grep -v -e XDG_RUNTIME_DIR -e dbus-daemon -e SpiRegistry >&2)
+        "$build/bench/startup_bench" 21 "$@" 2> >(grep -v XDG_RUNTIME_DIR >&2)
 }
 echo "  without a session bus (Qt's accessibility bridge looks for one):"
 startup "${programs[@]}"
 echo "  with a session bus, as on a desktop:"
 export -f startup
 export build fresh
-dbus-run-session -- bash -c 'startup "$@"' startup "${programs[@]}"
+dbus-run-session -- bash -c 'startup "$@"' startup "${programs[@]}" 2> >(grep -v dbus-daemon >&2) |
+    grep -v SpiRegistry
 rm -rf "$fresh"
 
 echo
