@@ -107,6 +107,7 @@ private:
     void RevealNumbers(const std::vector<std::int32_t> &list);
     void EndSetUp();
     void HintPlanned();
+    void SayRefused(const QString &why);
     void PlaceTiles();
     void EndOldGame();
     void AnimStep(int step, int direction);
