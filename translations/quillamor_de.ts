@@ -531,6 +531,18 @@ Es gibt KEINERLEI GARANTIE, soweit gesetzlich zulässig.</translation>
         <source>The game is kept in this browser and taken up again after a reload.</source>
         <translation>Das Spiel bleibt in diesem Browser und geht nach dem Neuladen weiter.</translation>
     </message>
+    <message>
+        <source>The link&apos;s game ID is no board the game plays: %1. The game in play goes on.</source>
+        <translation>Die Spiel-ID im Link ist kein spielbares Spielfeld: %1. Das laufende Spiel geht weiter.</translation>
+    </message>
+    <message>
+        <source>This browser does not keep the settings: they hold until the page is closed or reloaded.</source>
+        <translation>Dieser Browser behält die Einstellungen nicht: Sie gelten, bis die Seite geschlossen oder neu geladen wird.</translation>
+    </message>
+    <message>
+        <source>This browser does not keep the best results: those of this visit show, but are gone after a reload.</source>
+        <translation>Dieser Browser behält die Bestleistungen nicht: Die dieses Besuchs werden gezeigt, sind aber nach dem Neuladen weg.</translation>
+    </message>
 </context>
 <context>
     <name>SavedGame</name>

@@ -530,6 +530,18 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.</translation>
         <source>The game is kept in this browser and taken up again after a reload.</source>
         <translation>La partida se guarda en este navegador y sigue tras recargar.</translation>
     </message>
+    <message>
+        <source>The link&apos;s game ID is no board the game plays: %1. The game in play goes on.</source>
+        <translation>El ID de partida del enlace no es un tablero jugable: %1. La partida en curso sigue.</translation>
+    </message>
+    <message>
+        <source>This browser does not keep the settings: they hold until the page is closed or reloaded.</source>
+        <translation>Este navegador no conserva los ajustes: valen hasta que se cierre o se recargue la página.</translation>
+    </message>
+    <message>
+        <source>This browser does not keep the best results: those of this visit show, but are gone after a reload.</source>
+        <translation>Este navegador no conserva las mejores marcas: se muestran las de esta visita, pero se perderán al recargar.</translation>
+    </message>
 </context>
 <context>
     <name>SavedGame</name>

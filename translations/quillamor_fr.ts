@@ -531,6 +531,18 @@ Il n’y a AUCUNE GARANTIE, dans la mesure permise par la loi.</translation>
         <source>The game is kept in this browser and taken up again after a reload.</source>
         <translation>La partie est gardée dans ce navigateur et reprend après un rechargement.</translation>
     </message>
+    <message>
+        <source>The link&apos;s game ID is no board the game plays: %1. The game in play goes on.</source>
+        <translation>L’identifiant de partie du lien n’est pas un plateau jouable : %1. La partie en cours continue.</translation>
+    </message>
+    <message>
+        <source>This browser does not keep the settings: they hold until the page is closed or reloaded.</source>
+        <translation>Ce navigateur ne garde pas les paramètres : ils valent jusqu’à ce que la page soit fermée ou rechargée.</translation>
+    </message>
+    <message>
+        <source>This browser does not keep the best results: those of this visit show, but are gone after a reload.</source>
+        <translation>Ce navigateur ne garde pas les records : ceux de cette visite s’affichent, mais disparaîtront au rechargement.</translation>
+    </message>
 </context>
 <context>
     <name>SavedGame</name>

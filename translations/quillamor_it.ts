@@ -530,6 +530,18 @@ Non c’è ALCUNA GARANZIA, nei limiti consentiti dalla legge.</translation>
         <source>The game is kept in this browser and taken up again after a reload.</source>
         <translation>La partita resta in questo browser e riprende dopo un ricaricamento.</translation>
     </message>
+    <message>
+        <source>The link&apos;s game ID is no board the game plays: %1. The game in play goes on.</source>
+        <translation>L’ID di partita del link non è un tabellone giocabile: %1. La partita in corso continua.</translation>
+    </message>
+    <message>
+        <source>This browser does not keep the settings: they hold until the page is closed or reloaded.</source>
+        <translation>Questo browser non conserva le impostazioni: valgono finché la pagina non viene chiusa o ricaricata.</translation>
+    </message>
+    <message>
+        <source>This browser does not keep the best results: those of this visit show, but are gone after a reload.</source>
+        <translation>Questo browser non conserva i record: si vedono quelli di questa visita, ma spariranno ricaricando la pagina.</translation>
+    </message>
 </context>
 <context>
     <name>SavedGame</name>

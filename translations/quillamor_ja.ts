@@ -522,6 +522,18 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <source>The game is kept in this browser and taken up again after a reload.</source>
         <translation>ゲームはこのブラウザーに保存され、再読み込み後も続きから遊べます。</translation>
     </message>
+    <message>
+        <source>The link&apos;s game ID is no board the game plays: %1. The game in play goes on.</source>
+        <translation>リンクのゲーム ID は遊べる盤面ではありません: %1。今のゲームはそのまま続きます。</translation>
+    </message>
+    <message>
+        <source>This browser does not keep the settings: they hold until the page is closed or reloaded.</source>
+        <translation>このブラウザーは設定を残せません。ページを閉じるか再読み込みするまで有効です。</translation>
+    </message>
+    <message>
+        <source>This browser does not keep the best results: those of this visit show, but are gone after a reload.</source>
+        <translation>このブラウザーはベスト記録を残せません。今回の記録は表示されますが、再読み込みすると消えます。</translation>
+    </message>
 </context>
 <context>
     <name>SavedGame</name>

@@ -531,6 +531,18 @@ Er is GEEN GARANTIE, voor zover de wet dat toestaat.</translation>
         <source>The game is kept in this browser and taken up again after a reload.</source>
         <translation>Het spel blijft in deze browser bewaard en gaat na herladen verder.</translation>
     </message>
+    <message>
+        <source>The link&apos;s game ID is no board the game plays: %1. The game in play goes on.</source>
+        <translation>De spel-ID in de link is geen speelbaar bord: %1. Het lopende spel gaat door.</translation>
+    </message>
+    <message>
+        <source>This browser does not keep the settings: they hold until the page is closed or reloaded.</source>
+        <translation>Deze browser bewaart de instellingen niet: ze gelden tot de pagina wordt gesloten of herladen.</translation>
+    </message>
+    <message>
+        <source>This browser does not keep the best results: those of this visit show, but are gone after a reload.</source>
+        <translation>Deze browser bewaart de records niet: die van dit bezoek staan er, maar na herladen zijn ze weg.</translation>
+    </message>
 </context>
 <context>
     <name>SavedGame</name>

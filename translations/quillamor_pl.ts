@@ -534,6 +534,18 @@ BRAK GWARANCJI w zakresie dopuszczalnym przez prawo.</translation>
         <source>The game is kept in this browser and taken up again after a reload.</source>
         <translation>Gra jest przechowywana w tej przeglądarce i wraca po przeładowaniu.</translation>
     </message>
+    <message>
+        <source>The link&apos;s game ID is no board the game plays: %1. The game in play goes on.</source>
+        <translation>Identyfikator gry w linku nie jest grywalną planszą: %1. Bieżąca gra toczy się dalej.</translation>
+    </message>
+    <message>
+        <source>This browser does not keep the settings: they hold until the page is closed or reloaded.</source>
+        <translation>Ta przeglądarka nie zachowuje ustawień: obowiązują do zamknięcia lub odświeżenia strony.</translation>
+    </message>
+    <message>
+        <source>This browser does not keep the best results: those of this visit show, but are gone after a reload.</source>
+        <translation>Ta przeglądarka nie zachowuje rekordów: widać te z tej wizyty, ale po odświeżeniu znikną.</translation>
+    </message>
 </context>
 <context>
     <name>SavedGame</name>

@@ -529,6 +529,18 @@ NÃO HÁ GARANTIA, na máxima extensão permitida em lei.</translation>
         <source>The game is kept in this browser and taken up again after a reload.</source>
         <translation>O jogo fica guardado neste navegador e continua depois de recarregar.</translation>
     </message>
+    <message>
+        <source>The link&apos;s game ID is no board the game plays: %1. The game in play goes on.</source>
+        <translation>O ID de jogo do link não é um tabuleiro jogável: %1. O jogo em andamento continua.</translation>
+    </message>
+    <message>
+        <source>This browser does not keep the settings: they hold until the page is closed or reloaded.</source>
+        <translation>Este navegador não guarda as configurações: elas valem até a página ser fechada ou recarregada.</translation>
+    </message>
+    <message>
+        <source>This browser does not keep the best results: those of this visit show, but are gone after a reload.</source>
+        <translation>Este navegador não guarda os recordes: os desta visita aparecem, mas somem ao recarregar.</translation>
+    </message>
 </context>
 <context>
     <name>SavedGame</name>

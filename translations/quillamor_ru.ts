@@ -533,6 +533,18 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <source>The game is kept in this browser and taken up again after a reload.</source>
         <translation>Игра хранится в этом браузере и продолжается после перезагрузки.</translation>
     </message>
+    <message>
+        <source>The link&apos;s game ID is no board the game plays: %1. The game in play goes on.</source>
+        <translation>ID игры в ссылке не задаёт игровое поле: %1. Текущая игра продолжается.</translation>
+    </message>
+    <message>
+        <source>This browser does not keep the settings: they hold until the page is closed or reloaded.</source>
+        <translation>Этот браузер не сохраняет настройки: они действуют, пока страница не закрыта и не перезагружена.</translation>
+    </message>
+    <message>
+        <source>This browser does not keep the best results: those of this visit show, but are gone after a reload.</source>
+        <translation>Этот браузер не сохраняет рекорды: видны рекорды этого посещения, но после перезагрузки они пропадут.</translation>
+    </message>
 </context>
 <context>
     <name>SavedGame</name>

@@ -533,6 +533,18 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <source>The game is kept in this browser and taken up again after a reload.</source>
         <translation>Гра зберігається в цьому браузері й триває після перезавантаження.</translation>
     </message>
+    <message>
+        <source>The link&apos;s game ID is no board the game plays: %1. The game in play goes on.</source>
+        <translation>ID гри в посиланні не задає ігрове поле: %1. Поточна гра триває.</translation>
+    </message>
+    <message>
+        <source>This browser does not keep the settings: they hold until the page is closed or reloaded.</source>
+        <translation>Цей браузер не зберігає налаштування: вони діють, доки сторінку не закрито й не перезавантажено.</translation>
+    </message>
+    <message>
+        <source>This browser does not keep the best results: those of this visit show, but are gone after a reload.</source>
+        <translation>Цей браузер не зберігає рекорди: видно рекорди цього відвідування, але після перезавантаження вони зникнуть.</translation>
+    </message>
 </context>
 <context>
     <name>SavedGame</name>

@@ -17,6 +17,7 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -160,6 +161,61 @@ std::string FormatGame(const val &game)
     return FormatSavedGame(g);
 }
 
+// The game as the page plays it: the board where play began, its history
+// and the counts, gathered for the core's writer without passing every turn
+// through JavaScript.
+SavedGame GameOf(const BoardState &start, std::vector<Turn> turns, std::size_t played, std::int32_t moves,
+                 std::int32_t seconds, bool solved)
+{
+    SavedGame g;
+    g.Start = TextOfBoard(start);
+    g.Turns = std::move(turns);
+    g.Played = played;
+    g.Moves = moves;
+    g.Seconds = seconds;
+    g.Solved = solved;
+    return g;
+}
+
+std::string FormatPlayed(const BoardState &start, const TurnHistory &history, std::int32_t moves, std::int32_t seconds,
+                         bool solved)
+{
+    return FormatSavedGame(GameOf(start, history.Turns(), history.Played(), moves, seconds, solved));
+}
+
+// The saved game's text with its turn lines left out, its "turns" line
+// still counting them all: what a tick of the clock has to keep, however
+// long the game. The writer's own text, with the count and the played
+// turns put in where a game of no turns has its zeros.
+std::string FormatHead(const BoardState &start, const TurnHistory &history, std::int32_t moves, std::int32_t seconds,
+                       bool solved)
+{
+    std::string text = FormatSavedGame(GameOf(start, {}, 0, moves, seconds, solved));
+    const auto put = [&text](const std::string &line, std::size_t value) {
+        const std::size_t at = text.find("\n" + line + " 0\n");
+        if (at != std::string::npos) {
+            text.replace(at, line.size() + 4, "\n" + line + " " + std::to_string(value) + "\n");
+        }
+    };
+    put("turns", history.Turns().size());
+    put("played", history.Played());
+    return text;
+}
+
+// The lines of the turns from begin up to end, as the writer writes them
+// after its "turns" line.
+std::string FormatTurnLines(const BoardState &start, const TurnHistory &history, double begin, double end)
+{
+    const std::vector<Turn> &all = history.Turns();
+    const std::size_t from = std::min(std::size_t(begin), all.size());
+    const std::size_t to = std::clamp(std::size_t(end), from, all.size());
+    const std::string text = FormatSavedGame(GameOf(start, {all.begin() + from, all.begin() + to}, 0, 0, 0, false));
+    const std::size_t first = text.find("\nturns ");
+    const std::size_t after = text.find('\n', first + 1) + 1;
+    const std::size_t played = text.find("played ", after);
+    return text.substr(after, played - after);
+}
+
 val SolveBoard(int n, const val &numbers)
 {
     return TurnsValue(Solve(StateOf(n, numbers)));
@@ -292,6 +348,7 @@ EMSCRIPTEN_BINDINGS(quillamor)
         .function("undo", optional_override([](TurnHistory &h) { return OptionalTurn(h.Undo()); }))
         .function("redo", optional_override([](TurnHistory &h) { return OptionalTurn(h.Redo()); }))
         .function("played", optional_override([](const TurnHistory &h) { return double(h.Played()); }))
+        .function("count", optional_override([](const TurnHistory &h) { return double(h.Turns().size()); }))
         .function("turns", optional_override([](const TurnHistory &h) { return TurnsValue(h.Turns()); }))
         .function("restore", optional_override([](TurnHistory &h, val turns, double played) {
                       std::vector<Turn> list;
@@ -306,6 +363,9 @@ EMSCRIPTEN_BINDINGS(quillamor)
     function("parseBoardAtEnd", &ParseBoardEnd);
     function("parseSavedGame", &ParseGame);
     function("formatSavedGame", &FormatGame);
+    function("formatPlayedGame", &FormatPlayed);
+    function("formatGameHead", &FormatHead);
+    function("formatTurnLines", &FormatTurnLines);
     function("solve", &SolveBoard);
     function("shuffle", &Shuffle);
     function("tour", &Tour);

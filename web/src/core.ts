@@ -33,6 +33,7 @@ export interface History {
     undo(): Turn | null;
     redo(): Turn | null;
     played(): number;
+    count(): number;
     turns(): Turn[];
     restore(turns: Turn[], played: number): boolean;
 }
@@ -95,6 +96,12 @@ export interface Core {
     parseBoardAtEnd(text: string): BoardParse;
     parseSavedGame(text: string): SavedGameParse;
     formatSavedGame(game: SavedGame): string;
+    // The same from the game as the page holds it, every turn staying in the core.
+    formatPlayedGame(start: Board, history: History, moves: number, seconds: number, solved: boolean): string;
+    // That text without its turn lines, its "turns" line counting them still.
+    formatGameHead(start: Board, history: History, moves: number, seconds: number, solved: boolean): string;
+    // The turn lines of the turns from begin up to end.
+    formatTurnLines(start: Board, history: History, begin: number, end: number): string;
     playedBoard(text: string): number[] | null;
     solve(n: number, numbers: number[]): Turn[];
     shuffle(n: number, seed: number): number[];

@@ -22,7 +22,8 @@ import {
     Turn,
     loadCore,
 } from "./core.js";
-import { BestResults, Flag, Settings, keptCountsEntry, keptGameCounts } from "./settings.js";
+import { GameKeeper, PlayedGame } from "./keep.js";
+import { BestResults, Flag, Settings } from "./settings.js";
 import { chooseLanguage, texts, translatedReason, useCatalogue, type Catalogue } from "./texts.js";
 
 const WindowWidth = 272;
@@ -30,7 +31,8 @@ const TilePitch = 32;
 const TileSize = 25;
 const AnimationPauseMs = 70;
 const LongPressMs = 500;
-const StorageKey = "quillamor.game";
+// The readers' largest number of seconds: there the clock stops.
+const MaxSeconds = 2147483647;
 
 type Offset = [number, number];
 // Per direction, per step 1..4, per corner (top-left, top-right,
@@ -99,7 +101,10 @@ class Game {
     private boardLeft = 90;
     private boardTop = 90;
     private dialogOpen: Promise<void> | null = null;
-    private storageFailed = false;
+    // What the notice says: of the link, and of storage, each said once.
+    private linkNote = "";
+    private readonly storageNotes: string[] = [];
+    private readonly keeper: GameKeeper;
     private worker: Worker | null = null;
     private pending: string | null = null;
     private readonly ahead: { worker: Worker; key: string | null }[] = [];
@@ -128,9 +133,9 @@ class Game {
         this.game = new core.Board();
         this.start = new core.Board();
         this.history = new core.History();
-        const write = (key: string, value: string) => this.store(key, value);
-        this.settings = new Settings(write);
-        this.results = new BestResults(core, write);
+        this.keeper = new GameKeeper(core, () => this.tell(texts.notKept));
+        this.settings = new Settings((key, value) => this.store(key, value, texts.settingsNotKept));
+        this.results = new BestResults(core, (key, value) => this.store(key, value, texts.resultsNotKept));
     }
 
     // The first game is set up at once, before the page shows: a link's,
@@ -139,14 +144,15 @@ class Game {
         this.labelControls();
         this.bindInput();
         const id = this.idFromLink();
-        const kept = this.keptGame();
-        if (kept && (id === null || (id.ok && id.text === this.idOf(kept)))) {
-            this.openGame(kept, null, keptGameCounts() ? "shuffled" : "opened");
+        const { kept, notes } = this.keeper.takeUp();
+        notes.forEach((note) => this.tell(note));
+        if (kept && (id === null || (id.ok && id.text === this.idOf(kept.game)))) {
+            this.openGame(kept.game, null, kept.counts ? "shuffled" : "opened");
         } else if (id && id.ok) {
             await this.startGameFrom(id.size, id.numbers, "fromId");
         } else {
             if (id && !id.ok) {
-                this.say(this.notice, texts.badId(id.error));
+                this.sayOfLink(texts.badId(id.error));
             }
             await this.sizeClick(this.settings.firstGameSize(), true);
         }
@@ -390,6 +396,12 @@ class Game {
         }
         if (kind === TurnKind.Player || kind === TurnKind.Hint) {
             this.history.record({ row: this.game.frameRow(), col: this.game.frameCol(), cw: key === KeyPeriod });
+            this.keeper.turnsChanged(this.history.played() - 1);
+        }
+        // The turn counts the moment it is made: a reload during its
+        // animation takes it up.
+        if (kind !== TurnKind.Internal) {
+            this.keep();
         }
         this.hintAsked = false;
         // The board after the turn is known before its animation, which gives
@@ -412,9 +424,6 @@ class Game {
             this.announce(sentence);
         }
         await this.checkSolved();
-        if (kind !== TurnKind.Internal) {
-            this.keep();
-        }
         this.runDeferredRequests();
     }
 
@@ -715,6 +724,7 @@ class Game {
         this.frame.hidden = true;
         this.moveCount = 0;
         this.history.clear();
+        this.keeper.turnsChanged(0);
         this.showMoves();
         this.elapsed = 0;
         this.showTime();
@@ -773,9 +783,11 @@ class Game {
             if (document.visibilityState === "hidden" && this.settings.flag("clock-rests-when-hidden")) {
                 return;
             }
-            ++this.elapsed;
-            this.showTime();
-            this.keep();
+            if (this.elapsed < MaxSeconds) {
+                ++this.elapsed;
+                this.showTime();
+                this.keep(true);
+            }
         }, 1000);
     }
 
@@ -796,6 +808,7 @@ class Game {
             this.game.applyTurn(t);
         }
         this.history.restore(saved.turns, saved.played);
+        this.keeper.turnsChanged(0);
         this.moveCount = saved.moves;
         this.elapsed = saved.seconds;
         this.createTiles();
@@ -853,15 +866,14 @@ class Game {
 
     // ---- The game as text: storage, files, links, the clipboard
 
-    private current(): SavedGame {
+    private played(): PlayedGame {
         return {
-            size: this.start.size(),
-            start: this.start.numbers(),
-            turns: this.history.turns(),
-            played: this.history.played(),
+            start: this.start,
+            history: this.history,
             moves: this.moveCount,
             seconds: this.elapsed,
             solved: this.solvedBlink !== undefined,
+            counts: this.core.countsForRecords(this.conduct),
         };
     }
 
@@ -873,42 +885,39 @@ class Game {
         return text;
     }
 
-    // Written after every command; a storage that is full or refused loses
-    // nothing on screen, and says so once.
-    private keep(): void {
-        if (this.startingGame) {
-            return;
+    // Written after every command and every second of the clock; a storage
+    // that is full or refused loses nothing on screen, and says so once.
+    private keep(tick = false): void {
+        if (!this.startingGame) {
+            this.keeper.keep(this.played(), tick);
         }
-        this.store(StorageKey, this.core.formatSavedGame(this.current()));
-        this.store(...keptCountsEntry(this.core.countsForRecords(this.conduct)));
     }
 
-    private store(key: string, value: string): void {
+    // A setting or a result; false when storage refused it.
+    private store(key: string, value: string, refused: string): boolean {
         try {
             localStorage.setItem(key, value);
+            return true;
         } catch {
-            if (!this.storageFailed) {
-                this.storageFailed = true;
-                this.say(this.notice, texts.notKept);
-            }
+            this.tell(refused);
+            return false;
         }
     }
 
-    private keptGame(): SavedGame | null {
-        let text: string | null = null;
-        try {
-            text = localStorage.getItem(StorageKey);
-        } catch {
-            return null;
+    private tell(note: string): void {
+        if (!this.storageNotes.includes(note)) {
+            this.storageNotes.push(note);
+            this.showNotice();
         }
-        if (text === null) {
-            return null;
-        }
-        const parsed = this.core.parseSavedGame(text);
-        if (parsed.error !== undefined || parsed.size < MinPlayableSize || parsed.size > MaxPlayableSize) {
-            return null;
-        }
-        return parsed;
+    }
+
+    private sayOfLink(note: string): void {
+        this.linkNote = note;
+        this.showNotice();
+    }
+
+    private showNotice(): void {
+        this.say(this.notice, [this.linkNote, ...this.storageNotes].filter((note) => note !== "").join(" "));
     }
 
     private idFromLink(): { ok: true; size: number; numbers: number[]; text: string } | { ok: false; error: string } | null {
@@ -946,11 +955,11 @@ class Game {
             return;
         }
         if (!id.ok) {
-            this.say(this.notice, texts.badId(id.error));
+            this.sayOfLink(texts.badIdInPlay(id.error));
             this.showLink();
             return;
         }
-        this.say(this.notice, "");
+        this.sayOfLink("");
         void this.startGameFrom(id.size, id.numbers, "fromId");
     }
 
@@ -997,7 +1006,9 @@ class Game {
             return;
         }
         const name = texts.saveName(this.start.size());
-        const blob = new Blob([this.core.formatSavedGame(this.current())], { type: "application/x-quillamor" });
+        const g = this.played();
+        const text = this.core.formatPlayedGame(g.start, g.history, g.moves, g.seconds, g.solved);
+        const blob = new Blob([text], { type: "application/x-quillamor" });
         const a = document.createElement("a");
         a.href = URL.createObjectURL(blob);
         a.download = name;

@@ -235,9 +235,21 @@ export const texts = {
         return tr("Page", "the file cannot be read");
     },
     badId: (reason: string) => tr("Page", "The link's game ID is no board the game plays: %1. A new game starts instead.", reason),
+    // A link changed while a game is in play, to no board the game plays.
+    badIdInPlay: (reason: string) => tr("Page", "The link's game ID is no board the game plays: %1. The game in play goes on.", reason),
     get notKept() {
         return tr("Page", "This browser does not keep the game: it plays on, but is gone after a reload.");
     },
+    get settingsNotKept() {
+        return tr("Page", "This browser does not keep the settings: they hold until the page is closed or reloaded.");
+    },
+    get resultsNotKept() {
+        return tr("Page", "This browser does not keep the best results: those of this visit show, but are gone after a reload.");
+    },
+    // The kept game is the window's and the page's alike; the page sets it aside under a storage key.
+    keptSetAside: (reason: string, key: string) =>
+        tr("TfmMain", "The kept game cannot be read (%1); it is set aside as %2, and a new game starts.", reason, key),
+    keptNotSetAside: (reason: string) => tr("TfmMain", "The kept game cannot be read (%1) nor set aside; a new game starts.", reason),
     get linkCopied() {
         return tr("Page", "Copied the link to this game.");
     },

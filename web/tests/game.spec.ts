@@ -255,6 +255,23 @@ for (const c of badIds) {
     });
 }
 
+// Typed into the address while a game is in play: the game goes on, as the page says.
+for (const c of badIds.slice(0, 2)) {
+    test(`a bad ID typed in play leaves the game and says so: ${c.id.slice(0, 20)}`, async ({ page }) => {
+        await open(page, start);
+        await key(page, ",");
+        await page.evaluate((id) => (location.hash = id), c.id);
+        await expect(page.locator("#notice")).toHaveText(texts.badIdInPlay(c.reason));
+        expect((await numbers(page)).join(",")).toBe("1,5,3,2,4,6,7,8,9");
+        expect(await moves(page)).toBe(texts.moves(1));
+        expect(new URL(page.url()).hash).toBe(`#${start}`);
+        // A good link afterwards starts its game, and the note goes.
+        await page.evaluate(() => (location.hash = "3:9,8,7,6,5,4,3,2,1"));
+        await page.locator("body[data-moves='0']:not([data-busy])").waitFor();
+        expect(await page.locator("#notice").textContent()).toBe("");
+    });
+}
+
 test("a reload keeps the game; a new game replaces it", async ({ page }) => {
     await open(page, start);
     await key(page, ",");
@@ -326,6 +343,13 @@ test.describe("offline", () => {
         // The solver's worker and the core come from the cache too.
         await key(page, "h");
         await page.locator("body[data-moves='2']:not([data-busy])").waitFor();
+        // The page by its file's name, and with any query, is the same page.
+        for (const address of ["./index.html", "./index.html?from=home", "./?utm_source=x&a=%20", `./index.html?x#${start}`]) {
+            await page.goto(address);
+            await settled(page);
+            expect(await page.locator("[role=gridcell]").count(), address).toBe(9);
+            await key(page, ".");
+        }
     });
 });
 
