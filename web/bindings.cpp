@@ -161,6 +161,51 @@ std::string FormatGame(const val &game)
     return FormatSavedGame(g);
 }
 
+// A saved game read by the core and held there, so that a game of a million
+// turns is taken up without passing every turn through JavaScript.
+class HeldGame
+{
+public:
+    explicit HeldGame(const std::string &text)
+        : m_parse(ParseSavedGame(text))
+    {
+    }
+
+    // { size, start, count, played, moves, seconds, solved } or { error, reason }.
+    val Summary() const
+    {
+        val answer = val::object();
+        if (!m_parse.Game) {
+            answer.set("error", m_parse.Error);
+            answer.set("reason", ReasonValue(m_parse.Why));
+            return answer;
+        }
+        const SavedGame &g = *m_parse.Game;
+        answer.set("size", g.Start.Size);
+        answer.set("start", ArrayOf(g.Start.Numbers));
+        answer.set("count", double(g.Turns.size()));
+        answer.set("played", double(g.Played));
+        answer.set("moves", g.Moves);
+        answer.set("seconds", g.Seconds);
+        answer.set("solved", g.Solved);
+        return answer;
+    }
+
+    // The board where play began, the board where the player stands and the
+    // history; a refused text leaves them as they are.
+    void TakeUp(BoardState &start, BoardState &game, TurnHistory &history) const
+    {
+        if (m_parse.Game) {
+            start = BoardFromText(m_parse.Game->Start);
+            game = PlayedBoard(*m_parse.Game);
+            history.Restore(m_parse.Game->Turns, m_parse.Game->Played);
+        }
+    }
+
+private:
+    SavedGameParse m_parse;
+};
+
 // The game as the page plays it: the board where play began, its history
 // and the counts, gathered for the core's writer without passing every turn
 // through JavaScript.
@@ -358,6 +403,11 @@ EMSCRIPTEN_BINDINGS(quillamor)
                       }
                       return h.Restore(std::move(list), std::size_t(played));
                   }));
+
+    class_<HeldGame>("HeldGame")
+        .constructor<std::string>()
+        .function("summary", &HeldGame::Summary)
+        .function("takeUp", &HeldGame::TakeUp);
 
     function("parseBoardText", &ParseBoard);
     function("parseBoardAtEnd", &ParseBoardEnd);

@@ -59,6 +59,16 @@ export interface SavedGame {
 
 export type SavedGameParse = (SavedGame & { error?: undefined }) | Refused;
 
+// A saved game as the core holds it, every turn staying there: what the
+// page shows of it, and the game taken up into the page's boards and history.
+export type HeldSummary = { size: number; start: number[]; count: number; played: number; moves: number; seconds: number; solved: boolean; error?: undefined } | Refused;
+
+export interface HeldGame {
+    summary(): HeldSummary;
+    takeUp(start: Board, game: Board, history: History): void;
+    delete(): void;
+}
+
 // Where a game's board came from, as the core's records name it.
 export type GameOrigin = "shuffled" | "ordered" | "opened" | "fromId" | "pasted";
 
@@ -92,6 +102,7 @@ export interface StoredRecords {
 export interface Core {
     Board: new () => Board;
     History: new () => History;
+    HeldGame: new (text: string) => HeldGame;
     parseBoardText(text: string): BoardParse;
     parseBoardAtEnd(text: string): BoardParse;
     parseSavedGame(text: string): SavedGameParse;

@@ -9,7 +9,8 @@
 //   quillamor.game.counts   whether the game may still set a result
 // A kept game with no layout is one whole text, as earlier versions kept
 // it. A kept text the core's reader refuses is set aside, never written over.
-import { Board, Core, History, MaxPlayableSize, MinPlayableSize, SavedGame } from "./core.js";
+// Files and kept games are read alike (readGame).
+import { Board, Core, HeldGame, HeldSummary, History, MaxPlayableSize, MinPlayableSize } from "./core.js";
 import { texts, translatedReason } from "./texts.js";
 
 const GameKey = "quillamor.game";
@@ -30,8 +31,29 @@ export interface PlayedGame {
     counts: boolean; // the game may still set a result
 }
 
+// A saved game the page can play, held by the core until it is taken up or
+// dropped (delete()).
+export type GameToOpen = Exclude<HeldSummary, { error: string }> & { held: HeldGame };
+
+// A saved game's text read by the core's reader, with the page's sizes;
+// the reason for a refusal in the page's language.
+export function readGame(core: Core, text: string): { game: GameToOpen } | { reason: string } {
+    const held = new core.HeldGame(text);
+    const summary = held.summary();
+    let reason = "";
+    if (summary.error !== undefined) {
+        reason = translatedReason(summary.reason);
+    } else if (summary.size < MinPlayableSize || summary.size > MaxPlayableSize) {
+        reason = texts.unplayableSize(summary.size);
+    } else {
+        return { game: { ...summary, held } };
+    }
+    held.delete();
+    return { reason };
+}
+
 export interface KeptGame {
-    game: SavedGame;
+    game: GameToOpen;
     counts: boolean;
 }
 
@@ -93,7 +115,11 @@ export class GameKeeper {
                 continue;
             }
             if (read.game) {
-                kept ??= { game: read.game, counts: read.counts };
+                if (kept) {
+                    read.game.held.delete();
+                } else {
+                    kept = { game: read.game, counts: read.counts };
+                }
                 continue;
             }
             if (!asideTexts.includes(read.text)) {
@@ -163,7 +189,7 @@ export class GameKeeper {
     }
 
     // The kept text put together again, and what the core's reader makes of it.
-    private read(s: Storage): { text: string; game: SavedGame | null; reason: string; counts: boolean } | null {
+    private read(s: Storage): { text: string; game: GameToOpen | null; reason: string; counts: boolean } | null {
         const head = s.getItem(GameKey);
         if (head === null) {
             return null;
@@ -188,14 +214,8 @@ export class GameKeeper {
             }
         }
         const counts = s.getItem(CountsKey) === "true";
-        const parsed = this.core.parseSavedGame(text);
-        if (parsed.error !== undefined) {
-            return { text, game: null, reason: translatedReason(parsed.reason), counts };
-        }
-        if (parsed.size < MinPlayableSize || parsed.size > MaxPlayableSize) {
-            return { text, game: null, reason: texts.unplayableSize(parsed.size), counts };
-        }
-        return { text, game: parsed, reason: "", counts };
+        const read = readGame(this.core, text);
+        return "game" in read ? { text, game: read.game, reason: "", counts } : { text, game: null, reason: read.reason, counts };
     }
 
     // Under the first free name of quillamor.game.unreadable,

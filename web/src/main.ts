@@ -18,11 +18,10 @@ import {
     MaxPlayableSize,
     MaxSavedGameSize,
     MinPlayableSize,
-    SavedGame,
     Turn,
     loadCore,
 } from "./core.js";
-import { GameKeeper, PlayedGame } from "./keep.js";
+import { GameKeeper, GameToOpen, PlayedGame, readGame } from "./keep.js";
 import { BestResults, Flag, Settings } from "./settings.js";
 import { chooseLanguage, texts, translatedReason, useCatalogue, type Catalogue } from "./texts.js";
 
@@ -798,16 +797,12 @@ class Game {
     }
 
     // No reveal: the player has seen this board before, and takes it up at once.
-    private openGame(saved: SavedGame, name: string | null, origin: GameOrigin): void {
+    private openGame(saved: GameToOpen, name: string | null, origin: GameOrigin): void {
         this.deferredNewGame = null;
         this.endOldGame();
         this.conduct = { origin, hintTaken: false, undoneToStart: false };
-        this.start.setFrom(saved.size, saved.start);
-        this.game.setFrom(saved.size, saved.start);
-        for (const t of saved.turns.slice(0, saved.played)) {
-            this.game.applyTurn(t);
-        }
-        this.history.restore(saved.turns, saved.played);
+        saved.held.takeUp(this.start, this.game, this.history);
+        saved.held.delete();
         this.keeper.turnsChanged(0);
         this.moveCount = saved.moves;
         this.elapsed = saved.seconds;
@@ -877,7 +872,7 @@ class Game {
         };
     }
 
-    private idOf(game: SavedGame): string {
+    private idOf(game: GameToOpen): string {
         const b = new this.core.Board();
         b.setFrom(game.size, game.start);
         const text = b.text();
@@ -1031,30 +1026,28 @@ class Game {
         if (!file) {
             return;
         }
-        let reason: string | null = null;
-        let game: SavedGame | null = null;
+        let reason = "";
+        let game: GameToOpen | null = null;
         if (file.size > MaxSavedGameSize) {
             reason = texts.tooLarge;
         } else {
-            let text = "";
+            let text: string | null = null;
             try {
                 text = await file.text();
             } catch {
                 reason = texts.unreadable;
             }
-            if (reason === null) {
-                const parsed = this.core.parseSavedGame(text);
-                if (parsed.error !== undefined) {
-                    reason = translatedReason(parsed.reason);
-                } else if (parsed.size < MinPlayableSize || parsed.size > MaxPlayableSize) {
-                    reason = texts.unplayableSize(parsed.size);
+            if (text !== null) {
+                const read = readGame(this.core, text);
+                if ("game" in read) {
+                    game = read.game;
                 } else {
-                    game = parsed;
+                    reason = read.reason;
                 }
             }
         }
         if (game === null) {
-            await this.showMessage(texts.cannotOpen(file.name, reason ?? ""));
+            await this.showMessage(texts.cannotOpen(file.name, reason));
             return;
         }
         const opened = game;
