@@ -22,6 +22,7 @@ import {
     loadCore,
 } from "./core.js";
 import { GameKeeper, GameToOpen, PlayedGame, readGame } from "./keep.js";
+import { Notice } from "./notice.js";
 import { BestResults, Flag, Settings } from "./settings.js";
 import { chooseLanguage, texts, translatedReason, useCatalogue, type Catalogue } from "./texts.js";
 
@@ -100,9 +101,6 @@ class Game {
     private boardLeft = 90;
     private boardTop = 90;
     private dialogOpen: Promise<void> | null = null;
-    // What the notice says: of the link, and of storage, each said once.
-    private linkNote = "";
-    private readonly storageNotes: string[] = [];
     private readonly keeper: GameKeeper;
     private worker: Worker | null = null;
     private pending: string | null = null;
@@ -122,7 +120,7 @@ class Game {
     private readonly moves = byId<HTMLElement>("moves");
     private readonly time = byId<HTMLElement>("time");
     private readonly live = byId<HTMLElement>("live");
-    private readonly notice = byId<HTMLElement>("notice");
+    private readonly notice = new Notice(byId<HTMLElement>("notice"));
     private readonly dialog = byId<HTMLDialogElement>("message");
     private readonly fileInput = byId<HTMLInputElement>("file");
     private readonly settingsDialog = byId<HTMLDialogElement>("settings");
@@ -132,7 +130,7 @@ class Game {
         this.game = new core.Board();
         this.start = new core.Board();
         this.history = new core.History();
-        this.keeper = new GameKeeper(core, () => this.tell(texts.notKept));
+        this.keeper = new GameKeeper(core, () => this.notice.tell(texts.notKept));
         this.settings = new Settings((key, value) => this.store(key, value, texts.settingsNotKept));
         this.results = new BestResults(core, (key, value) => this.store(key, value, texts.resultsNotKept));
     }
@@ -144,14 +142,14 @@ class Game {
         this.bindInput();
         const id = this.idFromLink();
         const { kept, notes } = this.keeper.takeUp();
-        notes.forEach((note) => this.tell(note));
+        notes.forEach((note) => this.notice.tell(note));
         if (kept && (id === null || (id.ok && id.text === this.idOf(kept.game)))) {
             this.openGame(kept.game, null, kept.counts ? "shuffled" : "opened");
         } else if (id && id.ok) {
             await this.startGameFrom(id.size, id.numbers, "fromId");
         } else {
             if (id && !id.ok) {
-                this.sayOfLink(texts.badId(id.error));
+                this.notice.ofLink(texts.badId(id.error));
             }
             await this.sizeClick(this.settings.firstGameSize(), true);
         }
@@ -894,25 +892,9 @@ class Game {
             localStorage.setItem(key, value);
             return true;
         } catch {
-            this.tell(refused);
+            this.notice.tell(refused);
             return false;
         }
-    }
-
-    private tell(note: string): void {
-        if (!this.storageNotes.includes(note)) {
-            this.storageNotes.push(note);
-            this.showNotice();
-        }
-    }
-
-    private sayOfLink(note: string): void {
-        this.linkNote = note;
-        this.showNotice();
-    }
-
-    private showNotice(): void {
-        this.say(this.notice, [this.linkNote, ...this.storageNotes].filter((note) => note !== "").join(" "));
     }
 
     private idFromLink(): { ok: true; size: number; numbers: number[]; text: string } | { ok: false; error: string } | null {
@@ -950,11 +932,11 @@ class Game {
             return;
         }
         if (!id.ok) {
-            this.sayOfLink(texts.badIdInPlay(id.error));
+            this.notice.ofLink(texts.badIdInPlay(id.error));
             this.showLink();
             return;
         }
-        this.sayOfLink("");
+        this.notice.ofLink("");
         void this.startGameFrom(id.size, id.numbers, "fromId");
     }
 
@@ -962,9 +944,9 @@ class Game {
         const link = location.href;
         try {
             await navigator.clipboard.writeText(link);
-            this.say(this.notice, texts.linkCopied);
+            this.notice.ofLink(texts.linkCopied);
         } catch {
-            this.say(this.notice, texts.linkNotCopied(link));
+            this.notice.ofLink(texts.linkNotCopied(link));
         }
     }
 
