@@ -287,3 +287,36 @@ for (const { count, kept } of [
         }
     });
 }
+
+test("turns taken back across a piece's end and a new turn: no piece of the old turns is left, and a reload takes the game up", async ({ page }) => {
+    await page.emulateMedia({ reducedMotion: "reduce" });
+    const count = 2049; // a whole piece of 2,048 turns and one more
+    const text = savedGame(start, "1 1 cw\n1 1 ccw\n".repeat(1024) + "1 1 cw\n", count);
+    const chooser = page.waitForEvent("filechooser", { timeout: 0 });
+    await open(page, start);
+    await page.keyboard.press("Control+o");
+    await (await chooser).setFiles({ name: "long.quillamor", mimeType: "application/octet-stream", buffer: Buffer.from(text) });
+    await page.locator(`body[data-moves='${count}']:not([data-busy])`).waitFor();
+    const pieces = () =>
+        page.evaluate(() =>
+            [localStorage, sessionStorage].map((s) => [s.getItem("quillamor.game.layout")?.split(" ")[1], s.getItem("quillamor.game.turns-1") !== null]),
+        );
+    expect(await pieces()).toEqual([["2", true], ["2", true]]);
+    await key(page, "Control+z");
+    await key(page, "Control+z");
+    await key(page, "ArrowRight");
+    await key(page, ",");
+    expect(await moves(page)).toBe(texts.moves(2048));
+    expect(await pieces()).toEqual([["1", false], ["1", false]]);
+    const shown = await board(page);
+    await page.reload();
+    await settled(page);
+    expect(await moves(page)).toBe(texts.moves(2048));
+    expect(await board(page)).toBe(shown);
+    // Nothing to redo: the turns taken back are gone.
+    await key(page, "Control+y");
+    expect(await moves(page)).toBe(texts.moves(2048));
+    // Taken back, the new turn leaves the board of 2,047 turns, the last clockwise.
+    await key(page, "Control+z");
+    expect(await board(page)).toBe("4,2,3,5,1,6,7,8,9");
+});
