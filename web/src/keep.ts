@@ -207,9 +207,11 @@ export class GameKeeper {
                     lines += piece.slice(tag.length + 1);
                 }
             }
+            // A head with its turns in it is a whole text, as an earlier
+            // version of the page in another tab may still write it.
             const turnsLine = /^turns [^\n]*\n/m.exec(head);
-            if (turnsLine) {
-                const end = turnsLine.index + turnsLine[0].length;
+            const end = turnsLine ? turnsLine.index + turnsLine[0].length : -1;
+            if (end >= 0 && head.startsWith("played ", end)) {
                 text = head.slice(0, end) + lines + head.slice(end);
             }
         }

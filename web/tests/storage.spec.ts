@@ -320,3 +320,11 @@ test("turns taken back across a piece's end and a new turn: no piece of the old 
     await key(page, "Control+z");
     expect(await board(page)).toBe("4,2,3,5,1,6,7,8,9");
 });
+
+test("a whole text an earlier version wrote beside a newer version's pieces is taken up whole", async ({ page }) => {
+    await keptBefore(page, savedGame(start, "1 1 ccw\n", 1), { "quillamor.game.layout": "older 1", "quillamor.game.turns-0": "older\n1 2 cw\n" });
+    await open(page);
+    expect(await board(page)).toBe("1,5,3,2,4,6,7,8,9");
+    expect(await moves(page)).toBe(texts.moves(1));
+    expect(await notice(page)).toBe("");
+});
