@@ -47,17 +47,27 @@ try {
         await page.addInitScript(watch);
         await page.goto(`${origin}/#3:2,1,3,4,5,6,7,8,9`);
         await page.locator("body[data-ready]:not([data-busy])").waitFor();
-        const text = `quillamor-game 1\nid 3:2,1,3,4,5,6,7,8,9\nturns ${count}\n${"1 1 cw\n1 1 ccw\n".repeat(count / 2)}played ${count}\nmoves ${count}\nseconds 0\nsolved no\n`;
-        const chooser = page.waitForEvent("filechooser");
-        await page.locator("#open").click();
+        // The file is made and handed to the page's chooser in the page, so
+        // that only the page's own work is timed.
+        const size = await page.evaluate((count) => {
+            const text = `quillamor-game 1\nid 3:2,1,3,4,5,6,7,8,9\nturns ${count}\n${"1 1 cw\n1 1 ccw\n".repeat(count / 2)}played ${count}\nmoves ${count}\nseconds 0\nsolved no\n`;
+            const files = new DataTransfer();
+            files.items.add(new File([text], "long.quillamor"));
+            window.chosen = files.files;
+            return text.length;
+        }, count);
         await take(page);
         const began = Date.now();
-        await (await chooser).setFiles({ name: "long.quillamor", mimeType: "application/octet-stream", buffer: Buffer.from(text) });
+        await page.evaluate(() => {
+            const input = document.getElementById("file");
+            input.files = window.chosen;
+            input.dispatchEvent(new Event("change"));
+        });
         await page.locator(`body[data-moves='${count}']:not([data-busy])`).waitFor({ timeout: 300_000 });
         const opened = Date.now() - began;
         const load = await take(page);
         const notice = await page.locator("#notice").textContent();
-        console.log(`${count} turns (${(text.length / 1e6).toFixed(1)} MB): opened in ${ms(opened)}, long tasks ${tasksOf(load)}; ${notice ? `said: ${notice}` : "kept"}`);
+        console.log(`${count} turns (${(size / 1e6).toFixed(1)} MB): opened in ${ms(opened)}, long tasks ${tasksOf(load)}; ${notice ? `said: ${notice}` : "kept"}`);
         await page.waitForTimeout(5000);
         const ticks = await take(page);
         console.log(`  five seconds of the clock: long tasks ${tasksOf(ticks)}, ${ticks.written} characters stored`);

@@ -145,9 +145,19 @@ export class GameKeeper {
         if (this.failed) {
             return;
         }
+        // Each piece is written as the core writes it, once for both storages.
+        const written = new Map<number, string>();
+        const piece = (k: number) => {
+            let lines = written.get(k);
+            if (lines === undefined) {
+                lines = this.core.formatTurnLines(game.start, game.history, k * PieceTurns, (k + 1) * PieceTurns);
+                written.set(k, lines);
+            }
+            return lines;
+        };
         try {
             for (const area of this.areas) {
-                this.write(area, game, tick);
+                this.write(area, game, tick, piece);
             }
         } catch {
             this.failed = true;
@@ -158,7 +168,7 @@ export class GameKeeper {
         }
     }
 
-    private write(area: Area, g: PlayedGame, tick: boolean): void {
+    private write(area: Area, g: PlayedGame, tick: boolean, piece: (k: number) => string): void {
         const s = area.storage;
         const found = s.getItem(LayoutKey);
         const mine = area.layout !== null && found === area.layout;
@@ -169,8 +179,7 @@ export class GameKeeper {
         const pieces = Math.ceil(count / PieceTurns);
         const from = mine ? Math.min(area.changedFrom, count) : 0;
         for (let k = Math.floor(from / PieceTurns); from < count && k < pieces; ++k) {
-            const lines = this.core.formatTurnLines(g.start, g.history, k * PieceTurns, (k + 1) * PieceTurns);
-            s.setItem(pieceKey(k), `${this.tag}\n${lines}`);
+            s.setItem(pieceKey(k), `${this.tag}\n${piece(k)}`);
         }
         for (let k = pieces, left = mine ? area.pieces : piecesOf(found).pieces; k < left; ++k) {
             s.removeItem(pieceKey(k));
