@@ -487,10 +487,6 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <translation>Продължаване на игра от файл (Ctrl+O)</translation>
     </message>
     <message>
-        <source>the file is too large for a saved game</source>
-        <translation>файлът е твърде голям за запазена игра</translation>
-    </message>
-    <message>
         <source>the file cannot be read</source>
         <translation>файлът не може да се прочете</translation>
     </message>

@@ -488,10 +488,6 @@ Es gibt KEINERLEI GARANTIE, soweit gesetzlich zulässig.</translation>
         <translation>Ein Spiel aus einer Datei fortsetzen (Strg+O)</translation>
     </message>
     <message>
-        <source>the file is too large for a saved game</source>
-        <translation>die Datei ist zu groß für ein gespeichertes Spiel</translation>
-    </message>
-    <message>
         <source>the file cannot be read</source>
         <translation>die Datei kann nicht gelesen werden</translation>
     </message>

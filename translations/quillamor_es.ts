@@ -487,10 +487,6 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.</translation>
         <translation>Continuar una partida desde un archivo (Ctrl+O)</translation>
     </message>
     <message>
-        <source>the file is too large for a saved game</source>
-        <translation>el archivo es demasiado grande para una partida guardada</translation>
-    </message>
-    <message>
         <source>the file cannot be read</source>
         <translation>no se puede leer el archivo</translation>
     </message>

@@ -487,10 +487,6 @@ Non c’è ALCUNA GARANZIA, nei limiti consentiti dalla legge.</translation>
         <translation>Continua una partita da un file (Ctrl+O)</translation>
     </message>
     <message>
-        <source>the file is too large for a saved game</source>
-        <translation>il file è troppo grande per una partita salvata</translation>
-    </message>
-    <message>
         <source>the file cannot be read</source>
         <translation>il file non si può leggere</translation>
     </message>

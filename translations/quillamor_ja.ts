@@ -479,10 +479,6 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <translation>ファイルからゲームを続ける (Ctrl+O)</translation>
     </message>
     <message>
-        <source>the file is too large for a saved game</source>
-        <translation>保存したゲームにしてはファイルが大きすぎます</translation>
-    </message>
-    <message>
         <source>the file cannot be read</source>
         <translation>ファイルを読み込めません</translation>
     </message>

@@ -488,10 +488,6 @@ Er is GEEN GARANTIE, voor zover de wet dat toestaat.</translation>
         <translation>Een spel uit een bestand voortzetten (Ctrl+O)</translation>
     </message>
     <message>
-        <source>the file is too large for a saved game</source>
-        <translation>het bestand is te groot voor een opgeslagen spel</translation>
-    </message>
-    <message>
         <source>the file cannot be read</source>
         <translation>het bestand kan niet worden gelezen</translation>
     </message>

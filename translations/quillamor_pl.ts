@@ -491,10 +491,6 @@ BRAK GWARANCJI w zakresie dopuszczalnym przez prawo.</translation>
         <translation>Kontynuuj grę z pliku (Ctrl+O)</translation>
     </message>
     <message>
-        <source>the file is too large for a saved game</source>
-        <translation>plik jest za duży jak na zapisaną grę</translation>
-    </message>
-    <message>
         <source>the file cannot be read</source>
         <translation>nie można odczytać pliku</translation>
     </message>

@@ -486,10 +486,6 @@ NÃO HÁ GARANTIA, na máxima extensão permitida em lei.</translation>
         <translation>Continuar um jogo a partir de um arquivo (Ctrl+O)</translation>
     </message>
     <message>
-        <source>the file is too large for a saved game</source>
-        <translation>o arquivo é grande demais para um jogo salvo</translation>
-    </message>
-    <message>
         <source>the file cannot be read</source>
         <translation>não foi possível ler o arquivo</translation>
     </message>

@@ -490,10 +490,6 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <translation>Продолжить игру из файла (Ctrl+O)</translation>
     </message>
     <message>
-        <source>the file is too large for a saved game</source>
-        <translation>файл слишком велик для сохранённой игры</translation>
-    </message>
-    <message>
         <source>the file cannot be read</source>
         <translation>не удалось прочитать файл</translation>
     </message>

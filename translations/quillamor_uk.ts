@@ -490,10 +490,6 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <translation>Продовжити гру з файлу (Ctrl+O)</translation>
     </message>
     <message>
-        <source>the file is too large for a saved game</source>
-        <translation>файл завеликий для збереженої гри</translation>
-    </message>
-    <message>
         <source>the file cannot be read</source>
         <translation>не вдалося прочитати файл</translation>
     </message>

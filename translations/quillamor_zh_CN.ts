@@ -477,10 +477,6 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <translation>从文件继续游戏 (Ctrl+O)</translation>
     </message>
     <message>
-        <source>the file is too large for a saved game</source>
-        <translation>文件太大，不是保存的游戏</translation>
-    </message>
-    <message>
         <source>the file cannot be read</source>
         <translation>无法读取文件</translation>
     </message>

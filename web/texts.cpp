@@ -15,7 +15,6 @@ static const char *const PageTexts[] = {
     QT_TRANSLATE_NOOP("Page", "Copy the link to this game"),
     QT_TRANSLATE_NOOP("Page", "Download this game as a file (Ctrl+S)"),
     QT_TRANSLATE_NOOP("Page", "Continue a game from a file (Ctrl+O)"),
-    QT_TRANSLATE_NOOP("Page", "the file is too large for a saved game"),
     QT_TRANSLATE_NOOP("Page", "the file cannot be read"),
     QT_TRANSLATE_NOOP("Page", "The link's game ID is no board the game plays: %1. A new game starts instead."),
     QT_TRANSLATE_NOOP("Page", "The link's game ID is no board the game plays: %1. The game in play goes on."),

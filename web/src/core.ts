@@ -27,7 +27,9 @@ export interface Board {
 
 export interface History {
     clear(): void;
-    record(turn: Turn): void;
+    // False, and nothing recorded, once the history holds the most turns a game keeps.
+    record(turn: Turn): boolean;
+    canRecord(): boolean;
     canUndo(): boolean;
     canRedo(): boolean;
     undo(): Turn | null;
@@ -122,13 +124,19 @@ export interface Core {
     countsForRecords(conduct: GameConduct): boolean;
     readRecords(stored: StoredRecords): SizeRecords;
     bookSolvedGame(stored: StoredRecords, conduct: GameConduct, moves: number, seconds: number, date: string): { records: SizeRecords; moves: boolean; time: boolean };
+    // Where the writers and the readers agree to stop: the clock's next
+    // second (the same at its largest), why a turn past the history's most
+    // is refused, and why a file of so many bytes is no saved game (null
+    // when it may be one).
+    nextSecond(seconds: number): number;
+    fullHistoryReason(): Reason;
+    savedGameSizeProblem(bytes: number): Reason | null;
 }
 
 export const KeyEscape = 27, KeyLeft = 37, KeyUp = 38, KeyRight = 39, KeyDown = 40;
 export const KeyComma = 188, KeyPeriod = 190, KeyH = 72;
-// The sizes the window has room for, and the largest file a saved game may be.
+// The sizes the window has room for.
 export const MinPlayableSize = 3, MaxPlayableSize = 5;
-export const MaxSavedGameSize = 16 * 1024 * 1024;
 
 export async function loadCore(): Promise<Core> {
     const url = "./quillamor-core.mjs";

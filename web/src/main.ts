@@ -16,7 +16,6 @@ import {
     KeyRight,
     KeyUp,
     MaxPlayableSize,
-    MaxSavedGameSize,
     MinPlayableSize,
     Turn,
     loadCore,
@@ -31,8 +30,6 @@ const TilePitch = 32;
 const TileSize = 25;
 const AnimationPauseMs = 70;
 const LongPressMs = 500;
-// The readers' largest number of seconds: there the clock stops.
-const MaxSeconds = 2147483647;
 
 type Offset = [number, number];
 // Per direction, per step 1..4, per corner (top-left, top-right,
@@ -386,6 +383,11 @@ class Game {
     // Every turn takes this road, whoever makes it: the rotation, the
     // count, the animation and the solved check.
     private async playTurn(key: number, kind: TurnKind): Promise<void> {
+        // A turn the history cannot hold is not made: no saved game could keep it.
+        if ((kind === TurnKind.Player || kind === TurnKind.Hint) && !this.history.canRecord()) {
+            await this.showMessage(texts.turnNotMade(translatedReason(this.core.fullHistoryReason())));
+            return;
+        }
         this.game.applyKey(key);
         if (kind !== TurnKind.Internal) {
             this.moveCount += kind === TurnKind.Undo ? -1 : 1;
@@ -780,8 +782,10 @@ class Game {
             if (document.visibilityState === "hidden" && this.settings.flag("clock-rests-when-hidden")) {
                 return;
             }
-            if (this.elapsed < MaxSeconds) {
-                ++this.elapsed;
+            // At its largest second, the largest the readers take, the clock stops.
+            const next = this.core.nextSecond(this.elapsed);
+            if (next !== this.elapsed) {
+                this.elapsed = next;
                 this.showTime();
                 this.keep(true);
             }
@@ -1010,8 +1014,9 @@ class Game {
         }
         let reason = "";
         let game: GameToOpen | null = null;
-        if (file.size > MaxSavedGameSize) {
-            reason = texts.tooLarge;
+        const tooLarge = this.core.savedGameSizeProblem(file.size);
+        if (tooLarge) {
+            reason = translatedReason(tooLarge);
         } else {
             let text: string | null = null;
             try {

@@ -227,10 +227,8 @@ export const texts = {
         trn("Accessibility", "Opened %1: %2 by %2, %n moves. %3", moves, name, n, frame),
 
     cannotOpen: (name: string, reason: string) => tr("TfmMain", "Cannot open %1: %2.", name, reason),
+    turnNotMade: (reason: string) => tr("TfmMain", "The turn is not made: %1.", reason),
     unplayableSize: (n: number) => tr("GameFiles", "the board is %1 by %1; the game plays %2 by %2 to %3 by %3", n, 3, 5),
-    get tooLarge() {
-        return tr("Page", "the file is too large for a saved game");
-    },
     get unreadable() {
         return tr("Page", "the file cannot be read");
     },

@@ -95,7 +95,8 @@ const native = fileURLToPath(new URL("../../build/web-test/native", import.meta.
 // What the desktop's own core answers, built natively from the same sources:
 // one line of answer for each line of question.
 export function ask(questions: string): string {
-    return execFileSync(native, { input: questions + "\n" }).toString().trimEnd();
+    // A game read back whole can be a long answer.
+    return execFileSync(native, { input: questions + "\n", maxBuffer: 64 * 1024 * 1024 }).toString().trimEnd();
 }
 
 // What the desktop's reader says of a saved game's text: its reason for

@@ -445,11 +445,16 @@ test("a file the desktop saved opens in the page", async ({ page }) => {
     expect(await moves(page)).toBe(texts.moves(3));
 });
 
-const badFiles = [
+const badFiles: { name: string; text: string | Buffer }[] = [
     { name: "empty.quillamor", text: "" },
     { name: "header.quillamor", text: "quillamor-game 2\n" },
     { name: "cut.quillamor", text: readFileSync(data("desktop.quillamor"), "utf8").slice(0, -3) },
     { name: "<b>six</b>.quillamor", text: `quillamor-game 1\nid 6:${Array.from({ length: 36 }, (_, i) => i + 1).join(",")}\nturns 0\nplayed 0\nmoves 0\nseconds 0\nsolved no\n` },
+    // Bytes no UTF-8 has, which the page reads as the browser decodes them
+    // and the desktop as they are: quoted alike.
+    { name: "bytes.quillamor", text: Buffer.concat([Buffer.from("quillamor-game 1\nid 3:1,2,3,4,5,6,7,8,9\nturns 0\nplayed 0\nmoves "), Buffer.from([0xff, 0xfe, 0xc3]), Buffer.from("boo\nseconds 0\nsolved no\n")]) },
+    // Refused by its size before it is read, in the core's words.
+    { name: "large.quillamor", text: Buffer.alloc(16 * 1024 * 1024 + 1, "x") },
 ];
 
 for (const f of badFiles) {

@@ -4,7 +4,7 @@
 // a million turns. The quota is the browser's own, filled by the test.
 import { Page } from "@playwright/test";
 import { readerReason, test, expect, open, numbers, moves, settled, stillClock } from "./fixtures.js";
-import { texts } from "../src/texts.js";
+import { texts, tr } from "../src/texts.js";
 
 const start = "3:2,1,3,4,5,6,7,8,9";
 const oneFromSolved = "3:4,1,3,5,2,6,7,8,9";
@@ -327,4 +327,34 @@ test("a whole text an earlier version wrote beside a newer version's pieces is t
     expect(await board(page)).toBe("1,5,3,2,4,6,7,8,9");
     expect(await moves(page)).toBe(texts.moves(1));
     expect(await notice(page)).toBe("");
+});
+
+test("a game of a million turns makes no more: the turn is refused with the core's reason, and what is saved is read back", async ({ page }) => {
+    test.setTimeout(120_000);
+    await page.emulateMedia({ reducedMotion: "reduce" });
+    const count = 1_000_000;
+    const chooser = page.waitForEvent("filechooser", { timeout: 0 });
+    await open(page, start);
+    await page.keyboard.press("Control+o");
+    const text = savedGame(start, "1 1 cw\n1 1 ccw\n".repeat(count / 2), count);
+    await (await chooser).setFiles({ name: "full.quillamor", mimeType: "application/octet-stream", buffer: Buffer.from(text) });
+    await page.locator(`body[data-moves='${count}']:not([data-busy])`).waitFor({ timeout: 60_000 });
+    const full = tr("TurnHistory", "the game has made %1 turns, the most a game keeps; undo a turn or start a new game", count);
+    for (const k of [",", "h"]) {
+        await page.keyboard.press(k);
+        await expect(page.locator("#message-text")).toHaveText(texts.turnNotMade(full));
+        await page.keyboard.press("Escape");
+        await settled(page);
+        expect(await moves(page)).toBe(texts.moves(count));
+        expect(await board(page)).toBe(start.slice(2));
+    }
+    // One taken back, a new one may take its place.
+    await key(page, "Control+z");
+    await key(page, ".");
+    expect(await moves(page)).toBe(texts.moves(count));
+    const download = page.waitForEvent("download");
+    await key(page, "Control+s");
+    const saved = Buffer.concat(await (await (await download).createReadStream()).toArray());
+    expect(readerReason(saved)).toBeNull();
+    expect(saved.toString("utf8")).toContain(`\nplayed ${count}\nmoves ${count}\n`);
 });
