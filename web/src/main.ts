@@ -383,9 +383,7 @@ class Game {
     // Every turn takes this road, whoever makes it: the rotation, the
     // count, the animation and the solved check.
     private async playTurn(key: number, kind: TurnKind): Promise<void> {
-        // A turn the history cannot hold is not made: no saved game could keep it.
-        if ((kind === TurnKind.Player || kind === TurnKind.Hint) && !this.history.canRecord()) {
-            await this.showMessage(texts.turnNotMade(translatedReason(this.core.fullHistoryReason())));
+        if ((kind === TurnKind.Player || kind === TurnKind.Hint) && (await this.historyFull())) {
             return;
         }
         this.game.applyKey(key);
@@ -424,6 +422,15 @@ class Game {
         }
         await this.checkSolved();
         this.runDeferredRequests();
+    }
+
+    // A turn the history cannot hold is not made, as no saved game could keep it: said, and true.
+    private async historyFull(): Promise<boolean> {
+        if (this.history.canRecord()) {
+            return false;
+        }
+        await this.showMessage(texts.turnNotMade(translatedReason(this.core.fullHistoryReason())));
+        return true;
     }
 
     private async animateRotation(key: number): Promise<void> {
@@ -527,6 +534,10 @@ class Game {
     // unless the board has changed or the page is busy by then.
     private async giveHint(): Promise<void> {
         if (this.startingGame || this.rotating || this.game.isSolved() || this.modal()) {
+            return;
+        }
+        // Refused before it marks the game as helped.
+        if (await this.historyFull()) {
             return;
         }
         const turn = this.nextTurn();
