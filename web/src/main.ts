@@ -383,7 +383,8 @@ class Game {
     // Every turn takes this road, whoever makes it: the rotation, the
     // count, the animation and the solved check.
     private async playTurn(key: number, kind: TurnKind): Promise<void> {
-        if ((kind === TurnKind.Player || kind === TurnKind.Hint) && (await this.historyFull())) {
+        // Checked at once: a turn made with no animation is on the board within its key's own task.
+        if ((kind === TurnKind.Player || kind === TurnKind.Hint) && this.historyFull()) {
             return;
         }
         this.game.applyKey(key);
@@ -425,11 +426,11 @@ class Game {
     }
 
     // A turn the history cannot hold is not made, as no saved game could keep it: said, and true.
-    private async historyFull(): Promise<boolean> {
+    private historyFull(): boolean {
         if (this.history.canRecord()) {
             return false;
         }
-        await this.showMessage(texts.turnNotMade(translatedReason(this.core.fullHistoryReason())));
+        void this.showMessage(texts.turnNotMade(translatedReason(this.core.fullHistoryReason())));
         return true;
     }
 
@@ -537,7 +538,7 @@ class Game {
             return;
         }
         // Refused before it marks the game as helped.
-        if (await this.historyFull()) {
+        if (this.historyFull()) {
             return;
         }
         const turn = this.nextTurn();
