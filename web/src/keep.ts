@@ -101,30 +101,32 @@ export class GameKeeper {
     // the reader refuses is set aside first; what happened, to say.
     takeUp(): { kept: KeptGame | null; notes: string[] } {
         const notes: string[] = [];
-        const asideTexts: string[] = [];
+        // Each text read once: a tab's own game is most often the newest too.
+        const readable = new Map<string, boolean>();
         let kept: KeptGame | null = null;
         for (const area of this.areas) {
-            let read: ReturnType<GameKeeper["read"]> = null;
+            let found: { text: string; counts: boolean } | null = null;
             try {
-                read = this.read(area.storage);
+                found = this.assemble(area.storage);
             } catch {
                 // Storage that cannot be read holds no game to take up; the
                 // first keep finds it refusing and says so.
             }
-            if (read === null) {
+            if (found === null || readable.get(found.text) === true) {
                 continue;
             }
-            if (read.game) {
-                if (kept) {
-                    read.game.held.delete();
-                } else {
-                    kept = { game: read.game, counts: read.counts };
+            if (readable.get(found.text) === undefined) {
+                const read = readGame(this.core, found.text);
+                readable.set(found.text, "game" in read);
+                if ("game" in read) {
+                    if (kept) {
+                        read.game.held.delete();
+                    } else {
+                        kept = { game: read.game, counts: found.counts };
+                    }
+                    continue;
                 }
-                continue;
-            }
-            if (!asideTexts.includes(read.text)) {
-                asideTexts.push(read.text);
-                notes.push(this.setAside(read.text, read.reason));
+                notes.push(this.setAside(found.text, read.reason));
             }
             this.remove(area.storage);
         }
@@ -197,8 +199,8 @@ export class GameKeeper {
         area.changedFrom = Infinity;
     }
 
-    // The kept text put together again, and what the core's reader makes of it.
-    private read(s: Storage): { text: string; game: GameToOpen | null; reason: string; counts: boolean } | null {
+    // The kept text put together again, and whether the game may still set a result.
+    private assemble(s: Storage): { text: string; counts: boolean } | null {
         const head = s.getItem(GameKey);
         if (head === null) {
             return null;
@@ -224,9 +226,7 @@ export class GameKeeper {
                 text = head.slice(0, end) + lines + head.slice(end);
             }
         }
-        const counts = s.getItem(CountsKey) === "true";
-        const read = readGame(this.core, text);
-        return "game" in read ? { text, game: read.game, reason: "", counts } : { text, game: null, reason: read.reason, counts };
+        return { text, counts: s.getItem(CountsKey) === "true" };
     }
 
     // Under the first free name of quillamor.game.unreadable,
