@@ -29,8 +29,8 @@ namespace {
 
 //: Printed before the help and after a refused argument: keep it within 80
 //: columns, the options as they are.
-const char *const Usage = QT_TRANSLATE_NOOP(
-    "CommandLine", "Usage: quillamor [--help|--version|--solve BOARD|BOARD|FILE] [Qt-option...]");
+const char *const Usage
+    = QT_TRANSLATE_NOOP("CommandLine", "Usage: quillamor [--help|--version|--solve BOARD|BOARD|FILE] [Qt-option...]");
 
 // The lines as the help prints them, none wider than a terminal's 80 columns.
 // clang-format off
