@@ -33,6 +33,9 @@ import unicodedata
 import xml.etree.ElementTree as ElementTree
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+import ts2json  # noqa: E402
+
 DESKTOP = os.path.join("data", "io.github.quillamor.Quillamor.desktop.in")
 METAINFO = os.path.join("data", "io.github.quillamor.Quillamor.metainfo.xml")
 XML_LANG = "{http://www.w3.org/XML/1998/namespace}lang"
@@ -58,14 +61,9 @@ NO_BREAK = "\u00a0\u202f"
 def catalogue_texts(path):
     """(context, source, translation) of every finished entry, a plural form each."""
     found = []
-    for context in ElementTree.parse(path).getroot().iter("context"):
-        name = context.findtext("name")
-        for message in context.iter("message"):
-            translation = message.find("translation")
-            if translation is None or translation.get("type") in ("unfinished", "vanished", "obsolete"):
-                continue
-            forms = [f.text or "" for f in translation.iter("numerusform")] if message.get("numerus") == "yes" else [translation.text or ""]
-            found += [(name, message.findtext("source"), form) for form in forms]
+    for context, entries in ts2json.table(path).items():
+        for source, value in entries.items():
+            found += [(context, source, form) for form in (value if isinstance(value, list) else [value])]
     return found
 
 
