@@ -43,6 +43,7 @@ CASES = [
     # "move the frame" is no move of the count.
     ("fr", "TfmMain", "Use the arrows to move the frame", "Déplace le cadre avec les flèches", None),
     ("fr", "SettingsDialog", "Keep the game when the window closes", "Conserver la partie", 'kept game is not "gard"'),
+    ("fr", "StorageNotice", "The game cannot be kept.", "La partie ne peut pas être gardée.", None),
     ("ja", "GameMenu", "Hint", "助言", 'hint is not "ヒント"'),
     ("ja", "GameMenu", "Hint", "ヒント", None),
     ("ja", "CommandLine", "Usage: quillamor", "使い方: " + WIDE * 37, "ja line of 82 columns"),

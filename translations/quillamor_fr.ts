@@ -343,6 +343,10 @@ Ctrl+S enregistre, Ctrl+O ouvre, F1 les règles, Échap réduit la fenêtre,
 Ctrl+Q quitte. Voir quillamor(6).
 </translation>
     </message>
+    <message>
+        <source>option &apos;--threads&apos; goes only with &apos;--effort&apos;</source>
+        <translation>l’option « --threads » ne va qu’avec « --effort »</translation>
+    </message>
 </context>
 <context>
     <name>GameFiles</name>
@@ -366,10 +370,6 @@ Ctrl+Q quitte. Voir quillamor(6).
     <message>
         <source>it is a folder</source>
         <translation>c’est un dossier</translation>
-    </message>
-    <message>
-        <source>the file is larger than a saved game may be (%1 bytes at most)</source>
-        <translation>le fichier dépasse la taille d’une partie enregistrée (%1 octets au plus)</translation>
     </message>
 </context>
 <context>
@@ -660,6 +660,16 @@ Ctrl+Q quitte. Voir quillamor(6).
         <extracomment>solved, yes and no are words of the file, as it spells them.</extracomment>
         <translation>solved «&#xa0;%1&#xa0;» n’est ni yes ni no</translation>
     </message>
+    <message>
+        <source>it is not a plain file but a pipe, a device or a socket</source>
+        <extracomment>Said of what a saved game&apos;s name leads to when it is neither a file nor a folder.</extracomment>
+        <translation>ce n’est pas un fichier ordinaire mais un tube, un périphérique ou une socket</translation>
+    </message>
+    <message>
+        <source>the file is UTF-16 text; a saved game is read as UTF-8 only</source>
+        <extracomment>UTF-16 and UTF-8 are the names of the text encodings, as editors show them.</extracomment>
+        <translation>le fichier est un texte UTF-16&#xa0;; une partie enregistrée se lit en UTF-8 seulement</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>
@@ -692,6 +702,29 @@ Ctrl+Q quitte. Voir quillamor(6).
     <message>
         <source>First game&apos;s size:</source>
         <translation>Taille de la première partie&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>StorageNotice</name>
+    <message>
+        <source>The settings cannot be written to %1; the changes last until the game closes.</source>
+        <translation>Les paramètres ne peuvent pas être écrits dans %1&#xa0;; les changements valent jusqu’à la fermeture du jeu.</translation>
+    </message>
+    <message>
+        <source>The best results cannot be written to %1; those of this run are shown until the game closes.</source>
+        <translation>Les records ne peuvent pas être écrits dans %1&#xa0;; ceux de cette séance restent affichés jusqu’à la fermeture du jeu.</translation>
+    </message>
+    <message>
+        <source>The game cannot be kept for the next start: %1. Close anyway and lose it, or go back to the game?</source>
+        <translation>La partie ne peut pas être gardée pour le prochain lancement&#xa0;: %1. Fermer quand même et la perdre, ou revenir à la partie&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Close anyway</source>
+        <translation>Fermer quand même</translation>
+    </message>
+    <message>
+        <source>Go back</source>
+        <translation>Revenir à la partie</translation>
     </message>
 </context>
 <context>
@@ -777,6 +810,17 @@ l’ordre 1, 2, 3, ...</translation>
     <message>
         <source>The kept game cannot be read (%1); it is set aside as %2, and a new game starts.</source>
         <translation>La partie gardée ne peut pas être lue (%1)&#xa0;; elle est mise de côté sous le nom %2, et une nouvelle partie commence.</translation>
+    </message>
+    <message>
+        <source>The turn is not made: %1.</source>
+        <translation>La rotation n’est pas jouée&#xa0;: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TurnHistory</name>
+    <message>
+        <source>the game has made %1 turns, the most a game keeps; undo a turn or start a new game</source>
+        <translation>la partie compte %1 rotations, le plus qu’une partie garde&#xa0;; annule une rotation ou commence une nouvelle partie</translation>
     </message>
 </context>
 </TS>

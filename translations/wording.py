@@ -51,7 +51,7 @@ THINGS = {
     "redo": r"\bredo\b",
     "best results": r"\bbest results?\b",
     "saved game": r"\bsaved game\b|\bgame saved\b",
-    "kept game": r"\bkept game\b|\bkeep the game\b|\bgame is kept\b",
+    "kept game": r"\bkept game\b|\bkeep the game\b|\bgame (?:is|cannot be) kept\b",
 }
 
 COLUMNS = 80
