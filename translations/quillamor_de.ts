@@ -111,7 +111,7 @@
     </message>
     <message>
         <source>Nothing to undo.</source>
-        <translation>Nichts zum Zurücknehmen.</translation>
+        <translation>Nichts rückgängig zu machen.</translation>
     </message>
     <message>
         <source>Nothing to redo.</source>
