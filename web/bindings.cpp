@@ -124,10 +124,11 @@ val ParseBoardEnd(const std::string &text)
     return BoardParseValue(ParseBoardAtEnd(text));
 }
 
-// A saved game as { id, turns, played, moves, seconds, solved } or { error, reason }.
-val ParseGame(const std::string &text)
+// A saved game as { size, start, turns, played, moves, seconds, solved },
+// with the number of its turns (count) in place of the turns when they stay
+// in the core, or { error, reason }.
+val GameValue(const SavedGameParse &parse, bool withTurns)
 {
-    const SavedGameParse parse = ParseSavedGame(text);
     val answer = val::object();
     if (!parse.Game) {
         answer.set("error", parse.Error);
@@ -137,12 +138,21 @@ val ParseGame(const std::string &text)
     const SavedGame &g = *parse.Game;
     answer.set("size", g.Start.Size);
     answer.set("start", ArrayOf(g.Start.Numbers));
-    answer.set("turns", TurnsValue(g.Turns));
+    if (withTurns) {
+        answer.set("turns", TurnsValue(g.Turns));
+    } else {
+        answer.set("count", double(g.Turns.size()));
+    }
     answer.set("played", double(g.Played));
     answer.set("moves", g.Moves);
     answer.set("seconds", g.Seconds);
     answer.set("solved", g.Solved);
     return answer;
+}
+
+val ParseGame(const std::string &text)
+{
+    return GameValue(ParseSavedGame(text), true);
 }
 
 std::string FormatGame(const val &game)
@@ -171,25 +181,8 @@ public:
     {
     }
 
-    // { size, start, count, played, moves, seconds, solved } or { error, reason }.
-    val Summary() const
-    {
-        val answer = val::object();
-        if (!m_parse.Game) {
-            answer.set("error", m_parse.Error);
-            answer.set("reason", ReasonValue(m_parse.Why));
-            return answer;
-        }
-        const SavedGame &g = *m_parse.Game;
-        answer.set("size", g.Start.Size);
-        answer.set("start", ArrayOf(g.Start.Numbers));
-        answer.set("count", double(g.Turns.size()));
-        answer.set("played", double(g.Played));
-        answer.set("moves", g.Moves);
-        answer.set("seconds", g.Seconds);
-        answer.set("solved", g.Solved);
-        return answer;
-    }
+    // What the page shows of it, its turns left out.
+    val Summary() const { return GameValue(m_parse, false); }
 
     // The board where play began, the board where the player stands and the
     // history; a refused text leaves them as they are.
