@@ -2,7 +2,8 @@
 // the games the page starts by itself; the one table that says how each
 // meets a set-up on its way, a turn on its way and an open box; and who
 // makes a turn. Types and a table only: running them is the game's.
-import type { GameOrigin, SavedGame } from "./core.js";
+import type { GameOrigin } from "./core.js";
+import type { GameToOpen } from "./keep.js";
 
 // Every command the page knows. A press is a point of the page, where a
 // click or a tap landed.
@@ -32,7 +33,7 @@ export type Command =
 export type Request =
     | Command
     | { kind: "board"; size: number; numbers: number[]; origin: GameOrigin }
-    | { kind: "openGame"; game: SavedGame; name: string | null; origin: GameOrigin };
+    | { kind: "openGame"; game: GameToOpen; name: string | null; origin: GameOrigin };
 
 // How a request meets a set-up on its way, a turn on its way and an open
 // box: it runs, waits until the set-up or the turn is over (the newest

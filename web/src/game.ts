@@ -5,15 +5,15 @@
 // and a request put off during a turn or a set-up run. Set-ups with their
 // reveal and tour, turns with their animation, the clock and the solved
 // game are here; the game's data is Play's, the drawing the view's.
-import { Core, GameOrigin, KeyComma, KeyPeriod, SavedGame } from "./core.js";
+import { Core, GameOrigin, KeyComma, KeyPeriod } from "./core.js";
 import type { Dialogs } from "./dialogs.js";
-import { chooseFile, download, idOf, linked, pastedBoard, readGame, shareLink, showLink } from "./gamefiles.js";
+import { chooseFile, download, idOf, linked, pastedBoard, readFile, shareLink, showLink } from "./gamefiles.js";
 import { Hints } from "./hints.js";
 import { Request, Rules, TurnKind } from "./commands.js";
 import { Play } from "./play.js";
 import type { BestResults, Settings } from "./settings.js";
-import type { Storage } from "./storage.js";
-import { texts } from "./texts.js";
+import type { GameKeeper, GameToOpen } from "./keep.js";
+import { texts, translatedReason } from "./texts.js";
 import { TilePitch, TileSize, View } from "./view.js";
 
 export class Game {
@@ -33,7 +33,7 @@ export class Game {
         private readonly core: Core,
         private readonly view: View,
         private readonly dialogs: Dialogs,
-        private readonly storage: Storage,
+        private readonly keeper: GameKeeper,
         private readonly settings: Settings,
         private readonly results: BestResults,
     ) {
@@ -46,15 +46,16 @@ export class Game {
     async begin(): Promise<void> {
         this.view.label();
         this.dialogs.label();
-        const kept = this.storage.kept();
-        const link = linked(this.core, kept && idOf(this.core, kept));
+        const { kept, notes } = this.keeper.takeUp();
+        notes.forEach((note) => this.view.notice.tell(note));
+        const link = linked(this.core, kept && idOf(this.core, kept.game));
         if (kept && link === null) {
-            await this.request({ kind: "openGame", game: kept, name: null, origin: this.storage.keptCounts() ? "shuffled" : "opened" });
+            await this.request({ kind: "openGame", game: kept.game, name: null, origin: kept.counts ? "shuffled" : "opened" });
         } else if (link && "size" in link) {
             await this.request({ kind: "board", size: link.size, numbers: link.numbers, origin: "fromId" });
         } else {
             if (link) {
-                this.view.tell(texts.badId(link.bad));
+                this.view.notice.ofLink(texts.badId(link.bad));
             }
             await this.request({ kind: "size", n: this.settings.firstGameSize(), shuffled: true });
         }
@@ -134,7 +135,8 @@ export class Game {
                 // The next turn of a solution, played as the player's own.
                 // Should its plan still be on the way, it plays on arrival,
                 // unless the board has changed or the page is busy by then.
-                if (this.refused(!board.isSolved(), texts.alreadySolved)) {
+                // Refused before it marks the game as helped.
+                if (this.refused(!board.isSolved(), texts.alreadySolved) || this.historyFull()) {
                     return;
                 }
                 const turn = this.hints.next();
@@ -170,7 +172,7 @@ export class Game {
             case "info":
                 return void this.dialogs.showMessage(texts.information_text);
             case "share":
-                return shareLink().then((line) => this.view.tell(line));
+                return shareLink().then((line) => this.view.notice.ofLink(line));
             case "save":
                 return this.save();
             case "open":
@@ -223,7 +225,20 @@ export class Game {
     // count, the animation and the solved check.
     private async turn(key: number, kind: TurnKind): Promise<void> {
         const board = this.play.board;
+        const made = kind === TurnKind.Player || kind === TurnKind.Hint;
+        // Checked at once: a turn made with no animation is on the board within its key's own task.
+        if (made && this.historyFull()) {
+            return;
+        }
         this.play.turn(key, kind);
+        if (made) {
+            this.keeper.turnsChanged(this.play.history.played() - 1);
+        }
+        // The turn counts the moment it is made: a reload during its
+        // animation takes it up.
+        if (kind !== TurnKind.Internal) {
+            this.keep();
+        }
         this.hints.moved();
         // The board after the turn is known before its animation, which gives
         // the solver a head start on the hint a player may ask for next.
@@ -237,6 +252,15 @@ export class Game {
             this.view.announceTurn(board, kind, key === KeyPeriod);
         }
         await this.checkSolved();
+    }
+
+    // A turn the history cannot hold is not made, as no saved game could keep it: said, and true.
+    private historyFull(): boolean {
+        if (this.play.history.canRecord()) {
+            return false;
+        }
+        void this.dialogs.showMessage(texts.turnNotMade(translatedReason(this.core.fullHistoryReason())));
+        return true;
     }
 
     // Without animation the turn is over within its own event: a key that
@@ -284,6 +308,7 @@ export class Game {
         this.after = null;
         this.endOldGame();
         this.play.reset(n, origin);
+        this.keeper.turnsChanged(0);
         this.view.newBoard(n);
         this.view.showMoves(0);
         this.view.showTime(0);
@@ -331,8 +356,13 @@ export class Game {
             if (document.visibilityState === "hidden" && this.settings.flag("clock-rests-when-hidden")) {
                 return;
             }
-            this.view.showTime(++this.play.seconds);
-            this.keep();
+            // At its largest second, the largest the readers take, the clock stops.
+            const next = this.core.nextSecond(this.play.seconds);
+            if (next !== this.play.seconds) {
+                this.play.seconds = next;
+                this.view.showTime(next);
+                this.keep(true);
+            }
         }, 1000);
     }
 
@@ -342,10 +372,11 @@ export class Game {
     }
 
     // No reveal: the player has seen this board before, and takes it up at once.
-    private openGame(saved: SavedGame, name: string | null, origin: GameOrigin): void {
+    private openGame(saved: GameToOpen, name: string | null, origin: GameOrigin): void {
         this.after = null;
         this.endOldGame();
         this.play.open(saved, origin);
+        this.keeper.turnsChanged(0);
         this.view.newBoard(saved.size);
         this.view.showNumbers(this.play.board.numbers());
         // A game saved solved stays solved: the clock stands and the banner
@@ -383,20 +414,24 @@ export class Game {
 
     // ---- The game as text
 
-    // Written after every command and every second of the clock.
-    private keep(): void {
+    // Written after every command and every second of the clock; a storage
+    // that is full or refused loses nothing on screen, and says so once.
+    private keep(tick = false): void {
         if (!this.settingUp) {
-            this.storage.keep(this.play.saved(), this.play.counts());
+            this.keeper.keep(this.play.played(), tick);
         }
     }
 
     private save(): void {
-        this.view.announce(texts.saved(download(this.core, this.play.saved())));
+        const g = this.play.played();
+        const name = texts.saveName(g.start.size());
+        download(name, this.core.formatPlayedGame(g.start, g.history, g.moves, g.seconds, g.solved));
+        this.view.announce(texts.saved(name));
     }
 
     // A file is read and checked whole before anything of the running game changes.
     private async fileChosen(file: File): Promise<void> {
-        const read = await readGame(this.core, file);
+        const read = await readFile(this.core, file);
         if ("reason" in read) {
             await this.dialogs.showMessage(texts.cannotOpen(file.name, read.reason));
             return;
@@ -407,10 +442,10 @@ export class Game {
     private linkChanged(): void {
         const link = linked(this.core, this.play.start.text());
         if (link && "bad" in link) {
-            this.view.tell(texts.badId(link.bad));
+            this.view.notice.ofLink(texts.badIdInPlay(link.bad));
             showLink(this.play.start);
         } else if (link) {
-            this.view.tell("");
+            this.view.notice.ofLink("");
             this.run({ kind: "board", size: link.size, numbers: link.numbers, origin: "fromId" });
         }
     }

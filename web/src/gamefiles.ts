@@ -2,7 +2,8 @@
 // game's ID in the address, the link shared, and boards on the clipboard.
 // Each text is checked whole by the core's readers before a game is made
 // of it.
-import { Board, Core, MaxPlayableSize, MaxSavedGameSize, MinPlayableSize, SavedGame } from "./core.js";
+import { Board, Core, MaxPlayableSize, MinPlayableSize } from "./core.js";
+import { GameToOpen, readGame } from "./keep.js";
 import { texts, translatedReason } from "./texts.js";
 import { byId } from "./view.js";
 
@@ -39,8 +40,8 @@ export function linked(core: Core, current: string | null): { size: number; numb
     return boardText(core, parsed.size, parsed.numbers) === current ? null : parsed;
 }
 
-// The ID of the game that began on START.
-export function idOf(core: Core, game: SavedGame): string {
+// The ID of GAME, the board where it began.
+export function idOf(core: Core, game: { size: number; start: number[] }): string {
     return boardText(core, game.size, game.start);
 }
 
@@ -69,16 +70,14 @@ export function pastedBoard(core: Core, text: string): { size: number; numbers: 
     return null;
 }
 
-// GAME downloaded in the desktop's format; the name it is saved under.
-export function download(core: Core, game: SavedGame): string {
-    const name = texts.saveName(game.size);
-    const blob = new Blob([core.formatSavedGame(game)], { type: "application/x-quillamor" });
+// TEXT, a saved game in the desktop's format, downloaded as NAME.
+export function download(name: string, text: string): void {
+    const blob = new Blob([text], { type: "application/x-quillamor" });
     const a = document.createElement("a");
     a.href = URL.createObjectURL(blob);
     a.download = name;
     a.click();
     setTimeout(() => URL.revokeObjectURL(a.href), 0);
-    return name;
 }
 
 // The browser's file chooser, for a file to open.
@@ -89,22 +88,16 @@ export function chooseFile(): void {
 }
 
 // A file read and checked whole: its game, or the reason it has none.
-export async function readGame(core: Core, file: File): Promise<{ game: SavedGame } | { reason: string }> {
-    if (file.size > MaxSavedGameSize) {
-        return { reason: texts.tooLarge };
+export async function readFile(core: Core, file: File): Promise<{ game: GameToOpen } | { reason: string }> {
+    const tooLarge = core.savedGameSizeProblem(file.size);
+    if (tooLarge) {
+        return { reason: translatedReason(tooLarge) };
     }
-    let text = "";
+    let text: string;
     try {
         text = await file.text();
     } catch {
         return { reason: texts.unreadable };
     }
-    const parsed = core.parseSavedGame(text);
-    if (parsed.error !== undefined) {
-        return { reason: translatedReason(parsed.reason) };
-    }
-    if (parsed.size < MinPlayableSize || parsed.size > MaxPlayableSize) {
-        return { reason: texts.unplayableSize(parsed.size) };
-    }
-    return { game: parsed };
+    return readGame(core, text);
 }

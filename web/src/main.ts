@@ -6,7 +6,8 @@ import { Dialogs } from "./dialogs.js";
 import { Game } from "./game.js";
 import { Input } from "./input.js";
 import { BestResults, Settings } from "./settings.js";
-import { Storage } from "./storage.js";
+import { GameKeeper } from "./keep.js";
+import { writer } from "./storage.js";
 import { chooseLanguage, texts, useCatalogue, type Catalogue } from "./texts.js";
 import { View } from "./view.js";
 
@@ -49,10 +50,9 @@ async function main(): Promise<void> {
         void navigator.serviceWorker.ready.then((registration) => registration.active?.postMessage({ texts: textsFile }));
     }
     const view = new View();
-    const storage = new Storage(core, () => view.tell(texts.notKept));
-    const write = (key: string, value: string) => storage.write(key, value);
-    const settings = new Settings(write);
-    const results = new BestResults(core, write);
+    const keeper = new GameKeeper(core, () => view.notice.tell(texts.notKept));
+    const settings = new Settings(writer(view.notice, texts.settingsNotKept));
+    const results = new BestResults(core, writer(view.notice, texts.resultsNotKept));
     let input: Input | null = null;
     const dialogs = new Dialogs(settings, results, {
         opening: () => input?.forgetKeys(),
@@ -64,7 +64,7 @@ async function main(): Promise<void> {
             }
         },
     });
-    const game = new Game(core, view, dialogs, storage, settings, results);
+    const game = new Game(core, view, dialogs, keeper, settings, results);
     input = new Input((c) => game.run(c), () => dialogs.open());
     await game.begin();
     document.body.dataset.ready = "";

@@ -4,7 +4,8 @@
 // whether it has been seen solved. Commands change it; it draws, keeps and
 // plans nothing and knows no page.
 import { TurnKind } from "./commands.js";
-import { Board, Core, GameConduct, GameOrigin, History, KeyComma, KeyPeriod, SavedGame, Turn } from "./core.js";
+import { Board, Core, GameConduct, GameOrigin, History, KeyComma, KeyPeriod, Turn } from "./core.js";
+import type { GameToOpen, PlayedGame } from "./keep.js";
 
 export class Play {
     // The board as it stands, with its frame.
@@ -42,15 +43,12 @@ export class Play {
         this.start.copyFrom(this.board);
     }
 
-    // A saved game taken up where it stood, with the frame on its last turn.
-    open(saved: SavedGame, origin: GameOrigin): void {
+    // A saved game taken up where it stood, with the frame on its last
+    // turn; the core lets go of what it held.
+    open(saved: GameToOpen, origin: GameOrigin): void {
         this.conduct = { origin, hintTaken: false, undoneToStart: false };
-        this.start.setFrom(saved.size, saved.start);
-        this.board.setFrom(saved.size, saved.start);
-        for (const t of saved.turns.slice(0, saved.played)) {
-            this.board.applyTurn(t);
-        }
-        this.history.restore(saved.turns, saved.played);
+        saved.held.takeUp(this.start, this.board, this.history);
+        saved.held.delete();
         this.moves = saved.moves;
         this.seconds = saved.seconds;
         this.solved = saved.solved;
@@ -110,21 +108,15 @@ export class Play {
         this.moves = this.history.played();
     }
 
-    // The game as a saved game holds it.
-    saved(): SavedGame {
+    // The game as the keeper and a saved file take it.
+    played(): PlayedGame {
         return {
-            size: this.start.size(),
-            start: this.start.numbers(),
-            turns: this.history.turns(),
-            played: this.history.played(),
+            start: this.start,
+            history: this.history,
             moves: this.moves,
             seconds: this.seconds,
             solved: this.solved,
+            counts: this.core.countsForRecords(this.conduct),
         };
-    }
-
-    // Whether a solution now may still set a result.
-    counts(): boolean {
-        return this.core.countsForRecords(this.conduct);
     }
 }

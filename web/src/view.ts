@@ -5,6 +5,7 @@
 // draws what it is handed and holds no game.
 import { Board, KeyComma } from "./core.js";
 import { TurnKind } from "./commands.js";
+import { Notice } from "./notice.js";
 import { texts } from "./texts.js";
 
 const WindowWidth = 272;
@@ -70,7 +71,8 @@ export class View {
     private readonly moves = byId<HTMLElement>("moves");
     private readonly time = byId<HTMLElement>("time");
     private readonly live = byId<HTMLElement>("live");
-    private readonly notice = byId<HTMLElement>("notice");
+    // The line under the board: the link, sharing and storage.
+    readonly notice = new Notice(byId<HTMLElement>("notice"));
 
     // The page's names in the player's language, over index.html's English.
     label(): void {
@@ -285,11 +287,6 @@ export class View {
         const sentence = record ? `${solved} ${record}` : solved;
         this.announce(sentence);
         return sentence;
-    }
-
-    // The line under the board: links, sharing and storage.
-    tell(text: string): void {
-        this.notice.textContent = text;
     }
 
     // For whoever waits on the page, tests among them: a set-up or a turn is on its way.
