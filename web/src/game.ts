@@ -378,6 +378,8 @@ export class Game {
         this.play.open(saved, origin);
         this.keeper.turnsChanged(0);
         this.view.newBoard(saved.size);
+        // A game taken up at start-up comes before any set-up has shown the frame.
+        this.view.unhideFrame();
         this.view.showNumbers(this.play.board.numbers());
         // A game saved solved stays solved: the clock stands and the banner
         // blinks, and nobody is congratulated twice.

@@ -3,7 +3,7 @@
 // quota, a kept game its reader refuses, the clock at its end and a game of
 // a million turns. The quota is the browser's own, filled by the test.
 import { Page } from "@playwright/test";
-import { readerReason, test, expect, open, numbers, moves, settled, stillClock } from "./fixtures.js";
+import { readerReason, test, expect, open, numbers, moves, selected, settled, stillClock } from "./fixtures.js";
 import { texts, tr } from "../src/texts.js";
 
 const start = "3:2,1,3,4,5,6,7,8,9";
@@ -108,6 +108,18 @@ test("two tabs: a game solved in each counts in both", async ({ page, context })
         await expect(tab.getByRole("row", { name: texts.sizeRow(3) }).getByRole("cell").nth(4)).toHaveText("2");
         await tab.keyboard.press("Escape");
     }
+});
+
+test("a game taken up after a reload shows its frame where it was", async ({ page }) => {
+    await open(page, start);
+    for (const k of ["ArrowRight", "ArrowDown", ","]) {
+        await key(page, k);
+    }
+    const frame = await selected(page);
+    await page.reload();
+    await settled(page);
+    await expect(page.locator("#frame")).toBeVisible();
+    expect(await selected(page)).toEqual(frame);
 });
 
 test("a turn is kept the moment it is made: a reload during its animation takes it up", async ({ page }) => {
