@@ -112,8 +112,34 @@ export const KeyComma = 188, KeyPeriod = 190, KeyH = 72;
 export const MinPlayableSize = 3, MaxPlayableSize = 5;
 export const MaxSavedGameSize = 16 * 1024 * 1024;
 
-export async function loadCore(): Promise<Core> {
-    const url = "./quillamor-core.mjs";
-    const module = (await import(/* @vite-ignore */ url)) as { default: () => Promise<Core> };
-    return module.default();
+// The core's script and its WebAssembly, by the names the build gave them.
+declare const CORE_SCRIPT: string;
+declare const CORE_WASM: string;
+
+// The core's WebAssembly, compiled as it arrives. The page compiles it once
+// and hands the same module to its solver's workers, which so fetch and
+// compile nothing of their own.
+export async function compileCore(): Promise<WebAssembly.Module> {
+    const response = await fetch(new URL(CORE_WASM, import.meta.url));
+    try {
+        return await WebAssembly.compileStreaming(response.clone());
+    } catch {
+        // A host that names WebAssembly by another type gets it compiled whole.
+        return WebAssembly.compile(await response.arrayBuffer());
+    }
+}
+
+// The core, its script's run over the compiled WASM.
+export async function loadCore(wasm: WebAssembly.Module | Promise<WebAssembly.Module>): Promise<Core> {
+    type Done = (instance: WebAssembly.Instance, module: WebAssembly.Module) => void;
+    const [script, module] = await Promise.all([
+        import(/* @vite-ignore */ new URL(CORE_SCRIPT, import.meta.url).href) as Promise<{ default: (options: object) => Promise<Core> }>,
+        wasm,
+    ]);
+    return script.default({
+        instantiateWasm(imports: WebAssembly.Imports, done: Done) {
+            void WebAssembly.instantiate(module, imports).then((instance) => done(instance, module));
+            return {};
+        },
+    });
 }

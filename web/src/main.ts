@@ -20,9 +20,12 @@ import {
     MinPlayableSize,
     SavedGame,
     Turn,
+    compileCore,
     loadCore,
 } from "./core.js";
+import { firstFrameDrawn } from "./firstframe.js";
 import { BestResults, Flag, Settings, keptCountsEntry, keptGameCounts } from "./settings.js";
+import { SolverWorker } from "./solverworker.js";
 import { chooseLanguage, texts, translatedReason, useCatalogue, type Catalogue } from "./texts.js";
 
 const WindowWidth = 272;
@@ -100,9 +103,9 @@ class Game {
     private boardTop = 90;
     private dialogOpen: Promise<void> | null = null;
     private storageFailed = false;
-    private worker: Worker | null = null;
+    private worker: SolverWorker | null = null;
     private pending: string | null = null;
-    private readonly ahead: { worker: Worker; key: string | null }[] = [];
+    private readonly ahead: { worker: SolverWorker; key: string | null }[] = [];
     private readonly plans = new Map<string, Turn[]>();
     private followed: Plan = { road: [], turns: [] };
     private readonly settings: Settings;
@@ -124,7 +127,10 @@ class Game {
     private readonly settingsDialog = byId<HTMLDialogElement>("settings");
     private readonly resultsDialog = byId<HTMLDialogElement>("results");
 
-    constructor(private readonly core: Core) {
+    constructor(
+        private readonly core: Core,
+        private readonly wasm: WebAssembly.Module,
+    ) {
         this.game = new core.Board();
         this.start = new core.Board();
         this.history = new core.History();
@@ -567,7 +573,7 @@ class Game {
         if (!this.known(key) && !this.onTheWay(key)) {
             this.worker ??= this.solverWorker((key, turns) => this.planned(key, turns));
             this.pending = key;
-            this.worker.postMessage({ key, size: this.game.size(), numbers: this.game.numbers() });
+            this.worker.plan({ key, size: this.game.size(), numbers: this.game.numbers() });
         }
         this.lookAhead();
         this.showPlanning();
@@ -590,10 +596,8 @@ class Game {
         return this.pending === key || this.ahead.some((a) => a.key === key);
     }
 
-    private solverWorker(onPlan: (key: string, turns: Turn[]) => void): Worker {
-        const worker = new Worker(new URL("./worker.js", import.meta.url), { type: "module" });
-        worker.onmessage = (e: MessageEvent<{ key: string; turns: Turn[] }>) => onPlan(e.data.key, e.data.turns);
-        return worker;
+    private solverWorker(onPlan: (key: string, turns: Turn[]) => void): SolverWorker {
+        return new SolverWorker(this.wasm, onPlan);
     }
 
     // A 4 x 4 plan can take the WebAssembly solver longer than a turn's
@@ -611,7 +615,7 @@ class Game {
         }
         const waiting = this.boardsOneTurnAway().filter((b) => !this.known(b.key) && !this.onTheWay(b.key));
         while (this.ahead.length < Math.min(workers, waiting.length)) {
-            const slot = { key: null } as { worker: Worker; key: string | null };
+            const slot = { key: null } as { worker: SolverWorker; key: string | null };
             slot.worker = this.solverWorker((key, turns) => {
                 slot.key = null;
                 this.planned(key, turns);
@@ -622,7 +626,7 @@ class Game {
             const next = slot.key === null ? waiting.shift() : undefined;
             if (next) {
                 slot.key = next.key;
-                slot.worker.postMessage({ key: next.key, size: 4, numbers: next.numbers });
+                slot.worker.plan({ key: next.key, size: 4, numbers: next.numbers });
             }
         }
     }
@@ -1312,18 +1316,19 @@ function gameKeyCode(e: KeyboardEvent): number {
     }
 }
 
-// The catalogues the build made, by their languages' names ("pt_BR").
-declare const LANGUAGES: string[];
+// The catalogues' tables the build made, by their languages' names
+// ("pt_BR").
+declare const TEXTS: Record<string, string>;
 
 // The texts of the first of the browser's languages with a catalogue;
 // with none, the source texts (and English's plural forms). A table that
 // does not load leaves the source texts too: the game plays on in English.
 // The table's file name, for the service worker to keep.
 async function loadTexts(): Promise<string> {
-    const language = chooseLanguage(navigator.languages ?? [navigator.language], LANGUAGES) ?? "en";
+    const language = chooseLanguage(navigator.languages ?? [navigator.language], Object.keys(TEXTS)) ?? "en";
     let loaded = "en";
     try {
-        const response = await fetch(`texts-${language}.json`);
+        const response = await fetch(TEXTS[language]!);
         if (response.ok) {
             useCatalogue((await response.json()) as Catalogue, language);
             loaded = language;
@@ -1332,27 +1337,30 @@ async function loadTexts(): Promise<string> {
         // The source texts stay.
     }
     document.documentElement.lang = loaded.replace("_", "-");
-    return `texts-${loaded}.json`;
+    return TEXTS[loaded]!;
 }
 
 async function main(): Promise<void> {
-    if ("serviceWorker" in navigator) {
-        // A new version that takes over while an old one runs would answer
-        // the old page's later requests with its own files; the page loads
-        // again instead, whole from the new version, and takes up the game
-        // it keeps. The first visit's worker takes over a page that had none.
-        if (navigator.serviceWorker.controller) {
-            navigator.serviceWorker.addEventListener("controllerchange", () => location.reload());
-        }
-        navigator.serviceWorker.register("./sw.js").catch(() => undefined);
+    // A new version that takes over while an old one runs would answer the
+    // old page's later requests with its own files; the page loads again
+    // instead, whole from the new version, and takes up the game it keeps.
+    // The first visit's worker takes over a page that had none.
+    if (navigator.serviceWorker?.controller) {
+        navigator.serviceWorker.addEventListener("controllerchange", () => location.reload());
     }
-    const [core, textsFile] = await Promise.all([loadCore(), loadTexts()]);
-    if ("serviceWorker" in navigator) {
-        void navigator.serviceWorker.ready.then((registration) => registration.active?.postMessage({ texts: textsFile }));
-    }
-    await new Game(core).begin();
+    const wasm = compileCore();
+    const [core, textsFile] = await Promise.all([loadCore(wasm), loadTexts()]);
+    await new Game(core, await wasm).begin();
     document.body.dataset.ready = "";
     performance.mark("quillamor-playable");
+    // The offline copy once the first frame is drawn: by then the page has
+    // every file it needs, and the service worker keeps those very copies
+    // from the browser's cache rather than fetching them again.
+    if ("serviceWorker" in navigator) {
+        await firstFrameDrawn();
+        navigator.serviceWorker.register("./sw.js").catch(() => undefined);
+        void navigator.serviceWorker.ready.then((registration) => registration.active?.postMessage({ texts: textsFile }));
+    }
 }
 
 void main();

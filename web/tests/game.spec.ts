@@ -2,12 +2,13 @@
 // storage, files, motion and the narrow screen.
 import { spawn } from "node:child_process";
 import { once } from "node:events";
+import { createHash } from "node:crypto";
 import { cpSync, readFileSync, writeFileSync, mkdtempSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { fileURLToPath } from "node:url";
 import { FileChooser, Page } from "@playwright/test";
-import { ask, desktopOpens, test, expect, open, numbers, selected, moves, settled, stillClock, webRoot, windowPoint } from "./fixtures.js";
+import { ask, built, desktopOpens, test, expect, open, numbers, selected, moves, settled, stillClock, webRoot, windowPoint } from "./fixtures.js";
 import { texts } from "../src/texts.js";
 
 const data = (name: string) => fileURLToPath(new URL(`data/${name}`, import.meta.url));
@@ -314,10 +315,10 @@ test.describe("offline", () => {
         // page speaks, which it fetches after the page has started, and the
         // solver's worker has loaded the core for the first board's plan.
         await page.locator("body:not([data-planning])").waitFor();
-        await page.waitForFunction(async () => {
+        await page.waitForFunction(async (file) => {
             await navigator.serviceWorker.ready;
-            return (await caches.match(new URL("texts-en.json", location.href).href)) !== undefined;
-        });
+            return (await caches.match(new URL(file, location.href).href)) !== undefined;
+        }, built("texts-en.json"));
         await context.setOffline(true);
         await page.reload();
         await settled(page);
@@ -348,8 +349,14 @@ test.describe("versions", () => {
             expect(old).toHaveLength(1);
             // The next version: another page and another worker.
             // (marked where no script of the page writes)
-            writeFileSync(join(root, "index.html"), readFileSync(join(root, "index.html"), "utf8").replace('<meta charset="utf-8">', '<meta charset="utf-8"><meta name="test-version" content="next">'));
-            writeFileSync(join(root, "sw.js"), readFileSync(join(root, "sw.js"), "utf8").replace(old[0], "quillamor-next"));
+            // The new worker keeps only the page it was built with.
+            const sha256 = (text: string) => createHash("sha256").update(text).digest("hex");
+            const page0 = readFileSync(join(root, "index.html"), "utf8");
+            const page1 = page0.replace('<meta charset="utf-8">', '<meta charset="utf-8"><meta name="test-version" content="next">');
+            writeFileSync(join(root, "index.html"), page1);
+            const sw = readFileSync(join(root, "sw.js"), "utf8");
+            expect(sw).toContain(sha256(page0));
+            writeFileSync(join(root, "sw.js"), sw.replace(old[0], "quillamor-next").replace(sha256(page0), sha256(page1)));
             // The load that finds it still shows the old version whole, then the new one takes over.
             await page.reload();
             await page.waitForFunction(() => document.querySelector("meta[name=test-version]") !== null, undefined, { timeout: 10_000 });
