@@ -3,7 +3,8 @@
 import { spawn } from "node:child_process";
 import { once } from "node:events";
 import { createHash } from "node:crypto";
-import { cpSync, readFileSync, writeFileSync, mkdtempSync } from "node:fs";
+import { cpSync, readdirSync, readFileSync, writeFileSync, mkdtempSync } from "node:fs";
+import { createInterface } from "node:readline";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { fileURLToPath } from "node:url";
@@ -327,6 +328,52 @@ test.describe("offline", () => {
         // The solver's worker and the core come from the cache too.
         await key(page, "h");
         await page.locator("body[data-moves='2']:not([data-busy])").waitFor();
+    });
+});
+
+test.describe("a first visit", () => {
+    test.use({ serviceWorkers: "allow" });
+
+    test("fetches each file of its version once, the offline copy included, and the solver's worker no core", async ({ page }) => {
+        const server = spawn(process.execPath, [fileURLToPath(new URL("../serve.mjs", import.meta.url)), webRoot, "0", "--log"], { stdio: ["ignore", "pipe", "inherit"] });
+        try {
+            const lines = createInterface({ input: server.stdout! });
+            const [origin] = (await once(lines, "line")) as [string];
+            const served: string[] = [];
+            lines.on("line", (l: string) => served.push(l.split(" ")[1]!));
+            // The page's and its workers' requests, whether the network or the browser's cache answered.
+            const asked: string[] = [];
+            page.on("request", (r) => asked.push(new URL(r.url()).pathname));
+            await page.goto(`${origin}#${start}`);
+            await settled(page);
+            await page.locator("body:not([data-planning])").waitFor();
+            const table = built("texts-en.json");
+            const kept = await page.evaluate(async (table) => {
+                await navigator.serviceWorker.ready;
+                const name = (await caches.keys())[0]!;
+                while ((await caches.match(new URL(table, location.href).href)) === undefined) {
+                    await new Promise((resolve) => setTimeout(resolve, 20));
+                }
+                return (await (await caches.open(name)).keys()).map((r) => new URL(r.url).pathname).sort();
+            }, table);
+            // Every file of the version but the other languages' tables, and
+            // the page's own table: kept, and over the network once each.
+            const version = readdirSync(webRoot).filter((f) => f !== "index.html" && f !== "sw.js" && (!f.startsWith("texts-") || f === table));
+            expect(kept).toEqual(["/", ...version.map((f) => `/${f}`)].sort());
+            expect(served.sort()).toEqual(["/", "/sw.js", ...version.map((f) => `/${f}`)].sort());
+            // The solver's worker planned the first board from the page's compiled core.
+            expect(asked.filter((p) => p.endsWith(".wasm"))).toEqual([`/${built("quillamor-core.wasm")}`]);
+            // ... and was started once the board was up.
+            const after = await page.evaluate((name) => {
+                const playable = performance.getEntriesByName("quillamor-playable")[0]!.startTime;
+                const worker = performance.getEntriesByType("resource").find((e) => new URL(e.name).pathname === `/${name}`);
+                return worker !== undefined && worker.startTime > playable;
+            }, built("worker.js"));
+            expect(after).toBe(true);
+        } finally {
+            process.kill(server.pid!);
+            await once(server, "exit");
+        }
     });
 });
 
