@@ -7,7 +7,7 @@
 // browser's cache may answer for it without asking, the service worker can
 // keep the very copy the page loaded, and a page never meets a file of
 // another version under a name it knows.
-import { build } from "esbuild";
+import { build, transform } from "esbuild";
 import { execFileSync } from "node:child_process";
 import { createHash } from "node:crypto";
 import { mkdirSync, readdirSync, readFileSync, renameSync, rmSync, writeFileSync } from "node:fs";
@@ -41,9 +41,12 @@ for (const f of readdirSync(out).filter((f) => /^texts-.*\.json$/.test(f)).sort(
     texts[f.slice("texts-".length, -".json".length)] = file;
 }
 
-// The core's script asks for its WebAssembly by the name the build gives it.
+// The core's script asks for its WebAssembly by the name the build gives it,
+// and is minified as the page's own scripts are: half the size, and half
+// the parsing before the first game.
 renamed["quillamor-core.wasm"] = emit("quillamor-core.wasm", readFileSync(join(core, "quillamor-core.wasm")));
-renamed["quillamor-core.mjs"] = emit("quillamor-core.mjs", rename(readFileSync(join(core, "quillamor-core.mjs"), "utf8")));
+const coreScript = (await transform(rename(readFileSync(join(core, "quillamor-core.mjs"), "utf8")), { minify: true, format: "esm", target: "es2022", legalComments: "none" })).code;
+renamed["quillamor-core.mjs"] = emit("quillamor-core.mjs", coreScript);
 for (const f of ["quillamor.svg", "quillamor-48.png", "quillamor-256.png"]) {
     renamed[f] = emit(f, readFileSync(join(here, "../res", f)));
 }
