@@ -47,9 +47,7 @@ try {
         const page = await context.newPage();
         const from = answers.length;
         await page.goto(`${origin}/`);
-        await page.locator("body[data-ready]").waitFor();
-        const playable = await page.evaluate(() => performance.getEntriesByName("quillamor-playable")[0].startTime);
-        await page.locator("body:not([data-planning])").waitFor();
+        await page.locator("body[data-ready]:not([data-planning])").waitFor();
         if (serviceWorkers === "allow") {
             await page.waitForFunction(async () => {
                 await navigator.serviceWorker.ready;
@@ -65,7 +63,7 @@ try {
             await page.waitForTimeout(500);
         }
         await context.close();
-        return { playable, answers: answers.slice(from) };
+        return answers.slice(from);
     };
     const report = (title, seen) => {
         const files = new Map();
@@ -80,15 +78,18 @@ try {
             console.log(`  ${path.padEnd(36)} ${f.times > 1 ? `${f.times} times` : "       "} ${String(f.bytes).padStart(7)} B`);
         }
     };
-    report("the page alone (no service worker)", (await visit("block")).answers);
+    report("the page alone (no service worker)", await visit("block"));
+    report("with the offline copy", await visit("allow"));
+    // Each run in a fresh context, closed as soon as the board is playable.
     const loads = [];
-    let kept = [];
     for (let i = 0; i < runs; ++i) {
-        const v = await visit("allow");
-        loads.push(v.playable);
-        kept = v.answers;
+        const context = await browser.newContext();
+        const page = await context.newPage();
+        await page.goto(`${origin}/`);
+        await page.locator("body[data-ready]").waitFor();
+        loads.push(await page.evaluate(() => performance.getEntriesByName("quillamor-playable")[0].startTime));
+        await context.close();
     }
-    report("with the offline copy", kept);
     console.log(`navigation to a playable board, cold cache: median ${ms(median(loads))}, worst ${ms(Math.max(...loads))} of ${runs}`);
 
     if (!firstVisitOnly) {
