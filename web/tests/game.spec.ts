@@ -316,10 +316,12 @@ test.describe("offline", () => {
         // page speaks, which it fetches after the page has started, and the
         // solver's worker has loaded the core for the first board's plan.
         await page.locator("body:not([data-planning])").waitFor();
-        await page.waitForFunction(async (file) => {
-            await navigator.serviceWorker.ready;
-            return (await caches.match(new URL(file, location.href).href)) !== undefined;
-        }, built("texts-en.json"));
+        const kept = (file: string) =>
+            page.evaluate(async (file) => {
+                await navigator.serviceWorker.ready;
+                return (await caches.match(new URL(file, location.href).href)) !== undefined;
+            }, file);
+        await expect.poll(() => kept(built("texts-en.json"))).toBe(true);
         await context.setOffline(true);
         await page.reload();
         await settled(page);
