@@ -1341,12 +1341,14 @@ async function loadTexts(): Promise<string> {
 }
 
 async function main(): Promise<void> {
-    // A new version that takes over while an old one runs would answer the
-    // old page's later requests with its own files; the page loads again
-    // instead, whole from the new version, and takes up the game it keeps.
-    // The first visit's worker takes over a page that had none.
-    if (navigator.serviceWorker?.controller) {
-        navigator.serviceWorker.addEventListener("controllerchange", () => location.reload());
+    if ("serviceWorker" in navigator) {
+        // A new version that takes over while an old one runs would answer
+        // the old page's later requests with its own files; the page loads
+        // again instead, whole from the new version, and takes up the game
+        // it keeps. The first visit's worker takes over a page that had none.
+        if (navigator.serviceWorker.controller) {
+            navigator.serviceWorker.addEventListener("controllerchange", () => location.reload());
+        }
     }
     const wasm = compileCore();
     const [core, textsFile] = await Promise.all([loadCore(wasm), loadTexts()]);
