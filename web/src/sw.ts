@@ -60,11 +60,16 @@ async function keepPage(cache: Cache): Promise<void> {
     throw new Error("the host's page is of another version");
 }
 
+// A version kept in part is no version: a failed install leaves no cache.
 worker.addEventListener("install", (e) => {
     e.waitUntil(
         caches
             .open(cacheName)
             .then((cache) => Promise.all(FILES.map((f) => (f === "./" ? keepPage(cache) : keepFile(cache, f)))))
+            .catch(async (error: unknown) => {
+                await caches.delete(cacheName);
+                throw error;
+            })
             .then(() => worker.skipWaiting()),
     );
 });

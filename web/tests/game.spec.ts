@@ -418,6 +418,39 @@ test.describe("versions", () => {
             await once(server, "exit");
         }
     });
+
+    test("a new worker whose page the host does not serve leaves the old version whole", async ({ page }) => {
+        const root = mkdtempSync(join(tmpdir(), "quillamor-web-"));
+        cpSync(webRoot, root, { recursive: true });
+        const server = spawn(process.execPath, [fileURLToPath(new URL("../serve.mjs", import.meta.url)), root, "0"], { stdio: ["ignore", "pipe", "inherit"] });
+        try {
+            const [line] = (await once(server.stdout!, "data")) as [Buffer];
+            await page.goto(`${line.toString().trim()}#${start}`);
+            await settled(page);
+            const old = await page.evaluate(async () => {
+                await navigator.serviceWorker.ready;
+                return caches.keys();
+            });
+            // A worker built with another page than the host's, as while a
+            // host is halfway from one version to the next.
+            const sha256 = (text: string) => createHash("sha256").update(text).digest("hex");
+            const sw = readFileSync(join(root, "sw.js"), "utf8");
+            writeFileSync(join(root, "sw.js"), sw.replace(old[0]!, "quillamor-next").replace(sha256(readFileSync(join(root, "index.html"), "utf8")), sha256("another page")));
+            const state = await page.evaluate(async () => {
+                const registration = (await navigator.serviceWorker.getRegistration())!;
+                await registration.update().catch(() => undefined);
+                const next = registration.installing;
+                if (next && next.state !== "redundant") {
+                    await new Promise((resolve) => next.addEventListener("statechange", () => next.state === "redundant" && resolve(null)));
+                }
+                return { caches: await caches.keys(), controlled: navigator.serviceWorker.controller !== null };
+            });
+            expect(state).toEqual({ caches: old, controlled: true });
+        } finally {
+            process.kill(server.pid!);
+            await once(server, "exit");
+        }
+    });
 });
 
 test("a file saved in the page opens in the desktop's reader", async ({ page }) => {
