@@ -89,7 +89,8 @@ worker.addEventListener("message", (e) => {
     const data = e.data as { texts?: unknown } | null;
     const file = typeof data?.texts === "string" ? new URL(data.texts, worker.registration.scope) : null;
     if (file && file.origin === location.origin && textsPath.test(file.pathname)) {
-        e.waitUntil(caches.open(cacheName).then((cache) => keepFile(cache, file.href)));
+        // A later visit's page names the table its worker keeps already.
+        e.waitUntil(caches.open(cacheName).then(async (cache) => ((await cache.match(file.href)) ? undefined : keepFile(cache, file.href))));
     }
 });
 
