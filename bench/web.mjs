@@ -49,13 +49,15 @@ try {
         await page.goto(`${origin}/`);
         await page.locator("body[data-ready]:not([data-planning])").waitFor();
         if (serviceWorkers === "allow") {
-            await page.waitForFunction(async () => {
+            await page.evaluate(async () => {
                 await navigator.serviceWorker.ready;
-                for (const name of await caches.keys()) {
-                    const kept = await (await caches.open(name)).keys();
-                    if (kept.some((r) => /\/texts-/.test(new URL(r.url).pathname))) return true;
+                for (;;) {
+                    for (const name of await caches.keys()) {
+                        const kept = await (await caches.open(name)).keys();
+                        if (kept.some((r) => /\/texts-/.test(new URL(r.url).pathname))) return;
+                    }
+                    await new Promise((resolve) => setTimeout(resolve, 50));
                 }
-                return false;
             });
         }
         for (let seen = -1; seen !== answers.length; ) {
