@@ -382,7 +382,12 @@ test.describe("a first visit", () => {
 test.describe("versions", () => {
     test.use({ serviceWorkers: "allow" });
 
-    test("a new version replaces the old one whole on the next load", async ({ page }) => {
+    const sha256 = (text: string) => createHash("sha256").update(text).digest("hex");
+
+    // A first visit to a copy of the built page on a server of its own,
+    // then RUN with the copy's folder, for the next version, and the name
+    // of the one cache the visit left.
+    async function afterFirstVisit(page: Page, run: (root: string, old: string) => Promise<void>): Promise<void> {
         const root = mkdtempSync(join(tmpdir(), "quillamor-web-"));
         cpSync(webRoot, root, { recursive: true });
         const server = spawn(process.execPath, [fileURLToPath(new URL("../serve.mjs", import.meta.url)), root, "0"], { stdio: ["ignore", "pipe", "inherit"] });
@@ -390,22 +395,30 @@ test.describe("versions", () => {
             const [line] = (await once(server.stdout!, "data")) as [Buffer];
             await page.goto(`${line.toString().trim()}#${start}`);
             await settled(page);
-            await key(page, ",");
             const old = await page.evaluate(async () => {
                 await navigator.serviceWorker.ready;
                 return caches.keys();
             });
             expect(old).toHaveLength(1);
-            // The next version: another page and another worker.
+            await run(root, old[0]!);
+        } finally {
+            process.kill(server.pid!);
+            await once(server, "exit");
+        }
+    }
+
+    test("a new version replaces the old one whole on the next load", async ({ page }) => {
+        await afterFirstVisit(page, async (root, old) => {
+            await key(page, ",");
+            // The next version: another page and another worker, which keeps
+            // only the page it was built with.
             // (marked where no script of the page writes)
-            // The new worker keeps only the page it was built with.
-            const sha256 = (text: string) => createHash("sha256").update(text).digest("hex");
             const page0 = readFileSync(join(root, "index.html"), "utf8");
             const page1 = page0.replace('<meta charset="utf-8">', '<meta charset="utf-8"><meta name="test-version" content="next">');
             writeFileSync(join(root, "index.html"), page1);
             const sw = readFileSync(join(root, "sw.js"), "utf8");
             expect(sw).toContain(sha256(page0));
-            writeFileSync(join(root, "sw.js"), sw.replace(old[0], "quillamor-next").replace(sha256(page0), sha256(page1)));
+            writeFileSync(join(root, "sw.js"), sw.replace(old, "quillamor-next").replace(sha256(page0), sha256(page1)));
             // The load that finds it still shows the old version whole, then the new one takes over.
             await page.reload();
             await page.waitForFunction(() => document.querySelector("meta[name=test-version]") !== null, undefined, { timeout: 10_000 });
@@ -413,29 +426,15 @@ test.describe("versions", () => {
             expect(await page.evaluate(() => caches.keys())).toEqual(["quillamor-next"]);
             // The game was kept over the change.
             expect((await numbers(page)).join(",")).toBe("1,5,3,2,4,6,7,8,9");
-        } finally {
-            process.kill(server.pid!);
-            await once(server, "exit");
-        }
+        });
     });
 
     test("a new worker whose page the host does not serve leaves the old version whole", async ({ page }) => {
-        const root = mkdtempSync(join(tmpdir(), "quillamor-web-"));
-        cpSync(webRoot, root, { recursive: true });
-        const server = spawn(process.execPath, [fileURLToPath(new URL("../serve.mjs", import.meta.url)), root, "0"], { stdio: ["ignore", "pipe", "inherit"] });
-        try {
-            const [line] = (await once(server.stdout!, "data")) as [Buffer];
-            await page.goto(`${line.toString().trim()}#${start}`);
-            await settled(page);
-            const old = await page.evaluate(async () => {
-                await navigator.serviceWorker.ready;
-                return caches.keys();
-            });
+        await afterFirstVisit(page, async (root, old) => {
             // A worker built with another page than the host's, as while a
             // host is halfway from one version to the next.
-            const sha256 = (text: string) => createHash("sha256").update(text).digest("hex");
             const sw = readFileSync(join(root, "sw.js"), "utf8");
-            writeFileSync(join(root, "sw.js"), sw.replace(old[0]!, "quillamor-next").replace(sha256(readFileSync(join(root, "index.html"), "utf8")), sha256("another page")));
+            writeFileSync(join(root, "sw.js"), sw.replace(old, "quillamor-next").replace(sha256(readFileSync(join(root, "index.html"), "utf8")), sha256("another page")));
             const state = await page.evaluate(async () => {
                 const registration = (await navigator.serviceWorker.getRegistration())!;
                 await registration.update().catch(() => undefined);
@@ -445,11 +444,8 @@ test.describe("versions", () => {
                 }
                 return { caches: await caches.keys(), controlled: navigator.serviceWorker.controller !== null };
             });
-            expect(state).toEqual({ caches: old, controlled: true });
-        } finally {
-            process.kill(server.pid!);
-            await once(server, "exit");
-        }
+            expect(state).toEqual({ caches: [old], controlled: true });
+        });
     });
 });
 
