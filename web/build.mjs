@@ -46,6 +46,9 @@ for (const f of readdirSync(out).filter((f) => /^texts-.*\.json$/.test(f)).sort(
 // the parsing before the first game.
 renamed["quillamor-core.wasm"] = emit("quillamor-core.wasm", readFileSync(join(core, "quillamor-core.wasm")));
 const coreScript = (await transform(rename(readFileSync(join(core, "quillamor-core.mjs"), "utf8")), { minify: true, format: "esm", target: "es2022", legalComments: "none" })).code;
+if (!coreScript.includes(`"${renamed["quillamor-core.wasm"]}"`)) {
+    throw new Error("quillamor-core.mjs: its WebAssembly's name was not found");
+}
 renamed["quillamor-core.mjs"] = emit("quillamor-core.mjs", coreScript);
 for (const f of ["quillamor.svg", "quillamor-48.png", "quillamor-256.png"]) {
     renamed[f] = emit(f, readFileSync(join(here, "../res", f)));
@@ -71,6 +74,11 @@ const info = readFileSync(join(here, "../res/info.svg"), "utf8")
 const page = rename(readFileSync(join(here, "static/index.html"), "utf8")).replace('<img src="info.svg" alt="" width="16" height="16">', info);
 if (!page.includes("<svg ")) {
     throw new Error("index.html: the information button's icon was not found");
+}
+for (const [, file] of page.matchAll(/(?:href|src)="([^"]+)"/g)) {
+    if (!readdirSync(out).includes(file)) {
+        throw new Error(`index.html: ${file} is not a file of the build`);
+    }
 }
 writeFileSync(join(out, "index.html"), page);
 
