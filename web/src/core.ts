@@ -116,17 +116,22 @@ export const MaxSavedGameSize = 16 * 1024 * 1024;
 declare const CORE_SCRIPT: string;
 declare const CORE_WASM: string;
 
-// The core's WebAssembly, compiled as it arrives. The page compiles it once
-// and hands the same module to its solver's workers, which so fetch and
-// compile nothing of their own.
-export async function compileCore(): Promise<WebAssembly.Module> {
-    const response = await fetch(new URL(CORE_WASM, import.meta.url));
-    try {
-        return await WebAssembly.compileStreaming(response.clone());
-    } catch {
-        // A host that names WebAssembly by another type gets it compiled whole.
-        return WebAssembly.compile(await response.arrayBuffer());
-    }
+let compiled: Promise<WebAssembly.Module> | null = null;
+
+// The core's WebAssembly, fetched and compiled once, as it arrives: the
+// page's core and every solver's worker start from this one module, and
+// so fetch and compile nothing of their own.
+export function compiledCore(): Promise<WebAssembly.Module> {
+    compiled ??= (async () => {
+        const response = await fetch(new URL(CORE_WASM, import.meta.url));
+        try {
+            return await WebAssembly.compileStreaming(response.clone());
+        } catch {
+            // A host that names WebAssembly by another type gets it compiled whole.
+            return WebAssembly.compile(await response.arrayBuffer());
+        }
+    })();
+    return compiled;
 }
 
 // The core, its script's run over the compiled WASM.

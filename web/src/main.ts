@@ -20,7 +20,7 @@ import {
     MinPlayableSize,
     SavedGame,
     Turn,
-    compileCore,
+    compiledCore,
     loadCore,
 } from "./core.js";
 import { firstFrameDrawn } from "./firstframe.js";
@@ -127,10 +127,7 @@ class Game {
     private readonly settingsDialog = byId<HTMLDialogElement>("settings");
     private readonly resultsDialog = byId<HTMLDialogElement>("results");
 
-    constructor(
-        private readonly core: Core,
-        private readonly wasm: WebAssembly.Module,
-    ) {
+    constructor(private readonly core: Core) {
         this.game = new core.Board();
         this.start = new core.Board();
         this.history = new core.History();
@@ -597,7 +594,7 @@ class Game {
     }
 
     private solverWorker(onPlan: (key: string, turns: Turn[]) => void): SolverWorker {
-        return new SolverWorker(this.wasm, onPlan);
+        return new SolverWorker(onPlan);
     }
 
     // A 4 x 4 plan can take the WebAssembly solver longer than a turn's
@@ -1350,9 +1347,8 @@ async function main(): Promise<void> {
             navigator.serviceWorker.addEventListener("controllerchange", () => location.reload());
         }
     }
-    const wasm = compileCore();
-    const [core, textsFile] = await Promise.all([loadCore(wasm), loadTexts()]);
-    await new Game(core, await wasm).begin();
+    const [core, textsFile] = await Promise.all([loadCore(compiledCore()), loadTexts()]);
+    await new Game(core).begin();
     document.body.dataset.ready = "";
     performance.mark("quillamor-playable");
     // The offline copy once the first frame is drawn: by then the page has

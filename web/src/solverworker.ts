@@ -2,7 +2,7 @@
 // WebAssembly the page has already compiled, so that it fetches and
 // compiles no core of its own, and only after the first frame. Boards
 // asked for before it runs wait for it in their order.
-import type { Turn } from "./core.js";
+import { compiledCore, type Turn } from "./core.js";
 import { firstFrameDrawn } from "./firstframe.js";
 
 // The worker's script, by the name the build gave it.
@@ -18,8 +18,8 @@ export class SolverWorker {
     private worker: Worker | null = null;
     private readonly waiting: BoardToPlan[] = [];
 
-    constructor(wasm: WebAssembly.Module, onPlan: (key: string, turns: Turn[]) => void) {
-        void firstFrameDrawn().then(() => {
+    constructor(onPlan: (key: string, turns: Turn[]) => void) {
+        void Promise.all([compiledCore(), firstFrameDrawn()]).then(([wasm]) => {
             const worker = new Worker(new URL(WORKER_SCRIPT, import.meta.url), { type: "module" });
             worker.onmessage = (e: MessageEvent<{ key: string; turns: Turn[] }>) => onPlan(e.data.key, e.data.turns);
             worker.postMessage(wasm);
