@@ -106,7 +106,7 @@ test_web() {
     build_web
     mkdir -p build/web-test
     if [ ! build/web-test/native -nt web/tests/native.cpp ] || [ -n "$(find core -newer build/web-test/native)" ]; then
-        g++ -std=c++20 -O2 -Wall -Wextra -Wpedantic -Icore core/*.cpp web/tests/native.cpp -o build/web-test/native
+        g++ -std=c++20 -O2 -Wall -Wextra -Wpedantic -Icore core/*.cpp core/solver/*.cpp web/tests/native.cpp -o build/web-test/native
     fi
     # The desktop program the tests hand the page's files to, when one is built.
     local program=build/debug/app/quillamor

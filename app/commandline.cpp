@@ -153,7 +153,7 @@ void Print(const std::string &text, std::FILE *stream)
 
 int Refuse(const char *what, const char *arg)
 {
-    Print("quillamor: " + Filled(what, {arg}) + "\n", stderr);
+    Print("quillamor: " + Filled(what, {ShownArgument(arg)}) + "\n", stderr);
     Print(Filled(Usage, {}) + "\n", stderr);
     return 2;
 }
@@ -244,12 +244,10 @@ std::optional<int> TakeGame(const char *arg, GameToStart &start)
     const QString path = QFile::decodeName(arg);
     const OpenedGame opened = ReadGameFile(path);
     if (!opened.Game) {
-        std::string shown(arg);
-        std::replace_if(
-            shown.begin(), shown.end(), [](char ch) { return (ch >= 0 && ch < ' ') || ch == 127; }, '?');
+        // Shown as a board is: what prints of it, and no more than a glance takes in.
         Print("quillamor: "
                   + Filled(QT_TRANSLATE_NOOP("CommandLine", "cannot open '%1': %2"),
-                           {shown, opened.Error.toLocal8Bit().toStdString()})
+                           {ShownArgument(arg), opened.Error.toLocal8Bit().toStdString()})
                   + "\n",
               stderr);
         return 2;
@@ -275,14 +273,14 @@ std::optional<int> AnswerCommandLine(int argc, char **argv, GameToStart &start)
             Print(std::string(VersionText) + Filled(LicenceText, {}) + "\n", stdout);
             return 0;
         }
+        // With nothing after it, the solver's options refuse it for want of a board.
         if (arg == "--solve") {
-            // With nothing after it, the solver's options refuse it for want of a board.
-            if (i + 1 < argc && !IsSolveOption(argv[i + 1])) {
-                return AnswerSolve(argv[i + 1]);
-            }
             return AnswerSolveOptions(argc, argv, i + 1);
         }
         if (arg.substr(0, 8) == "--solve=") {
+            if (i + 1 < argc) {
+                return Refuse(QT_TRANSLATE_NOOP("CommandLine", "unexpected argument '%1'"), argv[i + 1]);
+            }
             return AnswerSolve(arg.substr(8));
         }
         if (const int length = QtOptionLength(argc, argv, i)) {

@@ -19,11 +19,7 @@ bool AllDigits(std::string_view s)
 // The text as it may be quoted in a reason: short, and only what prints.
 Reason Quoted(std::string_view s)
 {
-    std::string shown;
-    for (char ch : s.substr(0, 12)) {
-        shown += (ch >= ' ' && ch <= '~') ? ch : '?';
-    }
-    return Shown(s.size() > 12 ? shown + "..." : shown);
+    return Shown(Printable(s, 12));
 }
 
 // A whole number of at most nine digits, or nothing.

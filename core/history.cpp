@@ -1,5 +1,7 @@
 #include "history.h"
 
+#include "catalogued.h"
+
 #include <utility>
 
 void TurnHistory::Clear()
@@ -8,11 +10,15 @@ void TurnHistory::Clear()
     m_played = 0;
 }
 
-void TurnHistory::Record(const Turn &t)
+bool TurnHistory::Record(const Turn &t)
 {
+    if (!CanRecord()) {
+        return false;
+    }
     m_turns.resize(m_played);
     m_turns.push_back(t);
     m_played = m_turns.size();
+    return true;
 }
 
 std::optional<Turn> TurnHistory::Undo()
@@ -39,4 +45,15 @@ bool TurnHistory::Restore(std::vector<Turn> turns, std::size_t played)
     m_turns = std::move(turns);
     m_played = played;
     return true;
+}
+
+Reason FullHistoryReason()
+{
+    return {"TurnHistory",
+            QT_TRANSLATE_NOOP("TurnHistory",
+                              "the game has made %1 turns, the most a game keeps; undo a turn or start a new game"),
+            nullptr,
+            -1,
+            {Shown(std::int64_t(MostTurns))},
+            {}};
 }

@@ -2,18 +2,26 @@
 // are played: the rest were taken back and can be made again.
 #pragma once
 
+#include "reason.h"
 #include "turn.h"
 
 #include <cstddef>
 #include <optional>
 #include <vector>
 
+// Far beyond any game played by hand: the most played turns a game holds,
+// so that every game can be kept in a file its reader takes back.
+constexpr std::size_t MostTurns = 1'000'000;
+
 class TurnHistory
 {
 public:
     void Clear();
-    // A new turn; whatever could have been redone is gone.
-    void Record(const Turn &t);
+    // Whether a new turn can be recorded: not once MostTurns are played.
+    bool CanRecord() const { return m_played < MostTurns; }
+    // A new turn; whatever could have been redone is gone. False, and
+    // nothing changed, when no new turn can be recorded.
+    bool Record(const Turn &t);
     bool CanUndo() const { return m_played > 0; }
     bool CanRedo() const { return m_played < m_turns.size(); }
     // Steps back over the last played turn and returns it, as it was made;
@@ -31,3 +39,6 @@ private:
     std::vector<Turn> m_turns;
     std::size_t m_played = 0;
 };
+
+// Why a turn is refused in a game of MostTurns played turns.
+Reason FullHistoryReason();

@@ -28,3 +28,11 @@ Reason Shown(std::int64_t number);
 
 // The reason in English, the words the core gives where nothing translates.
 std::string English(const Reason &reason);
+
+// A piece of a refused text as a reason, a terminal or a message box may
+// show it: printable ASCII as it is, one '?' for every other character,
+// and for every byte that starts none, as a UTF-8 decoder would make one
+// U+FFFD of it, so that raw bytes and the text a browser decoded from
+// them show alike; the first longest characters, and "..." when there are
+// more.
+std::string Printable(std::string_view text, std::size_t longest);

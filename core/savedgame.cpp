@@ -11,6 +11,8 @@
 namespace {
 
 constexpr std::string_view Magic = "quillamor-game ";
+// What editors put before the text to say it is UTF-8.
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::int64_t MaxNumber = std::numeric_limits<std::int32_t>::max();
 
 // The fields after the first line, in the order they are written.
@@ -25,12 +27,7 @@ bool AllDigits(std::string_view s)
 // The text as it may be quoted in a reason: short, and only what prints.
 Reason Quoted(std::string_view s)
 {
-    constexpr std::size_t shownLength = 20;
-    std::string shown;
-    for (char ch : s.substr(0, shownLength)) {
-        shown += (ch >= ' ' && ch <= '~') ? ch : '?';
-    }
-    return Shown(s.size() > shownLength ? shown + "..." : shown);
+    return Shown(Printable(s, 20));
 }
 
 // A whole number from 0 to max, or nothing.
@@ -163,7 +160,40 @@ std::optional<Reason> HeaderProblem(std::string_view text)
                    {Shown(digits.size() > 12 ? std::string(digits.substr(0, 12)) + "..." : std::string(digits))});
 }
 
+// Whether the text begins as a saved game's first line would in UTF-16,
+// either way round and with or without its byte order mark: as its bytes,
+// or as a browser decoded them as UTF-8, the mark then two U+FFFD.
+bool LooksLikeUtf16(std::string_view text)
+{
+    std::string little, big;
+    for (char ch : Magic.substr(0, Magic.size() - 1)) {
+        little += ch;
+        little += '\0';
+        big += '\0';
+        big += ch;
+    }
+    const std::string_view head = text.substr(0, 8 + little.size());
+    return head.find(little) != std::string_view::npos || head.find(big) != std::string_view::npos;
+}
+
 } // namespace
+
+std::optional<Reason> SavedGameSizeProblem(std::uint64_t bytes)
+{
+    if (bytes <= MaxSavedGameSize) {
+        return std::nullopt;
+    }
+    return Counting(QT_TRANSLATE_N_NOOP("SavedGame", "the file is too large for a saved game (%n bytes, at most %1)"),
+                    "the file is too large for a saved game (%n byte, at most %1)",
+                    std::int64_t(std::min<std::uint64_t>(bytes, std::numeric_limits<std::int64_t>::max())),
+                    {Shown(MaxSavedGameSize)});
+}
+
+Reason NotAPlainFileReason()
+{
+    //: Said of what a saved game's name leads to when it is neither a file nor a folder.
+    return Wording(QT_TRANSLATE_NOOP("SavedGame", "it is not a plain file but a pipe, a device or a socket"));
+}
 
 bool operator==(const SavedGame &a, const SavedGame &b)
 {
@@ -176,11 +206,18 @@ SavedGameParse ParseSavedGame(std::string_view text)
     if (text.empty()) {
         return Refused(Wording(QT_TRANSLATE_NOOP("SavedGame", "the file is empty")));
     }
-    if (text.size() > MaxSavedGameSize) {
+    if (std::optional<Reason> tooLarge = SavedGameSizeProblem(text.size())) {
+        return Refused(std::move(*tooLarge));
+    }
+    // An editor's mark of UTF-8 is no part of the game; the lines count
+    // from the one it stands on all the same.
+    if (text.starts_with(ByteOrderMark)) {
+        text.remove_prefix(ByteOrderMark.size());
+    }
+    if (LooksLikeUtf16(text)) {
+        //: UTF-16 and UTF-8 are the names of the text encodings, as editors show them.
         return Refused(
-            Counting(QT_TRANSLATE_N_NOOP("SavedGame", "the file is too large for a saved game (%n bytes, at most %1)"),
-                     "the file is too large for a saved game (%n byte, at most %1)", std::int64_t(text.size()),
-                     {Shown(MaxSavedGameSize)}));
+            Wording(QT_TRANSLATE_NOOP("SavedGame", "the file is UTF-16 text; a saved game is read as UTF-8 only")));
     }
     if (std::optional<Reason> header = HeaderProblem(text)) {
         return Refused(std::move(*header));

@@ -20,6 +20,7 @@
 #pragma once
 
 #include "boardtext.h"
+#include "history.h"
 #include "reason.h"
 #include "turn.h"
 
@@ -31,11 +32,19 @@
 #include <vector>
 
 constexpr int SavedGameVersion = 1;
-// Far beyond any game played by hand, and low enough that a hostile file
-// cannot make the reader hold much: a million turns take 12 MB as turns and
-// under 10 MB as text, so a larger file is refused unread.
-constexpr std::size_t MaxSavedTurns = 1'000'000;
+// As many turns as a game may make, so that every game can be kept: a
+// million turns take 12 MB as turns and under 10 MB as text, so a larger
+// file is refused unread.
+constexpr std::size_t MaxSavedTurns = MostTurns;
 constexpr std::size_t MaxSavedGameSize = 16 * 1024 * 1024;
+// The clock stops here, the largest number a file's counts may hold.
+constexpr std::int32_t MostSeconds = 2147483647;
+
+// The clock's next second: one more, up to MostSeconds.
+constexpr std::int32_t NextSecond(std::int32_t seconds)
+{
+    return seconds < MostSeconds ? seconds + 1 : MostSeconds;
+}
 
 struct SavedGame {
     BoardText Start;         // the board where play began, the game's ID
@@ -62,8 +71,16 @@ struct SavedGameParse {
 };
 
 // Lines may end in \n or \r\n; the last one must end too, so that a file
-// cut short inside its last line is never read as a shorter number.
+// cut short inside its last line is never read as a shorter number. A
+// UTF-8 byte order mark before the first line is passed over; a file in
+// UTF-16 is refused as such.
 SavedGameParse ParseSavedGame(std::string_view text);
+// Why a file of so many bytes is no saved game, before it is read: the
+// reason ParseSavedGame gives for a text that large; nothing when it may be one.
+std::optional<Reason> SavedGameSizeProblem(std::uint64_t bytes);
+// Why what a file's name leads to is read as no saved game when it is
+// neither a file nor a folder: a pipe would wait for a writer for ever.
+Reason NotAPlainFileReason();
 // The file's text, lines ending in \n. The game must be one that
 // ParseSavedGame would give.
 std::string FormatSavedGame(const SavedGame &game);

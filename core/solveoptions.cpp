@@ -47,12 +47,6 @@ SolveOptions Refused(Reason why, bool usage)
 
 } // namespace
 
-bool IsSolveOption(std::string_view arg)
-{
-    const std::string_view name = NameOf(arg);
-    return name == "optimal" || name == "effort" || name == "threads";
-}
-
 SolveOptions ReadSolveOptions(const std::vector<std::string_view> &args)
 {
     SolveOptions options;
@@ -100,6 +94,16 @@ SolveOptions ReadSolveOptions(const std::vector<std::string_view> &args)
                 Wording(QT_TRANSLATE_NOOP("CommandLine", "options '--optimal' and '--effort' do not go together")),
                 false);
         }
+        if (options.Threads > 0 && options.Effort == 0) {
+            return Refused(Wording(QT_TRANSLATE_NOOP("CommandLine", "option '--threads' goes only with '--effort'")),
+                           true);
+        }
+        // The board ends the command line: nothing after it would be heard.
+        if (i + 1 < args.size()) {
+            return Refused(Wording(QT_TRANSLATE_NOOP("CommandLine", "unexpected argument '%1'"),
+                                   {Shown(ShownArgument(args[i + 1]))}),
+                           true);
+        }
         options.BoardAt = int(i);
         return options;
     }
@@ -111,10 +115,5 @@ SolveOptions ReadSolveOptions(const std::vector<std::string_view> &args)
 // What prints of an argument, and no more than a glance takes in.
 std::string ShownArgument(std::string_view arg)
 {
-    constexpr std::size_t Longest = 40;
-    std::string shown;
-    for (char ch : arg.substr(0, Longest)) {
-        shown += (ch >= ' ' && ch <= '~') ? ch : '?';
-    }
-    return arg.size() > Longest ? shown + "..." : shown;
+    return Printable(arg, 40);
 }

@@ -23,10 +23,8 @@ struct SolveOptions {
     bool ShowUsage = false;  // whether the usage follows the reason
 };
 
-// Whether arg is one of the solver's options, the one name that may follow --solve.
-bool IsSolveOption(std::string_view arg);
-// Reads the arguments up to the first that is no option, the board; what
-// follows it is left alone.
+// Reads the options up to the first argument that is none, the board,
+// which must be the last.
 SolveOptions ReadSolveOptions(const std::vector<std::string_view> &args);
 // An argument as it may be shown on a terminal: what prints, and no more
 // than a glance takes in.

@@ -198,6 +198,13 @@ TEST(SavedGame, ReadsWhatOnlyLooksDifferent)
         {"leading zeros",
          "quillamor-game 01\nid 03:2,1,3,4,5,6,7,8,9\nturns 002\n01 1 cw\n2 02 ccw\nplayed 01\nmoves 1\nseconds 042\n"
          "solved no\n"},
+        // As editors that mark their UTF-8 write it.
+        {"a UTF-8 byte order mark",
+         "\xEF\xBB\xBFquillamor-game 1\nid 3:2,1,3,4,5,6,7,8,9\nturns 2\n1 1 cw\n2 2 ccw\nplayed 1\nmoves 1\n"
+         "seconds 42\nsolved no\n"},
+        {"the mark and \\r\\n line ends",
+         "\xEF\xBB\xBFquillamor-game 1\r\nid 3:2,1,3,4,5,6,7,8,9\r\nturns 2\r\n1 1 cw\r\n2 2 ccw\r\nplayed 1\r\n"
+         "moves 1\r\nseconds 42\r\nsolved no\r\n"},
     };
     for (const auto &c : cases) {
         const SavedGameParse parsed = ParseSavedGame(c.text);
@@ -295,6 +302,16 @@ std::string FirstLines(int count)
     return Joined({GoodLines.begin(), GoodLines.begin() + count});
 }
 
+// The text in UTF-16, its mark first if asked.
+std::string Utf16(const std::string &text, bool bigEndian, bool mark)
+{
+    std::string wide = mark ? (bigEndian ? "\xFE\xFF" : "\xFF\xFE") : "";
+    for (char ch : text) {
+        wide += bigEndian ? std::string {'\0', ch} : std::string {ch, '\0'};
+    }
+    return wide;
+}
+
 struct BadFile {
     const char *name;
     std::string text;
@@ -361,6 +378,13 @@ const BadFile BadFileCases[] = {
     {"SolvedTrailingSpace", Replaced(9, "solved no "), "line 9: solved 'no ' is neither yes nor no"},
     {"NulByte", Replaced(9, std::string("solved no\0", 10)), "line 9: solved 'no?' is neither yes nor no"},
     {"TooLarge", Joined(GoodLines) + std::string(MaxSavedGameSize, '#'), "the file is too large for a saved game"},
+    {"Utf16LittleEndian", Utf16(Joined(GoodLines), false, true),
+     "the file is UTF-16 text; a saved game is read as UTF-8 only"},
+    {"Utf16BigEndian", Utf16(Joined(GoodLines), true, true), "the file is UTF-16 text"},
+    {"Utf16WithoutItsMark", Utf16(Joined(GoodLines), false, false), "the file is UTF-16 text"},
+    {"Utf16AsABrowserDecodesIt", "\xEF\xBF\xBD\xEF\xBF\xBD" + Utf16(Joined(GoodLines), false, false),
+     "the file is UTF-16 text"},
+    {"OnlyTheMarkOfUtf8", "\xEF\xBB\xBF", "not a Quillamor saved game"},
 };
 
 std::string CaseName(const ::testing::TestParamInfo<BadFile> &info)
@@ -375,6 +399,90 @@ INSTANTIATE_TEST_SUITE_P(Table, BadFiles, ::testing::ValuesIn(BadFileCases), Cas
 TEST(SavedGame, GoodFileOfTheBadFilesTableReads)
 {
     EXPECT_TRUE(ParseSavedGame(Joined(GoodLines)).Game);
+}
+
+// Where the counts end, the writer and the reader agree: the clock stops
+// at the largest number a file holds, and a history holds no more turns
+// than a file does.
+TEST(SavedGame, TheClockAndTheHistoryStopWhereTheReaderDoes)
+{
+    EXPECT_EQ(NextSecond(0), 1);
+    EXPECT_EQ(NextSecond(MostSeconds - 1), MostSeconds);
+    EXPECT_EQ(NextSecond(MostSeconds), MostSeconds);
+    EXPECT_EQ(MaxSavedTurns, MostTurns);
+
+    TurnHistory history;
+    ASSERT_TRUE(history.Restore(std::vector<Turn>(MostTurns, Turn {0, 0, Cw}), MostTurns));
+    EXPECT_FALSE(history.CanRecord());
+    EXPECT_FALSE(history.Record({1, 1, Ccw}));
+    EXPECT_EQ(history.Turns().size(), MostTurns);
+    EXPECT_EQ(history.Played(), MostTurns);
+    EXPECT_EQ(English(FullHistoryReason()),
+              "the game has made 1000000 turns, the most a game keeps; undo a turn or start a new game");
+    // A turn taken back makes room for one, and no more.
+    history.Undo();
+    EXPECT_TRUE(history.Record({1, 1, Ccw}));
+    EXPECT_FALSE(history.CanRecord());
+
+    const SavedGame game {{3, {1, 2, 3, 4, 5, 6, 7, 8, 9}}, history.Turns(),         history.Played(),
+                          std::int32_t(history.Played()),   NextSecond(MostSeconds), false};
+    const SavedGame read = RoundTrip(game);
+    EXPECT_EQ(read.Turns.size(), MostTurns);
+    EXPECT_EQ(read.Seconds, MostSeconds);
+}
+
+// Refused text is quoted one '?' a character, whether the reader was handed
+// the file's raw bytes or the text a browser decoded from them, where each
+// broken sequence became one U+FFFD.
+TEST(SavedGame, QuotesRawAndDecodedBytesAlike)
+{
+    const struct {
+        const char *what;
+        std::string text;
+        std::string shown;
+    } cases[] = {
+        {"two bytes of no character",
+         "\xFF\xFE"
+         "boo",
+         "??boo"},
+        {"the same as a browser decodes them",
+         "\xEF\xBF\xBD\xEF\xBF\xBD"
+         "boo",
+         "??boo"},
+        {"a letter of two bytes", "gr\xC3\xBCn", "gr?n"},
+        {"a sign of four bytes", "\xF0\x9F\x98\x80!", "?!"},
+        {"a character cut short",
+         "\xE2\x82"
+         "x",
+         "?x"},
+        {"a surrogate, three bytes of none", "\xED\xA0\x80", "???"},
+        {"a C1 control",
+         "\xC2\x9B"
+         "31m",
+         "?31m"},
+        {"tabs and NUL", std::string("a\tb\0c", 5), "a?b?c"},
+        {"twenty characters", "\xC3\xBC" + std::string(19, 'x'), "?" + std::string(19, 'x')},
+        {"more than twenty", "\xC3\xBC" + std::string(20, 'x'), "?" + std::string(19, 'x') + "..."},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(Printable(c.text, 20), c.shown) << c.what;
+        EXPECT_EQ(ParseSavedGame(Replaced(9, "solved " + c.text)).Error,
+                  "line 9: solved '" + c.shown + "' is neither yes nor no")
+            << c.what;
+    }
+}
+
+// A file's size alone tells it is too large, in the words its text would
+// give, so that a front end need not read it.
+TEST(SavedGame, TooLargeIsSaidAlikeBeforeAndAfterReading)
+{
+    EXPECT_FALSE(SavedGameSizeProblem(MaxSavedGameSize));
+    const std::string text = Joined(GoodLines) + std::string(MaxSavedGameSize, '#');
+    const std::optional<Reason> bySize = SavedGameSizeProblem(text.size());
+    ASSERT_TRUE(bySize);
+    EXPECT_EQ(English(*bySize), ParseSavedGame(text).Error);
+    EXPECT_EQ(English(*bySize),
+              "the file is too large for a saved game (" + std::to_string(text.size()) + " bytes, at most 16777216)");
 }
 
 // English says a count of one in the singular; the other languages take

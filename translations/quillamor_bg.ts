@@ -337,6 +337,10 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <translation>Лиценз MIT (Expat): можете свободно да променяте и разпространявате програмата.
 НЯМА НИКАКВИ ГАРАНЦИИ, доколкото законът позволява.</translation>
     </message>
+    <message>
+        <source>option &apos;--threads&apos; goes only with &apos;--effort&apos;</source>
+        <translation>опцията „--threads“ върви само с „--effort“</translation>
+    </message>
 </context>
 <context>
     <name>GameFiles</name>
@@ -359,10 +363,6 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     <message>
         <source>it is a folder</source>
         <translation>това е папка</translation>
-    </message>
-    <message>
-        <source>the file is larger than a saved game may be (%1 bytes at most)</source>
-        <translation>файлът е по-голям, отколкото може да е записана игра (най-много %1 байта)</translation>
     </message>
 </context>
 <context>
@@ -649,6 +649,16 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <extracomment>solved, yes and no are words of the file, as it spells them.</extracomment>
         <translation>solved „%1“ не е нито yes, нито no</translation>
     </message>
+    <message>
+        <source>it is not a plain file but a pipe, a device or a socket</source>
+        <extracomment>Said of what a saved game&apos;s name leads to when it is neither a file nor a folder.</extracomment>
+        <translation>това не е обикновен файл, а канал, устройство или сокет</translation>
+    </message>
+    <message>
+        <source>the file is UTF-16 text; a saved game is read as UTF-8 only</source>
+        <extracomment>UTF-16 and UTF-8 are the names of the text encodings, as editors show them.</extracomment>
+        <translation>файлът е текст в UTF-16; запазената игра се чете само като UTF-8</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>
@@ -680,6 +690,29 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     <message>
         <source>First game&apos;s size:</source>
         <translation>Размер на първата игра:</translation>
+    </message>
+</context>
+<context>
+    <name>StorageNotice</name>
+    <message>
+        <source>The settings cannot be written to %1; the changes last until the game closes.</source>
+        <translation>Настройките не могат да се запишат в %1; промените важат, докато играта се затвори.</translation>
+    </message>
+    <message>
+        <source>The best results cannot be written to %1; those of this run are shown until the game closes.</source>
+        <translation>Рекордите не могат да се запишат в %1; тези от това пускане се показват, докато играта се затвори.</translation>
+    </message>
+    <message>
+        <source>The game cannot be kept for the next start: %1. Close anyway and lose it, or go back to the game?</source>
+        <translation>Играта не може да се запази за следващото пускане: %1. Да се затвори ли въпреки това и тя да се загуби, или да се върнете към играта?</translation>
+    </message>
+    <message>
+        <source>Close anyway</source>
+        <translation>Затваряне въпреки това</translation>
+    </message>
+    <message>
+        <source>Go back</source>
+        <translation>Назад към играта</translation>
     </message>
 </context>
 <context>
@@ -765,6 +798,17 @@ line: 1, 2, 3, ...</source>
     <message>
         <source>The kept game cannot be read (%1); it is set aside as %2, and a new game starts.</source>
         <translation>Запазената игра не може да се прочете (%1); отместена е като %2 и започва нова игра.</translation>
+    </message>
+    <message>
+        <source>The turn is not made: %1.</source>
+        <translation>Ходът не е направен: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TurnHistory</name>
+    <message>
+        <source>the game has made %1 turns, the most a game keeps; undo a turn or start a new game</source>
+        <translation>играта има %1 хода, най-много, колкото една игра пази; отменете ход или започнете нова игра</translation>
     </message>
 </context>
 </TS>

@@ -338,6 +338,10 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <translation>Lizenz MIT (Expat): Du darfst es verändern und weitergeben.
 Es gibt KEINERLEI GARANTIE, soweit gesetzlich zulässig.</translation>
     </message>
+    <message>
+        <source>option &apos;--threads&apos; goes only with &apos;--effort&apos;</source>
+        <translation>die Option „--threads“ gibt es nur zusammen mit „--effort“</translation>
+    </message>
 </context>
 <context>
     <name>GameFiles</name>
@@ -360,10 +364,6 @@ Es gibt KEINERLEI GARANTIE, soweit gesetzlich zulässig.</translation>
     <message>
         <source>it is a folder</source>
         <translation>das ist ein Ordner</translation>
-    </message>
-    <message>
-        <source>the file is larger than a saved game may be (%1 bytes at most)</source>
-        <translation>die Datei ist größer, als ein gespeichertes Spiel sein darf (höchstens %1 Byte)</translation>
     </message>
 </context>
 <context>
@@ -650,6 +650,16 @@ Es gibt KEINERLEI GARANTIE, soweit gesetzlich zulässig.</translation>
         <extracomment>solved, yes and no are words of the file, as it spells them.</extracomment>
         <translation>solved „%1“ ist weder yes noch no</translation>
     </message>
+    <message>
+        <source>it is not a plain file but a pipe, a device or a socket</source>
+        <extracomment>Said of what a saved game&apos;s name leads to when it is neither a file nor a folder.</extracomment>
+        <translation>das ist keine gewöhnliche Datei, sondern eine Pipe, ein Gerät oder ein Socket</translation>
+    </message>
+    <message>
+        <source>the file is UTF-16 text; a saved game is read as UTF-8 only</source>
+        <extracomment>UTF-16 and UTF-8 are the names of the text encodings, as editors show them.</extracomment>
+        <translation>die Datei ist UTF-16-Text; ein gespeichertes Spiel wird nur als UTF-8 gelesen</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>
@@ -681,6 +691,29 @@ Es gibt KEINERLEI GARANTIE, soweit gesetzlich zulässig.</translation>
     <message>
         <source>First game&apos;s size:</source>
         <translation>Größe des ersten Spiels:</translation>
+    </message>
+</context>
+<context>
+    <name>StorageNotice</name>
+    <message>
+        <source>The settings cannot be written to %1; the changes last until the game closes.</source>
+        <translation>Die Einstellungen können nicht in %1 geschrieben werden; die Änderungen gelten, bis das Spiel endet.</translation>
+    </message>
+    <message>
+        <source>The best results cannot be written to %1; those of this run are shown until the game closes.</source>
+        <translation>Die Bestleistungen können nicht in %1 geschrieben werden; die dieses Laufs werden gezeigt, bis das Spiel endet.</translation>
+    </message>
+    <message>
+        <source>The game cannot be kept for the next start: %1. Close anyway and lose it, or go back to the game?</source>
+        <translation>Das Spiel kann nicht für den nächsten Start behalten werden: %1. Trotzdem schließen und es verlieren, oder zurück zum Spiel?</translation>
+    </message>
+    <message>
+        <source>Close anyway</source>
+        <translation>Trotzdem schließen</translation>
+    </message>
+    <message>
+        <source>Go back</source>
+        <translation>Zurück zum Spiel</translation>
     </message>
 </context>
 <context>
@@ -766,6 +799,17 @@ die Zahlen in diesem Rahmen.
     <message>
         <source>The kept game cannot be read (%1); it is set aside as %2, and a new game starts.</source>
         <translation>Das behaltene Spiel kann nicht gelesen werden (%1); es liegt jetzt als %2 beiseite, und ein neues Spiel beginnt.</translation>
+    </message>
+    <message>
+        <source>The turn is not made: %1.</source>
+        <translation>Der Zug wird nicht gemacht: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TurnHistory</name>
+    <message>
+        <source>the game has made %1 turns, the most a game keeps; undo a turn or start a new game</source>
+        <translation>das Spiel hat %1 Züge gemacht, so viele, wie ein Spiel behält; nimm einen Zug zurück oder beginne ein neues Spiel</translation>
     </message>
 </context>
 </TS>

@@ -337,6 +337,10 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <translation>Licencia MIT (Expat): eres libre de modificarlo y redistribuirlo.
 No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.</translation>
     </message>
+    <message>
+        <source>option &apos;--threads&apos; goes only with &apos;--effort&apos;</source>
+        <translation>la opción «--threads» solo va con «--effort»</translation>
+    </message>
 </context>
 <context>
     <name>GameFiles</name>
@@ -359,10 +363,6 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.</translation>
     <message>
         <source>it is a folder</source>
         <translation>es una carpeta</translation>
-    </message>
-    <message>
-        <source>the file is larger than a saved game may be (%1 bytes at most)</source>
-        <translation>el archivo es más grande de lo que puede ser una partida guardada (%1 bytes como máximo)</translation>
     </message>
 </context>
 <context>
@@ -649,6 +649,16 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.</translation>
         <extracomment>solved, yes and no are words of the file, as it spells them.</extracomment>
         <translation>solved «%1» no es ni yes ni no</translation>
     </message>
+    <message>
+        <source>it is not a plain file but a pipe, a device or a socket</source>
+        <extracomment>Said of what a saved game&apos;s name leads to when it is neither a file nor a folder.</extracomment>
+        <translation>no es un archivo normal, sino una tubería, un dispositivo o un socket</translation>
+    </message>
+    <message>
+        <source>the file is UTF-16 text; a saved game is read as UTF-8 only</source>
+        <extracomment>UTF-16 and UTF-8 are the names of the text encodings, as editors show them.</extracomment>
+        <translation>el archivo es texto UTF-16; una partida guardada solo se lee como UTF-8</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>
@@ -680,6 +690,29 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.</translation>
     <message>
         <source>First game&apos;s size:</source>
         <translation>Tamaño de la primera partida:</translation>
+    </message>
+</context>
+<context>
+    <name>StorageNotice</name>
+    <message>
+        <source>The settings cannot be written to %1; the changes last until the game closes.</source>
+        <translation>Los ajustes no se pueden escribir en %1; los cambios duran hasta que se cierre el juego.</translation>
+    </message>
+    <message>
+        <source>The best results cannot be written to %1; those of this run are shown until the game closes.</source>
+        <translation>Las mejores marcas no se pueden escribir en %1; se muestran las de esta sesión hasta que se cierre el juego.</translation>
+    </message>
+    <message>
+        <source>The game cannot be kept for the next start: %1. Close anyway and lose it, or go back to the game?</source>
+        <translation>La partida no se puede conservar para el próximo inicio: %1. ¿Cerrar de todos modos y perderla, o volver a la partida?</translation>
+    </message>
+    <message>
+        <source>Close anyway</source>
+        <translation>Cerrar de todos modos</translation>
+    </message>
+    <message>
+        <source>Go back</source>
+        <translation>Volver a la partida</translation>
     </message>
 </context>
 <context>
@@ -765,6 +798,17 @@ orden: 1, 2, 3, ...</translation>
     <message>
         <source>The kept game cannot be read (%1); it is set aside as %2, and a new game starts.</source>
         <translation>La partida conservada no se puede leer (%1); queda apartada como %2 y empieza una partida nueva.</translation>
+    </message>
+    <message>
+        <source>The turn is not made: %1.</source>
+        <translation>El giro no se hace: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TurnHistory</name>
+    <message>
+        <source>the game has made %1 turns, the most a game keeps; undo a turn or start a new game</source>
+        <translation>la partida ha hecho %1 giros, el máximo que una partida conserva; deshaz un giro o empieza una partida nueva</translation>
     </message>
 </context>
 </TS>

@@ -338,6 +338,10 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <translation>Licence MIT (Expat) : tu es libre de le modifier et de le redistribuer.
 Il n’y a AUCUNE GARANTIE, dans la mesure permise par la loi.</translation>
     </message>
+    <message>
+        <source>option &apos;--threads&apos; goes only with &apos;--effort&apos;</source>
+        <translation>l’option « --threads » ne va qu’avec « --effort »</translation>
+    </message>
 </context>
 <context>
     <name>GameFiles</name>
@@ -360,10 +364,6 @@ Il n’y a AUCUNE GARANTIE, dans la mesure permise par la loi.</translation>
     <message>
         <source>it is a folder</source>
         <translation>c’est un dossier</translation>
-    </message>
-    <message>
-        <source>the file is larger than a saved game may be (%1 bytes at most)</source>
-        <translation>le fichier dépasse la taille d’une partie enregistrée (%1 octets au plus)</translation>
     </message>
 </context>
 <context>
@@ -650,6 +650,16 @@ Il n’y a AUCUNE GARANTIE, dans la mesure permise par la loi.</translation>
         <extracomment>solved, yes and no are words of the file, as it spells them.</extracomment>
         <translation>solved «&#xa0;%1&#xa0;» n’est ni yes ni no</translation>
     </message>
+    <message>
+        <source>it is not a plain file but a pipe, a device or a socket</source>
+        <extracomment>Said of what a saved game&apos;s name leads to when it is neither a file nor a folder.</extracomment>
+        <translation>ce n’est pas un fichier ordinaire mais un tube, un périphérique ou une socket</translation>
+    </message>
+    <message>
+        <source>the file is UTF-16 text; a saved game is read as UTF-8 only</source>
+        <extracomment>UTF-16 and UTF-8 are the names of the text encodings, as editors show them.</extracomment>
+        <translation>le fichier est un texte UTF-16 ; une partie enregistrée se lit en UTF-8 seulement</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>
@@ -681,6 +691,29 @@ Il n’y a AUCUNE GARANTIE, dans la mesure permise par la loi.</translation>
     <message>
         <source>First game&apos;s size:</source>
         <translation>Taille de la première partie :</translation>
+    </message>
+</context>
+<context>
+    <name>StorageNotice</name>
+    <message>
+        <source>The settings cannot be written to %1; the changes last until the game closes.</source>
+        <translation>Les paramètres ne peuvent pas être écrits dans %1 ; les changements valent jusqu’à la fermeture du jeu.</translation>
+    </message>
+    <message>
+        <source>The best results cannot be written to %1; those of this run are shown until the game closes.</source>
+        <translation>Les records ne peuvent pas être écrits dans %1 ; ceux de cette séance restent affichés jusqu’à la fermeture du jeu.</translation>
+    </message>
+    <message>
+        <source>The game cannot be kept for the next start: %1. Close anyway and lose it, or go back to the game?</source>
+        <translation>La partie ne peut pas être gardée pour le prochain lancement : %1. Fermer quand même et la perdre, ou revenir à la partie ?</translation>
+    </message>
+    <message>
+        <source>Close anyway</source>
+        <translation>Fermer quand même</translation>
+    </message>
+    <message>
+        <source>Go back</source>
+        <translation>Revenir à la partie</translation>
     </message>
 </context>
 <context>
@@ -766,6 +799,17 @@ l’ordre&#xa0;: 1, 2, 3, ...</translation>
     <message>
         <source>The kept game cannot be read (%1); it is set aside as %2, and a new game starts.</source>
         <translation>La partie gardée ne peut pas être lue (%1) ; elle est mise de côté sous le nom %2, et une nouvelle partie commence.</translation>
+    </message>
+    <message>
+        <source>The turn is not made: %1.</source>
+        <translation>Le tour n’est pas joué : %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TurnHistory</name>
+    <message>
+        <source>the game has made %1 turns, the most a game keeps; undo a turn or start a new game</source>
+        <translation>la partie compte %1 tours, le plus qu’une partie garde ; annulez un tour ou commencez une nouvelle partie</translation>
     </message>
 </context>
 </TS>

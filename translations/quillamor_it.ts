@@ -337,6 +337,10 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <translation>Licenza MIT (Expat): sei libero di modificarlo e ridistribuirlo.
 Non c’è ALCUNA GARANZIA, nei limiti consentiti dalla legge.</translation>
     </message>
+    <message>
+        <source>option &apos;--threads&apos; goes only with &apos;--effort&apos;</source>
+        <translation>l’opzione «--threads» va solo con «--effort»</translation>
+    </message>
 </context>
 <context>
     <name>GameFiles</name>
@@ -359,10 +363,6 @@ Non c’è ALCUNA GARANZIA, nei limiti consentiti dalla legge.</translation>
     <message>
         <source>it is a folder</source>
         <translation>è una cartella</translation>
-    </message>
-    <message>
-        <source>the file is larger than a saved game may be (%1 bytes at most)</source>
-        <translation>il file è più grande di quanto possa essere una partita salvata (al massimo %1 byte)</translation>
     </message>
 </context>
 <context>
@@ -649,6 +649,16 @@ Non c’è ALCUNA GARANZIA, nei limiti consentiti dalla legge.</translation>
         <extracomment>solved, yes and no are words of the file, as it spells them.</extracomment>
         <translation>solved «%1» non è né yes né no</translation>
     </message>
+    <message>
+        <source>it is not a plain file but a pipe, a device or a socket</source>
+        <extracomment>Said of what a saved game&apos;s name leads to when it is neither a file nor a folder.</extracomment>
+        <translation>non è un file normale ma una pipe, un dispositivo o un socket</translation>
+    </message>
+    <message>
+        <source>the file is UTF-16 text; a saved game is read as UTF-8 only</source>
+        <extracomment>UTF-16 and UTF-8 are the names of the text encodings, as editors show them.</extracomment>
+        <translation>il file è testo UTF-16; una partita salvata si legge solo come UTF-8</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>
@@ -680,6 +690,29 @@ Non c’è ALCUNA GARANZIA, nei limiti consentiti dalla legge.</translation>
     <message>
         <source>First game&apos;s size:</source>
         <translation>Dimensione della prima partita:</translation>
+    </message>
+</context>
+<context>
+    <name>StorageNotice</name>
+    <message>
+        <source>The settings cannot be written to %1; the changes last until the game closes.</source>
+        <translation>Le impostazioni non si possono scrivere in %1; le modifiche valgono fino alla chiusura del gioco.</translation>
+    </message>
+    <message>
+        <source>The best results cannot be written to %1; those of this run are shown until the game closes.</source>
+        <translation>I record non si possono scrivere in %1; quelli di questa sessione restano visibili fino alla chiusura del gioco.</translation>
+    </message>
+    <message>
+        <source>The game cannot be kept for the next start: %1. Close anyway and lose it, or go back to the game?</source>
+        <translation>La partita non si può conservare per il prossimo avvio: %1. Chiudere comunque e perderla, o tornare alla partita?</translation>
+    </message>
+    <message>
+        <source>Close anyway</source>
+        <translation>Chiudi comunque</translation>
+    </message>
+    <message>
+        <source>Go back</source>
+        <translation>Torna alla partita</translation>
     </message>
 </context>
 <context>
@@ -765,6 +798,17 @@ in fila: 1, 2, 3, ...</translation>
     <message>
         <source>The kept game cannot be read (%1); it is set aside as %2, and a new game starts.</source>
         <translation>La partita conservata non si può leggere (%1); è stata messa da parte come %2 e inizia una nuova partita.</translation>
+    </message>
+    <message>
+        <source>The turn is not made: %1.</source>
+        <translation>La rotazione non viene fatta: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TurnHistory</name>
+    <message>
+        <source>the game has made %1 turns, the most a game keeps; undo a turn or start a new game</source>
+        <translation>la partita ha fatto %1 rotazioni, il massimo che una partita conserva; annulla una rotazione o inizia una nuova partita</translation>
     </message>
 </context>
 </TS>

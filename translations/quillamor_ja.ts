@@ -329,6 +329,10 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <translation>ライセンス MIT (Expat): 自由に変更および再配布できます。
 法律で認められる範囲で、一切の保証はありません。</translation>
     </message>
+    <message>
+        <source>option &apos;--threads&apos; goes only with &apos;--effort&apos;</source>
+        <translation>オプション「--threads」は「--effort」と一緒にしか使えません</translation>
+    </message>
 </context>
 <context>
     <name>GameFiles</name>
@@ -351,10 +355,6 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     <message>
         <source>it is a folder</source>
         <translation>フォルダーです</translation>
-    </message>
-    <message>
-        <source>the file is larger than a saved game may be (%1 bytes at most)</source>
-        <translation>保存したゲームとしては大きすぎるファイルです (最大 %1 バイト)</translation>
     </message>
 </context>
 <context>
@@ -638,6 +638,16 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <extracomment>solved, yes and no are words of the file, as it spells them.</extracomment>
         <translation>solved「%1」が yes でも no でもありません</translation>
     </message>
+    <message>
+        <source>it is not a plain file but a pipe, a device or a socket</source>
+        <extracomment>Said of what a saved game&apos;s name leads to when it is neither a file nor a folder.</extracomment>
+        <translation>通常のファイルではなく、パイプ、デバイス、ソケットのいずれかです</translation>
+    </message>
+    <message>
+        <source>the file is UTF-16 text; a saved game is read as UTF-8 only</source>
+        <extracomment>UTF-16 and UTF-8 are the names of the text encodings, as editors show them.</extracomment>
+        <translation>ファイルは UTF-16 のテキストです。保存したゲームは UTF-8 としてのみ読み込みます</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>
@@ -669,6 +679,29 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     <message>
         <source>First game&apos;s size:</source>
         <translation>最初のゲームの大きさ:</translation>
+    </message>
+</context>
+<context>
+    <name>StorageNotice</name>
+    <message>
+        <source>The settings cannot be written to %1; the changes last until the game closes.</source>
+        <translation>設定を %1 に書き込めません。変更はゲームを閉じるまで有効です。</translation>
+    </message>
+    <message>
+        <source>The best results cannot be written to %1; those of this run are shown until the game closes.</source>
+        <translation>ベスト記録を %1 に書き込めません。今回の記録はゲームを閉じるまで表示されます。</translation>
+    </message>
+    <message>
+        <source>The game cannot be kept for the next start: %1. Close anyway and lose it, or go back to the game?</source>
+        <translation>次回の起動のためにゲームを残せません: %1。それでも閉じてゲームを失いますか、それともゲームに戻りますか?</translation>
+    </message>
+    <message>
+        <source>Close anyway</source>
+        <translation>それでも閉じる</translation>
+    </message>
+    <message>
+        <source>Go back</source>
+        <translation>ゲームに戻る</translation>
     </message>
 </context>
 <context>
@@ -754,6 +787,17 @@ line: 1, 2, 3, ...</source>
     <message>
         <source>The kept game cannot be read (%1); it is set aside as %2, and a new game starts.</source>
         <translation>残したゲームを読み込めません (%1)。%2 として退避し、新しいゲームを始めます。</translation>
+    </message>
+    <message>
+        <source>The turn is not made: %1.</source>
+        <translation>回転はしません: %1。</translation>
+    </message>
+</context>
+<context>
+    <name>TurnHistory</name>
+    <message>
+        <source>the game has made %1 turns, the most a game keeps; undo a turn or start a new game</source>
+        <translation>このゲームは %1 回回転しました。1 つのゲームが残せる最大です。回転を元に戻すか、新しいゲームを始めてください</translation>
     </message>
 </context>
 </TS>

@@ -338,6 +338,10 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <translation>Licentie MIT (Expat): je mag het vrij aanpassen en verder verspreiden.
 Er is GEEN GARANTIE, voor zover de wet dat toestaat.</translation>
     </message>
+    <message>
+        <source>option &apos;--threads&apos; goes only with &apos;--effort&apos;</source>
+        <translation>de optie ‘--threads’ gaat alleen samen met ‘--effort’</translation>
+    </message>
 </context>
 <context>
     <name>GameFiles</name>
@@ -360,10 +364,6 @@ Er is GEEN GARANTIE, voor zover de wet dat toestaat.</translation>
     <message>
         <source>it is a folder</source>
         <translation>het is een map</translation>
-    </message>
-    <message>
-        <source>the file is larger than a saved game may be (%1 bytes at most)</source>
-        <translation>het bestand is groter dan een opgeslagen spel mag zijn (hoogstens %1 bytes)</translation>
     </message>
 </context>
 <context>
@@ -650,6 +650,16 @@ Er is GEEN GARANTIE, voor zover de wet dat toestaat.</translation>
         <extracomment>solved, yes and no are words of the file, as it spells them.</extracomment>
         <translation>solved ‘%1’ is geen yes of no</translation>
     </message>
+    <message>
+        <source>it is not a plain file but a pipe, a device or a socket</source>
+        <extracomment>Said of what a saved game&apos;s name leads to when it is neither a file nor a folder.</extracomment>
+        <translation>het is geen gewoon bestand maar een pipe, een apparaat of een socket</translation>
+    </message>
+    <message>
+        <source>the file is UTF-16 text; a saved game is read as UTF-8 only</source>
+        <extracomment>UTF-16 and UTF-8 are the names of the text encodings, as editors show them.</extracomment>
+        <translation>het bestand is UTF-16-tekst; een opgeslagen spel wordt alleen als UTF-8 gelezen</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>
@@ -681,6 +691,29 @@ Er is GEEN GARANTIE, voor zover de wet dat toestaat.</translation>
     <message>
         <source>First game&apos;s size:</source>
         <translation>Grootte van het eerste spel:</translation>
+    </message>
+</context>
+<context>
+    <name>StorageNotice</name>
+    <message>
+        <source>The settings cannot be written to %1; the changes last until the game closes.</source>
+        <translation>De instellingen kunnen niet naar %1 worden geschreven; de wijzigingen gelden tot het spel sluit.</translation>
+    </message>
+    <message>
+        <source>The best results cannot be written to %1; those of this run are shown until the game closes.</source>
+        <translation>De records kunnen niet naar %1 worden geschreven; die van deze sessie blijven zichtbaar tot het spel sluit.</translation>
+    </message>
+    <message>
+        <source>The game cannot be kept for the next start: %1. Close anyway and lose it, or go back to the game?</source>
+        <translation>Het spel kan niet worden bewaard voor de volgende start: %1. Toch sluiten en het kwijtraken, of terug naar het spel?</translation>
+    </message>
+    <message>
+        <source>Close anyway</source>
+        <translation>Toch sluiten</translation>
+    </message>
+    <message>
+        <source>Go back</source>
+        <translation>Terug naar het spel</translation>
     </message>
 </context>
 <context>
@@ -766,6 +799,17 @@ het kader met de toets &quot;&lt;&quot; of &quot;&gt;&quot;.
     <message>
         <source>The kept game cannot be read (%1); it is set aside as %2, and a new game starts.</source>
         <translation>Het bewaarde spel kan niet worden gelezen (%1); het is opzijgezet als %2 en er begint een nieuw spel.</translation>
+    </message>
+    <message>
+        <source>The turn is not made: %1.</source>
+        <translation>De draai wordt niet gemaakt: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TurnHistory</name>
+    <message>
+        <source>the game has made %1 turns, the most a game keeps; undo a turn or start a new game</source>
+        <translation>het spel heeft %1 draaien gemaakt, het meeste dat een spel bewaart; maak een draai ongedaan of begin een nieuw spel</translation>
     </message>
 </context>
 </TS>

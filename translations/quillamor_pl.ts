@@ -341,6 +341,10 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <translation>Licencja MIT (Expat): możesz go swobodnie zmieniać i rozpowszechniać.
 BRAK GWARANCJI w zakresie dopuszczalnym przez prawo.</translation>
     </message>
+    <message>
+        <source>option &apos;--threads&apos; goes only with &apos;--effort&apos;</source>
+        <translation>opcja „--threads” działa tylko z „--effort”</translation>
+    </message>
 </context>
 <context>
     <name>GameFiles</name>
@@ -363,10 +367,6 @@ BRAK GWARANCJI w zakresie dopuszczalnym przez prawo.</translation>
     <message>
         <source>it is a folder</source>
         <translation>to jest folder</translation>
-    </message>
-    <message>
-        <source>the file is larger than a saved game may be (%1 bytes at most)</source>
-        <translation>plik jest większy, niż może być zapisana gra (najwyżej %1 bajtów)</translation>
     </message>
 </context>
 <context>
@@ -656,6 +656,16 @@ BRAK GWARANCJI w zakresie dopuszczalnym przez prawo.</translation>
         <extracomment>solved, yes and no are words of the file, as it spells them.</extracomment>
         <translation>solved „%1” to ani yes, ani no</translation>
     </message>
+    <message>
+        <source>it is not a plain file but a pipe, a device or a socket</source>
+        <extracomment>Said of what a saved game&apos;s name leads to when it is neither a file nor a folder.</extracomment>
+        <translation>to nie jest zwykły plik, lecz potok, urządzenie lub gniazdo</translation>
+    </message>
+    <message>
+        <source>the file is UTF-16 text; a saved game is read as UTF-8 only</source>
+        <extracomment>UTF-16 and UTF-8 are the names of the text encodings, as editors show them.</extracomment>
+        <translation>plik jest tekstem UTF-16; zapisaną grę odczytuje się tylko jako UTF-8</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>
@@ -687,6 +697,29 @@ BRAK GWARANCJI w zakresie dopuszczalnym przez prawo.</translation>
     <message>
         <source>First game&apos;s size:</source>
         <translation>Rozmiar pierwszej gry:</translation>
+    </message>
+</context>
+<context>
+    <name>StorageNotice</name>
+    <message>
+        <source>The settings cannot be written to %1; the changes last until the game closes.</source>
+        <translation>Nie można zapisać ustawień w %1; zmiany obowiązują do zamknięcia gry.</translation>
+    </message>
+    <message>
+        <source>The best results cannot be written to %1; those of this run are shown until the game closes.</source>
+        <translation>Nie można zapisać rekordów w %1; rekordy z tej sesji są widoczne do zamknięcia gry.</translation>
+    </message>
+    <message>
+        <source>The game cannot be kept for the next start: %1. Close anyway and lose it, or go back to the game?</source>
+        <translation>Nie można zachować gry na następne uruchomienie: %1. Zamknąć mimo to i ją stracić, czy wrócić do gry?</translation>
+    </message>
+    <message>
+        <source>Close anyway</source>
+        <translation>Zamknij mimo to</translation>
+    </message>
+    <message>
+        <source>Go back</source>
+        <translation>Wróć do gry</translation>
     </message>
 </context>
 <context>
@@ -772,6 +805,17 @@ w tej ramce.
     <message>
         <source>The kept game cannot be read (%1); it is set aside as %2, and a new game starts.</source>
         <translation>Zachowanej gry nie można odczytać (%1); odłożono ją jako %2 i zaczyna się nowa gra.</translation>
+    </message>
+    <message>
+        <source>The turn is not made: %1.</source>
+        <translation>Obrót nie został wykonany: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TurnHistory</name>
+    <message>
+        <source>the game has made %1 turns, the most a game keeps; undo a turn or start a new game</source>
+        <translation>gra ma już %1 obrotów, najwięcej, ile gra może zachować; cofnij obrót albo zacznij nową grę</translation>
     </message>
 </context>
 </TS>

@@ -336,6 +336,10 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <translation>Licença MIT (Expat): você pode modificá-lo e redistribuí-lo livremente.
 NÃO HÁ GARANTIA, na máxima extensão permitida em lei.</translation>
     </message>
+    <message>
+        <source>option &apos;--threads&apos; goes only with &apos;--effort&apos;</source>
+        <translation>a opção &quot;--threads&quot; só vale junto com &quot;--effort&quot;</translation>
+    </message>
 </context>
 <context>
     <name>GameFiles</name>
@@ -358,10 +362,6 @@ NÃO HÁ GARANTIA, na máxima extensão permitida em lei.</translation>
     <message>
         <source>it is a folder</source>
         <translation>é uma pasta</translation>
-    </message>
-    <message>
-        <source>the file is larger than a saved game may be (%1 bytes at most)</source>
-        <translation>o arquivo é maior do que um jogo salvo pode ser (no máximo %1 bytes)</translation>
     </message>
 </context>
 <context>
@@ -648,6 +648,16 @@ NÃO HÁ GARANTIA, na máxima extensão permitida em lei.</translation>
         <extracomment>solved, yes and no are words of the file, as it spells them.</extracomment>
         <translation>solved &quot;%1&quot; não é yes nem no</translation>
     </message>
+    <message>
+        <source>it is not a plain file but a pipe, a device or a socket</source>
+        <extracomment>Said of what a saved game&apos;s name leads to when it is neither a file nor a folder.</extracomment>
+        <translation>não é um arquivo comum, mas um pipe, um dispositivo ou um socket</translation>
+    </message>
+    <message>
+        <source>the file is UTF-16 text; a saved game is read as UTF-8 only</source>
+        <extracomment>UTF-16 and UTF-8 are the names of the text encodings, as editors show them.</extracomment>
+        <translation>o arquivo é texto UTF-16; um jogo salvo só é lido como UTF-8</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>
@@ -679,6 +689,29 @@ NÃO HÁ GARANTIA, na máxima extensão permitida em lei.</translation>
     <message>
         <source>First game&apos;s size:</source>
         <translation>Tamanho do primeiro jogo:</translation>
+    </message>
+</context>
+<context>
+    <name>StorageNotice</name>
+    <message>
+        <source>The settings cannot be written to %1; the changes last until the game closes.</source>
+        <translation>Não foi possível gravar as configurações em %1; as mudanças valem até o jogo fechar.</translation>
+    </message>
+    <message>
+        <source>The best results cannot be written to %1; those of this run are shown until the game closes.</source>
+        <translation>Não foi possível gravar os recordes em %1; os desta sessão ficam visíveis até o jogo fechar.</translation>
+    </message>
+    <message>
+        <source>The game cannot be kept for the next start: %1. Close anyway and lose it, or go back to the game?</source>
+        <translation>Não foi possível guardar o jogo para o próximo início: %1. Fechar mesmo assim e perdê-lo, ou voltar ao jogo?</translation>
+    </message>
+    <message>
+        <source>Close anyway</source>
+        <translation>Fechar mesmo assim</translation>
+    </message>
+    <message>
+        <source>Go back</source>
+        <translation>Voltar ao jogo</translation>
     </message>
 </context>
 <context>
@@ -764,6 +797,17 @@ ordem: 1, 2, 3, ...</translation>
     <message>
         <source>The kept game cannot be read (%1); it is set aside as %2, and a new game starts.</source>
         <translation>Não foi possível ler o jogo guardado (%1); ele foi posto de lado como %2, e um novo jogo começa.</translation>
+    </message>
+    <message>
+        <source>The turn is not made: %1.</source>
+        <translation>A rotação não foi feita: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TurnHistory</name>
+    <message>
+        <source>the game has made %1 turns, the most a game keeps; undo a turn or start a new game</source>
+        <translation>o jogo já fez %1 rotações, o máximo que um jogo guarda; desfaça uma rotação ou comece um novo jogo</translation>
     </message>
 </context>
 </TS>

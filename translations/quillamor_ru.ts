@@ -340,6 +340,10 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <translation>Лицензия MIT (Expat): вы можете свободно изменять и распространять программу.
 НИКАКИХ ГАРАНТИЙ в пределах, допускаемых законом.</translation>
     </message>
+    <message>
+        <source>option &apos;--threads&apos; goes only with &apos;--effort&apos;</source>
+        <translation>параметр «--threads» работает только вместе с «--effort»</translation>
+    </message>
 </context>
 <context>
     <name>GameFiles</name>
@@ -362,10 +366,6 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     <message>
         <source>it is a folder</source>
         <translation>это папка</translation>
-    </message>
-    <message>
-        <source>the file is larger than a saved game may be (%1 bytes at most)</source>
-        <translation>файл больше, чем может быть сохранённая игра (не более %1 байт)</translation>
     </message>
 </context>
 <context>
@@ -655,6 +655,16 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <extracomment>solved, yes and no are words of the file, as it spells them.</extracomment>
         <translation>solved «%1» — ни yes, ни no</translation>
     </message>
+    <message>
+        <source>it is not a plain file but a pipe, a device or a socket</source>
+        <extracomment>Said of what a saved game&apos;s name leads to when it is neither a file nor a folder.</extracomment>
+        <translation>это не обычный файл, а канал, устройство или сокет</translation>
+    </message>
+    <message>
+        <source>the file is UTF-16 text; a saved game is read as UTF-8 only</source>
+        <extracomment>UTF-16 and UTF-8 are the names of the text encodings, as editors show them.</extracomment>
+        <translation>файл содержит текст в UTF-16; сохранённая игра читается только как UTF-8</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>
@@ -686,6 +696,29 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     <message>
         <source>First game&apos;s size:</source>
         <translation>Размер первой игры:</translation>
+    </message>
+</context>
+<context>
+    <name>StorageNotice</name>
+    <message>
+        <source>The settings cannot be written to %1; the changes last until the game closes.</source>
+        <translation>Не удалось записать настройки в %1; изменения действуют до закрытия игры.</translation>
+    </message>
+    <message>
+        <source>The best results cannot be written to %1; those of this run are shown until the game closes.</source>
+        <translation>Не удалось записать рекорды в %1; рекорды этого запуска видны до закрытия игры.</translation>
+    </message>
+    <message>
+        <source>The game cannot be kept for the next start: %1. Close anyway and lose it, or go back to the game?</source>
+        <translation>Не удалось сохранить игру до следующего запуска: %1. Закрыть всё равно и потерять её или вернуться к игре?</translation>
+    </message>
+    <message>
+        <source>Close anyway</source>
+        <translation>Всё равно закрыть</translation>
+    </message>
+    <message>
+        <source>Go back</source>
+        <translation>Вернуться к игре</translation>
     </message>
 </context>
 <context>
@@ -771,6 +804,17 @@ line: 1, 2, 3, ...</source>
     <message>
         <source>The kept game cannot be read (%1); it is set aside as %2, and a new game starts.</source>
         <translation>Сохранённую игру не удалось прочитать (%1); она отложена как %2, и начинается новая игра.</translation>
+    </message>
+    <message>
+        <source>The turn is not made: %1.</source>
+        <translation>Поворот не сделан: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TurnHistory</name>
+    <message>
+        <source>the game has made %1 turns, the most a game keeps; undo a turn or start a new game</source>
+        <translation>в игре уже %1 поворотов — больше игра не хранит; отмените поворот или начните новую игру</translation>
     </message>
 </context>
 </TS>

@@ -340,6 +340,10 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <translation>Ліцензія MIT (Expat): ви можете вільно змінювати та поширювати програму.
 ЖОДНИХ ГАРАНТІЙ у межах, дозволених законом.</translation>
     </message>
+    <message>
+        <source>option &apos;--threads&apos; goes only with &apos;--effort&apos;</source>
+        <translation>параметр «--threads» працює лише разом із «--effort»</translation>
+    </message>
 </context>
 <context>
     <name>GameFiles</name>
@@ -362,10 +366,6 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     <message>
         <source>it is a folder</source>
         <translation>це тека</translation>
-    </message>
-    <message>
-        <source>the file is larger than a saved game may be (%1 bytes at most)</source>
-        <translation>файл більший, ніж може бути збережена гра (не більше %1 байтів)</translation>
     </message>
 </context>
 <context>
@@ -655,6 +655,16 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <extracomment>solved, yes and no are words of the file, as it spells them.</extracomment>
         <translation>solved «%1» — ні yes, ні no</translation>
     </message>
+    <message>
+        <source>it is not a plain file but a pipe, a device or a socket</source>
+        <extracomment>Said of what a saved game&apos;s name leads to when it is neither a file nor a folder.</extracomment>
+        <translation>це не звичайний файл, а канал, пристрій або сокет</translation>
+    </message>
+    <message>
+        <source>the file is UTF-16 text; a saved game is read as UTF-8 only</source>
+        <extracomment>UTF-16 and UTF-8 are the names of the text encodings, as editors show them.</extracomment>
+        <translation>файл містить текст у UTF-16; збережену гру читають лише як UTF-8</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>
@@ -686,6 +696,29 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     <message>
         <source>First game&apos;s size:</source>
         <translation>Розмір першої гри:</translation>
+    </message>
+</context>
+<context>
+    <name>StorageNotice</name>
+    <message>
+        <source>The settings cannot be written to %1; the changes last until the game closes.</source>
+        <translation>Не вдалося записати налаштування до %1; зміни діють, доки гру не закрито.</translation>
+    </message>
+    <message>
+        <source>The best results cannot be written to %1; those of this run are shown until the game closes.</source>
+        <translation>Не вдалося записати рекорди до %1; рекорди цього запуску видно, доки гру не закрито.</translation>
+    </message>
+    <message>
+        <source>The game cannot be kept for the next start: %1. Close anyway and lose it, or go back to the game?</source>
+        <translation>Не вдалося зберегти гру до наступного запуску: %1. Закрити все одно й утратити її чи повернутися до гри?</translation>
+    </message>
+    <message>
+        <source>Close anyway</source>
+        <translation>Усе одно закрити</translation>
+    </message>
+    <message>
+        <source>Go back</source>
+        <translation>Повернутися до гри</translation>
     </message>
 </context>
 <context>
@@ -771,6 +804,17 @@ line: 1, 2, 3, ...</source>
     <message>
         <source>The kept game cannot be read (%1); it is set aside as %2, and a new game starts.</source>
         <translation>Збережену гру не вдалося прочитати (%1); її відкладено як %2, і починається нова гра.</translation>
+    </message>
+    <message>
+        <source>The turn is not made: %1.</source>
+        <translation>Поворот не зроблено: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TurnHistory</name>
+    <message>
+        <source>the game has made %1 turns, the most a game keeps; undo a turn or start a new game</source>
+        <translation>у грі вже %1 поворотів — більше гра не зберігає; скасуйте поворот або почніть нову гру</translation>
     </message>
 </context>
 </TS>

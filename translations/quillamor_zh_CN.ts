@@ -327,6 +327,10 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <translation>许可证 MIT (Expat)：你可以自由修改和重新发布。
 在法律允许的范围内，不提供任何担保。</translation>
     </message>
+    <message>
+        <source>option &apos;--threads&apos; goes only with &apos;--effort&apos;</source>
+        <translation>选项“--threads”只能与“--effort”一起使用</translation>
+    </message>
 </context>
 <context>
     <name>GameFiles</name>
@@ -349,10 +353,6 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     <message>
         <source>it is a folder</source>
         <translation>这是一个文件夹</translation>
-    </message>
-    <message>
-        <source>the file is larger than a saved game may be (%1 bytes at most)</source>
-        <translation>文件超出了存档的大小上限（最多 %1 字节）</translation>
     </message>
 </context>
 <context>
@@ -636,6 +636,16 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <extracomment>solved, yes and no are words of the file, as it spells them.</extracomment>
         <translation>solved“%1”既不是 yes 也不是 no</translation>
     </message>
+    <message>
+        <source>it is not a plain file but a pipe, a device or a socket</source>
+        <extracomment>Said of what a saved game&apos;s name leads to when it is neither a file nor a folder.</extracomment>
+        <translation>这不是普通文件，而是管道、设备或套接字</translation>
+    </message>
+    <message>
+        <source>the file is UTF-16 text; a saved game is read as UTF-8 only</source>
+        <extracomment>UTF-16 and UTF-8 are the names of the text encodings, as editors show them.</extracomment>
+        <translation>文件是 UTF-16 文本；保存的游戏只按 UTF-8 读取</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>
@@ -667,6 +677,29 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     <message>
         <source>First game&apos;s size:</source>
         <translation>第一局的大小：</translation>
+    </message>
+</context>
+<context>
+    <name>StorageNotice</name>
+    <message>
+        <source>The settings cannot be written to %1; the changes last until the game closes.</source>
+        <translation>无法将设置写入 %1；更改在游戏关闭前有效。</translation>
+    </message>
+    <message>
+        <source>The best results cannot be written to %1; those of this run are shown until the game closes.</source>
+        <translation>无法将最佳成绩写入 %1；本次运行的成绩会一直显示到游戏关闭。</translation>
+    </message>
+    <message>
+        <source>The game cannot be kept for the next start: %1. Close anyway and lose it, or go back to the game?</source>
+        <translation>无法为下次启动保留游戏：%1。仍然关闭并丢失它，还是返回游戏？</translation>
+    </message>
+    <message>
+        <source>Close anyway</source>
+        <translation>仍然关闭</translation>
+    </message>
+    <message>
+        <source>Go back</source>
+        <translation>返回游戏</translation>
     </message>
 </context>
 <context>
@@ -751,6 +784,17 @@ line: 1, 2, 3, ...</source>
     <message>
         <source>The kept game cannot be read (%1); it is set aside as %2, and a new game starts.</source>
         <translation>无法读取保留的游戏（%1）；已将其另存为 %2，开始新游戏。</translation>
+    </message>
+    <message>
+        <source>The turn is not made: %1.</source>
+        <translation>未进行旋转：%1。</translation>
+    </message>
+</context>
+<context>
+    <name>TurnHistory</name>
+    <message>
+        <source>the game has made %1 turns, the most a game keeps; undo a turn or start a new game</source>
+        <translation>本局已旋转 %1 次，这是一局游戏能保留的最多次数；请撤销一次旋转或开始新游戏</translation>
     </message>
 </context>
 </TS>

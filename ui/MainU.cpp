@@ -7,8 +7,10 @@
 #include "gamemenu.h"
 #include "hintplanner.h"
 #include "keptgame.h"
+#include "language.h"
 #include "settings.h"
 #include "settingsdialog.h"
+#include "storagenotice.h"
 #include "tile.h"
 
 #include <QApplication>
@@ -349,7 +351,11 @@ void TfmMain::closeEvent(QCloseEvent *event)
     }
     if (Settings.KeepGameOnClose) {
         if (const QString reason = KeepGame(CurrentGame()); !reason.isEmpty()) {
-            qWarning("quillamor: cannot keep the game: %s", qUtf8Printable(reason));
+            // The game would be lost: the player decides, and the close waits.
+            if (!CloseWithoutKeeping(this, reason)) {
+                event->ignore();
+                return;
+            }
         } else {
             SaveKeptGameCounts(CountsForRecords(m_conduct));
         }
@@ -453,6 +459,12 @@ void TfmMain::FormKeyUp(QObject *Sender, int Key, Qt::KeyboardModifiers)
 // the animation and the solved check.
 void TfmMain::PlayTurn(int key, TurnKind kind)
 {
+    // A turn the history cannot keep is not made: the game could not be
+    // saved with it.
+    if ((kind == TurnKind::Player || kind == TurnKind::Hint) && !History.CanRecord()) {
+        ShowProblem(tr("The turn is not made: %1.").arg(TranslatedReason(FullHistoryReason())));
+        return;
+    }
     if (key == KeyComma) {
         RotateCounterClockwise(Game);
     } else {
@@ -979,7 +991,7 @@ void TfmMain::tmrTimeTimer()
     if (Settings.ClockRestsWhenHidden && (isMinimized() || !isVisible())) {
         return;
     }
-    ++ElapsedSeconds;
+    ElapsedSeconds = NextSecond(ElapsedSeconds);
     ShowTime();
 }
 
@@ -1000,13 +1012,17 @@ void TfmMain::CheckSolved()
     tmrTime->stop();
     // Already blinking after an earlier solution: keep the rhythm, and
     // book the game once.
-    QString record;
+    BookedGame booked;
     if (!tmrSuccess->isActive()) {
         tmrSuccess->start();
-        record = RecordSolvedGame(Game.BoardSize, m_conduct, MoveCount, ElapsedSeconds);
+        booked = RecordSolvedGame(this, Game.BoardSize, m_conduct, MoveCount, ElapsedSeconds);
     }
+    const QString &record = booked.Sentence;
     Announce(this, record.isEmpty() ? SolvedSentence(MoveCount) : SolvedSentence(MoveCount) + u' ' + record);
     ShowMessage(CongratulationText());
+    if (!booked.NotWritten.isEmpty()) {
+        TellResultsNotKept(this, booked.NotWritten);
+    }
 }
 
 void TfmMain::sbtnInfoClick()

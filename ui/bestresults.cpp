@@ -16,20 +16,41 @@ namespace {
 int newsSize = 0;
 RecordNews news;
 
-} // namespace
-
-QString RecordSolvedGame(int n, const GameConduct &conduct, std::int32_t moves, std::int32_t seconds)
+// A window's results of the sizes whose file would not take them.
+class UnkeptResults : public QObject
 {
-    if (n < 3 || n > 5 || !CountsForRecords(conduct)) {
-        return QString();
+public:
+    explicit UnkeptResults(QObject *window)
+        : QObject(window)
+    {
+        setObjectName(QStringLiteral("unkeptResults"));
     }
+    std::array<std::optional<SizeRecords>, 3> Sizes;
+};
+
+UnkeptResults *UnkeptOf(QObject *window, bool make)
+{
+    if (!window) {
+        return nullptr;
+    }
+    auto *unkept = window->findChild<UnkeptResults *>(QStringLiteral("unkeptResults"), Qt::FindDirectChildrenOnly);
+    return unkept || !make ? unkept : new UnkeptResults(window);
+}
+
+// The results as the window's table shows them.
+BestResults ShownResults(QObject *window)
+{
     BestResults results = LoadBestResults();
-    SizeRecords &records = results[n - 3];
-    const RecordNews booked
-        = BookSolvedGame(records, conduct, moves, seconds, Today().toString(Qt::ISODate).toStdString());
-    SaveBestResults(n, records);
-    newsSize = booked.Any() ? n : 0;
-    news = booked;
+    if (const UnkeptResults *unkept = UnkeptOf(window, false)) {
+        for (std::size_t k = 0; k < results.size(); ++k) {
+            results[k] = unkept->Sizes[k].value_or(results[k]);
+        }
+    }
+    return results;
+}
+
+QString NewsSentence(int n, const RecordNews &booked)
+{
     if (booked.Moves && booked.Time) {
         return BestResultsDialog::tr("New best results for %1 by %1: fewest moves and shortest time.").arg(n);
     }
@@ -42,12 +63,32 @@ QString RecordSolvedGame(int n, const GameConduct &conduct, std::int32_t moves, 
     return QString();
 }
 
+} // namespace
+
+BookedGame RecordSolvedGame(QWidget *window, int n, const GameConduct &conduct, std::int32_t moves,
+                            std::int32_t seconds)
+{
+    if (n < 3 || n > 5 || !CountsForRecords(conduct)) {
+        return {};
+    }
+    SizeRecords records = ShownResults(window)[n - 3];
+    const RecordNews booked
+        = BookSolvedGame(records, conduct, moves, seconds, Today().toString(Qt::ISODate).toStdString());
+    const QString notWritten = SaveBestResults(n, records);
+    if (UnkeptResults *unkept = UnkeptOf(window, !notWritten.isEmpty())) {
+        unkept->Sizes[n - 3] = notWritten.isEmpty() ? std::nullopt : std::optional(records);
+    }
+    newsSize = booked.Any() ? n : 0;
+    news = booked;
+    return {NewsSentence(n, booked), notWritten};
+}
+
 BestResultsDialog::BestResultsDialog(QWidget *parent)
     : QDialog(parent)
 {
     setObjectName("dlgBestResults");
     setWindowTitle(tr("Best results"));
-    const BestResults results = LoadBestResults();
+    const BestResults results = ShownResults(parent);
     auto *table = new QTableWidget(3, 5, this);
     table->setObjectName("tblBestResults");
     table->setHorizontalHeaderLabels(

@@ -13,10 +13,21 @@
 // The day a result is set on; the calendar's unless a test needs a day of its own.
 extern std::function<QDate()> Today;
 
-// Books a game of size n solved in moves and seconds, and keeps the table
-// if it changed. The sentence that tells of a new record, or empty.
-QString RecordSolvedGame(int n, const GameConduct &conduct, std::int32_t moves, std::int32_t seconds);
+// What booking a solved game gives the window to say.
+struct BookedGame {
+    QString Sentence;   // what tells of a new record, or empty
+    QString NotWritten; // the file the results could not be written to, or empty
+};
 
+// Books a game of size n solved in moves and seconds, and keeps the table
+// if it changed. Results the file would not take are still the window's
+// for the rest of its life: its table shows them, and the next game booked
+// builds on them.
+BookedGame RecordSolvedGame(QWidget *window, int n, const GameConduct &conduct, std::int32_t moves,
+                            std::int32_t seconds);
+
+// The table of the window's parent: what is kept, or what the window
+// booked where that could not be kept.
 class BestResultsDialog : public QDialog
 {
     Q_OBJECT

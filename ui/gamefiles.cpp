@@ -10,6 +10,8 @@
 #include <QGuiApplication>
 #include <QSaveFile>
 
+#include <algorithm>
+
 // The context of the texts of saving and opening.
 class GameFiles
 {
@@ -88,27 +90,38 @@ QString UnplayableSizeReason(int n)
 
 OpenedGame ReadGameFile(const QString &path)
 {
-    if (QFileInfo(path).isDir()) {
+    // Qt's own words, from Qt's catalogue, without the warning QFile
+    // prints besides.
+    if (path.isEmpty()) {
+        const char *const qtContext = "QFSFileEngine";
+        const char *const qtText = "No file name specified";
+        return {std::nullopt, QCoreApplication::translate(qtContext, qtText)};
+    }
+    const QFileInfo info(path);
+    if (info.isDir()) {
         return {std::nullopt, GameFiles::tr("it is a folder")};
+    }
+    // A pipe would keep the reader waiting for a writer, a device may never
+    // end: neither is opened.
+    if (info.exists() && !info.isFile()) {
+        return {std::nullopt, TranslatedReason(NotAPlainFileReason())};
+    }
+    if (const std::optional<Reason> tooLarge = SavedGameSizeProblem(std::uint64_t(std::max<qint64>(info.size(), 0)))) {
+        return {std::nullopt, TranslatedReason(*tooLarge)};
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         return {std::nullopt, file.errorString()};
     }
-    // A file of the wrong kind may be huge, or endless; no more is read
-    // than tells the reader it is too large.
+    // Should the file have grown since, no more is read than tells the
+    // reader it is too large.
     const QByteArray bytes = file.read(qint64(MaxSavedGameSize) + 1);
     if (file.error() != QFileDevice::NoError) {
         return {std::nullopt, file.errorString()};
     }
     const SavedGameParse parsed = ParseSavedGame(std::string_view(bytes.constData(), std::size_t(bytes.size())));
     if (!parsed.Game) {
-        const bool tooLarge = std::size_t(bytes.size()) > MaxSavedGameSize;
-        return {
-            std::nullopt,
-            tooLarge
-                ? GameFiles::tr("the file is larger than a saved game may be (%1 bytes at most)").arg(MaxSavedGameSize)
-                : TranslatedReason(parsed.Why)};
+        return {std::nullopt, TranslatedReason(parsed.Why)};
     }
     if (const QString reason = UnplayableSizeReason(parsed.Game->Start.Size); !reason.isEmpty()) {
         return {std::nullopt, reason};

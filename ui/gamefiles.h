@@ -40,6 +40,7 @@ struct OpenedGame {
     QString Error;
 };
 
-// Reads the file whole, if it is no larger than a saved game may be, and
-// checks all of it.
+// Reads the file whole, if it is a plain file no larger than a saved game
+// may be, and checks all of it; what is not a plain file is refused
+// unopened.
 OpenedGame ReadGameFile(const QString &path);

@@ -1,5 +1,6 @@
 #include "settings.h"
 
+#include <QFileInfo>
 #include <QSettings>
 
 GameSettings Settings;
@@ -60,12 +61,42 @@ QString SizeGroup(int size)
     return QStringLiteral("size-%1/").arg(size);
 }
 
+// Where QSettings keeps the store of that name, found without opening it:
+// QSettings reads its store as it is made, and a pipe in its place would
+// keep it waiting for ever. A store of a name nobody uses, beside it, is
+// asked instead, and it reads nothing.
+QString StorePath(const char *name)
+{
+    const QString probe = QStringLiteral("quillamor-no-such-store");
+    QString path = QSettings(QSettings::NativeFormat, QSettings::UserScope, Organisation, probe).fileName();
+    const qsizetype at = path.lastIndexOf(probe);
+    return at < 0 ? path : path.replace(at, probe.size(), QLatin1String(name));
+}
+
+// Whether QSettings may open the store: nothing there yet, or a plain
+// file; anything else reads as an unreadable store.
+bool Openable(const char *name)
+{
+    const QFileInfo info(StorePath(name));
+    return !info.exists() || info.isFile();
+}
+
+// Empty, or why what was written to the store did not reach its file.
+QString Written(QSettings &store)
+{
+    store.sync();
+    return store.status() == QSettings::NoError ? QString() : store.fileName();
+}
+
 } // namespace
 
 GameSettings LoadSettings()
 {
-    const QSettings store(QSettings::NativeFormat, QSettings::UserScope, Organisation, SettingsName);
     GameSettings read;
+    if (!Openable(SettingsName)) {
+        return read;
+    }
+    const QSettings store(QSettings::NativeFormat, QSettings::UserScope, Organisation, SettingsName);
     read.Animations = ReadFlag(store, AnimationsKey, read.Animations);
     read.BlinkingBanner = ReadFlag(store, BlinkingKey, read.BlinkingBanner);
     read.ClockRestsWhenHidden = ReadFlag(store, ClockRestsKey, read.ClockRestsWhenHidden);
@@ -77,8 +108,15 @@ GameSettings LoadSettings()
     return read;
 }
 
-void ChangeSettings(const GameSettings &changed)
+QString ChangeSettings(const GameSettings &changed)
 {
+    if (changed == Settings) {
+        return QString();
+    }
+    if (!Openable(SettingsName)) {
+        Settings = changed;
+        return StorePath(SettingsName);
+    }
     QSettings store(QSettings::NativeFormat, QSettings::UserScope, Organisation, SettingsName);
     const auto write = [&](const char *key, auto before, auto after) {
         if (before != after) {
@@ -91,12 +129,16 @@ void ChangeSettings(const GameSettings &changed)
     write(KeepGameKey, Settings.KeepGameOnClose, changed.KeepGameOnClose);
     write(FirstSizeKey, Settings.FirstGameSize, changed.FirstGameSize);
     Settings = changed;
+    return Written(store);
 }
 
 BestResults LoadBestResults()
 {
-    const QSettings store(QSettings::NativeFormat, QSettings::UserScope, Organisation, ResultsName);
     BestResults results;
+    if (!Openable(ResultsName)) {
+        return results;
+    }
+    const QSettings store(QSettings::NativeFormat, QSettings::UserScope, Organisation, ResultsName);
     for (int size = 3; size <= 5; ++size) {
         const QString group = SizeGroup(size);
         SizeRecords &records = results[size - 3];
@@ -107,8 +149,11 @@ BestResults LoadBestResults()
     return results;
 }
 
-void SaveBestResults(int size, const SizeRecords &records)
+QString SaveBestResults(int size, const SizeRecords &records)
 {
+    if (!Openable(ResultsName)) {
+        return StorePath(ResultsName);
+    }
     QSettings store(QSettings::NativeFormat, QSettings::UserScope, Organisation, ResultsName);
     const QString group = SizeGroup(size);
     const auto write = [&](const char *name, const std::optional<BestResult> &best) {
@@ -120,10 +165,14 @@ void SaveBestResults(int size, const SizeRecords &records)
     write("fewest-moves", records.FewestMoves);
     write("shortest-time", records.ShortestTime);
     store.setValue(group + QLatin1String("solved"), QString::number(records.Solved));
+    return Written(store);
 }
 
 void SaveKeptGameCounts(bool counts)
 {
+    if (!Openable(ResultsName)) {
+        return;
+    }
     QSettings store(QSettings::NativeFormat, QSettings::UserScope, Organisation, ResultsName);
     if (ReadFlag(store, KeptCountsKey, false) != counts || !store.contains(QLatin1String(KeptCountsKey))) {
         store.setValue(QLatin1String(KeptCountsKey), counts);
@@ -132,16 +181,19 @@ void SaveKeptGameCounts(bool counts)
 
 bool KeptGameCounts()
 {
+    if (!Openable(ResultsName)) {
+        return false;
+    }
     const QSettings store(QSettings::NativeFormat, QSettings::UserScope, Organisation, ResultsName);
     return ReadFlag(store, KeptCountsKey, false);
 }
 
 QString SettingsFileName()
 {
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, Organisation, SettingsName).fileName();
+    return StorePath(SettingsName);
 }
 
 QString BestResultsFileName()
 {
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, Organisation, ResultsName).fileName();
+    return StorePath(ResultsName);
 }

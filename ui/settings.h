@@ -1,7 +1,8 @@
 // The player's settings and best results, kept by QSettings where the
 // platform keeps an application's settings, the results in a file of their
 // own beside them. A value that cannot be read, or is none of the allowed
-// ones, reads as its default; a file is written only when a value changes.
+// ones, reads as its default, and so does every value of a file that is no
+// plain file; a file is written only when a value changes.
 #pragma once
 
 #include "records.h"
@@ -26,14 +27,17 @@ extern GameSettings Settings;
 
 GameSettings LoadSettings();
 // Makes changed the settings in force and writes the values that differ.
-void ChangeSettings(const GameSettings &changed);
+// Empty, or the file they could not be written to: they are in force all
+// the same, until the program ends.
+QString ChangeSettings(const GameSettings &changed);
 
 // Best results for the sizes 3 to 5.
 using BestResults = std::array<SizeRecords, 3>;
 
 BestResults LoadBestResults();
-// Writes the one size's results.
-void SaveBestResults(int size, const SizeRecords &records);
+// Writes the one size's results. Empty, or the file they could not be
+// written to.
+QString SaveBestResults(int size, const SizeRecords &records);
 
 // Whether the game kept at closing may still set a result, kept with the
 // results so that a kept game goes on counting as it did.

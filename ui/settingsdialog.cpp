@@ -1,6 +1,7 @@
 #include "settingsdialog.h"
 
 #include "settings.h"
+#include "storagenotice.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -22,8 +23,7 @@ SettingsDialog::SettingsDialog(QWidget *parent)
         connect(box, &QCheckBox::toggled, this, [this, flag](bool on) {
             GameSettings next = Settings;
             next.*flag = on;
-            ChangeSettings(next);
-            emit changed();
+            change(next);
         });
         layout->addWidget(box);
     };
@@ -43,8 +43,7 @@ SettingsDialog::SettingsDialog(QWidget *parent)
     connect(sizes, &QComboBox::currentIndexChanged, this, [this, sizes] {
         GameSettings next = Settings;
         next.FirstGameSize = sizes->currentData().toInt();
-        ChangeSettings(next);
-        emit changed();
+        change(next);
     });
     auto *sizeRow = new QFormLayout;
     sizeRow->addRow(tr("First game's size:"), sizes);
@@ -53,4 +52,14 @@ SettingsDialog::SettingsDialog(QWidget *parent)
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
+}
+
+// In force at once, kept or not; the window is told once when they are not.
+void SettingsDialog::change(const GameSettings &next)
+{
+    const QString notWritten = ChangeSettings(next);
+    emit changed();
+    if (!notWritten.isEmpty()) {
+        TellSettingsNotKept(parentWidget() ? parentWidget() : this, notWritten);
+    }
 }

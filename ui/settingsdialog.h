@@ -1,7 +1,10 @@
-// The Settings dialog: every change is kept and takes effect at once.
+// The Settings dialog: every change is kept and takes effect at once; the
+// window is told once when the changes cannot be kept.
 #pragma once
 
 #include <QDialog>
+
+struct GameSettings;
 
 class SettingsDialog : public QDialog
 {
@@ -13,4 +16,7 @@ public:
 signals:
     // The settings in force have changed.
     void changed();
+
+private:
+    void change(const GameSettings &next);
 };

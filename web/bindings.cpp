@@ -286,7 +286,8 @@ EMSCRIPTEN_BINDINGS(quillamor)
     class_<TurnHistory>("History")
         .constructor<>()
         .function("clear", &TurnHistory::Clear)
-        .function("record", optional_override([](TurnHistory &h, val turn) { h.Record(TurnOf(turn)); }))
+        .function("record", optional_override([](TurnHistory &h, val turn) { return h.Record(TurnOf(turn)); }))
+        .function("canRecord", &TurnHistory::CanRecord)
         .function("canUndo", &TurnHistory::CanUndo)
         .function("canRedo", &TurnHistory::CanRedo)
         .function("undo", optional_override([](TurnHistory &h) { return OptionalTurn(h.Undo()); }))
@@ -314,6 +315,17 @@ EMSCRIPTEN_BINDINGS(quillamor)
     function("countsForRecords", optional_override([](val conduct) { return CountsForRecords(ConductOf(conduct)); }));
     function("readRecords", optional_override([](val stored) { return RecordsValue(RecordsOf(stored)); }));
     function("bookSolvedGame", &BookGame);
+    // Where the writers and the readers agree to stop: the clock's next
+    // second, the reason a turn past the history's most is refused, the
+    // reason a file's size alone refuses it (or null) and the reason for
+    // what is no plain file.
+    function("nextSecond", optional_override([](std::int32_t seconds) { return NextSecond(seconds); }));
+    function("fullHistoryReason", optional_override([] { return ReasonValue(FullHistoryReason()); }));
+    function("savedGameSizeProblem", optional_override([](double bytes) {
+                 const std::optional<Reason> problem = SavedGameSizeProblem(std::uint64_t(bytes));
+                 return problem ? ReasonValue(*problem) : val::null();
+             }));
+    function("notAPlainFileReason", optional_override([] { return ReasonValue(NotAPlainFileReason()); }));
     function("playedBoard", optional_override([](const std::string &text) {
                  // The board a saved game's text leaves, for the page to take up.
                  const SavedGameParse parse = ParseSavedGame(text);

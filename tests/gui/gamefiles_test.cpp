@@ -13,6 +13,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -233,6 +234,8 @@ TEST_F(GameFiles, ABadFileIsRefusedAndLeavesTheGameAsItWas)
         {"played-too-many.quillamor", with("played 1\nmoves 1", "played 3\nmoves 3"), "played"},
         {"moves-not-played.quillamor", with("moves 1", "moves 2"), "moves"},
         {"six.quillamor", six, "the board is 6 by 6; the game plays 3 by 3 to 5 by 5"},
+        {"utf-16.quillamor", QByteArray("\xFF\xFEq\0u\0i\0l\0l\0a\0m\0o\0r\0-\0g\0a\0m\0e\0 \0001\0\n\0", 34),
+         "the file is UTF-16 text; a saved game is read as UTF-8 only"},
     };
     click("sbtnNormal");
     playSomeAndTakeTwoBack();
@@ -253,6 +256,19 @@ TEST_F(GameFiles, ABadFileIsRefusedAndLeavesTheGameAsItWas)
     }
     all.push_back({"missing.quillamor", "No such file or directory"});
     all.push_back({"folder.quillamor", "it is a folder"});
+    // None of these is read: a pipe without a writer would never answer,
+    // a device never end, and a huge file is refused by its size.
+    const char *const notPlain = "it is not a plain file but a pipe, a device or a socket";
+    ASSERT_EQ(mkfifo(QFile::encodeName(path("pipe.quillamor")).constData(), 0600), 0);
+    all.push_back({"pipe.quillamor", notPlain});
+    ASSERT_TRUE(QFile::link("/dev/zero", path("zero.quillamor")));
+    all.push_back({"zero.quillamor", notPlain});
+    {
+        QFile huge(path("huge.quillamor"));
+        ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(huge.resize(qint64(MaxSavedGameSize) + 1));
+    }
+    all.push_back({"huge.quillamor", "the file is too large for a saved game (16777217 bytes, at most 16777216)"});
 
     for (const auto &c : all) {
         SCOPED_TRACE(c.name);
@@ -268,11 +284,65 @@ TEST_F(GameFiles, ABadFileIsRefusedAndLeavesTheGameAsItWas)
         EXPECT_EQ(window->findChildren<Tile *>(), tiles);
         EXPECT_EQ(said(), sentence);
     }
-    // And the good one, to be sure the table fails for its faults alone.
-    write("good.quillamor", good);
-    open("good.quillamor");
-    EXPECT_EQ(Game.Board, (Rows {{4, 2, 3}, {5, 1, 6}, {7, 8, 9}}));
-    EXPECT_EQ(ElapsedSeconds, 42);
+    // And the good one, to be sure the table fails for its faults alone,
+    // also as an editor that marks its UTF-8 writes it.
+    for (const QByteArray &bytes :
+         {good, "\xEF\xBB\xBF" + good, "\xEF\xBB\xBF" + QByteArray(good).replace("\n", "\r\n")}) {
+        click("sbtnEasy");
+        write("good.quillamor", bytes);
+        open("good.quillamor");
+        EXPECT_EQ(Game.Board, (Rows {{4, 2, 3}, {5, 1, 6}, {7, 8, 9}}));
+        EXPECT_EQ(ElapsedSeconds, 42);
+    }
+    EXPECT_EQ(boxes.seen.size(), all.size());
+}
+
+// The clock stops at the largest number a file holds, and a game holds no
+// more turns than a file: every game the window plays can be saved and
+// opened again.
+TEST_F(GameFiles, TheClockAndTheTurnsStopWhereTheFileDoes)
+{
+    SavedGame game {{3, {1, 2, 3, 4, 5, 6, 7, 8, 9}}, {}, 0, 0, 2147483645, false};
+    window->OpenGame(game, "late.quillamor");
+    for (int tick = 0; tick < 4; ++tick) {
+        window->tmrTimeTimer();
+    }
+    EXPECT_EQ(ElapsedSeconds, 2147483647);
+    EXPECT_EQ(control<QLabel>("stTime")->text(), "Time :  2147483647 sec");
+    save("late.quillamor");
+    open("late.quillamor");
+    EXPECT_EQ(ElapsedSeconds, 2147483647);
+    EXPECT_TRUE(boxes.seen.empty()) << boxes.seen.front().text.toStdString();
+
+    // A million turns, all played: the next is refused with a box, and
+    // nothing of the game changes; one taken back makes room for one.
+    game.Turns.assign(MaxSavedTurns, Turn {0, 0, Direction::Clockwise});
+    game.Played = MaxSavedTurns;
+    game.Moves = std::int32_t(MaxSavedTurns);
+    game.Seconds = 5;
+    window->OpenGame(game, "long.quillamor");
+    const State before = now();
+    pressKey(Qt::Key_Period);
+    clickBlock(1, 1, Qt::LeftButton);
+    ASSERT_EQ(boxes.seen.size(), 2u);
+    for (const SeenBox &box : boxes.seen) {
+        EXPECT_EQ(box.icon, QMessageBox::Warning);
+        EXPECT_EQ(box.text,
+                  "The turn is not made: the game has made 1000000 turns, the most a game keeps; undo a "
+                  "turn or start a new game.");
+    }
+    State expected = before;
+    expected.framePos = 5; // the click moved the frame to its block
+    expectState(expected);
+    shortcut(Qt::Key_Z);
+    pressKey(Qt::Key_Comma);
+    EXPECT_EQ(MoveCount, 1000000);
+    EXPECT_EQ(boxes.seen.size(), 2u);
+    save("long.quillamor");
+    const SavedGameParse kept = ParseSavedGame(contents("long.quillamor").toStdString());
+    ASSERT_TRUE(kept.Game) << kept.Error;
+    EXPECT_EQ(kept.Game->Turns.size(), MaxSavedTurns);
+    EXPECT_EQ(kept.Game->Turns.back(), (Turn {0, 0, Direction::CounterClockwise}));
 }
 
 // Saves that cannot be made say why, leave no file behind, and never

@@ -13,6 +13,8 @@
 #include <QFileInfo>
 #include <QTableWidget>
 
+#include <sys/stat.h>
+
 namespace {
 
 const BoardText Reversed3 {3, {9, 8, 7, 6, 5, 4, 3, 2, 1}};
@@ -89,6 +91,65 @@ protected:
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(bytes);
+    }
+
+    // A plain file where the folder of the file at path must be: nothing
+    // can be kept there, by root neither, whose writes pass permission bits.
+    static void blockFolderOf(const QString &path)
+    {
+        const QString folder = QFileInfo(path).absolutePath();
+        QDir(folder).removeRecursively();
+        write(folder, "not a folder\n");
+    }
+    static void unblockFolderOf(const QString &path)
+    {
+        const QString folder = QFileInfo(path).absolutePath();
+        QFile::remove(folder);
+        QDir().mkpath(folder);
+    }
+
+    static void makePipe(const QString &path)
+    {
+        QFile::remove(path);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    }
+
+    // The cells of one row of the table Ctrl+B shows.
+    QStringList bestResultsRow(int row)
+    {
+        QStringList cells;
+        WhenIdleUntil(window.get(), [&cells, row] {
+            auto *dialog = qobject_cast<BestResultsDialog *>(QApplication::activeModalWidget());
+            if (!dialog) {
+                return false;
+            }
+            auto *table = dialog->findChild<QTableWidget *>("tblBestResults");
+            for (int column = 0; column < table->columnCount(); ++column) {
+                cells << table->item(row, column)->text();
+            }
+            dialog->reject();
+            return true;
+        });
+        shortcut(Qt::Key_B);
+        return cells;
+    }
+
+    // Changes the settings as the player does, in the dialog Ctrl+, opens.
+    void clickInSettings(std::vector<const char *> names)
+    {
+        WhenIdleUntil(window.get(), [names] {
+            auto *dialog = qobject_cast<SettingsDialog *>(QApplication::activeModalWidget());
+            if (!dialog) {
+                return false;
+            }
+            for (const char *name : names) {
+                dialog->findChild<QCheckBox *>(name)->click();
+            }
+            dialog->reject();
+            return true;
+        });
+        shortcut(Qt::Key_Comma);
     }
 };
 
@@ -322,6 +383,121 @@ TEST_F(SettingsTest, UnreadableKeptGameIsSetAsideAndANewGameStarts)
         EXPECT_FALSE(QFileInfo::exists(KeptGamePath()));
         EXPECT_EQ(contents(QFileInfo(KeptGamePath()).absolutePath() + "/" + aside), "quillamor-game 1\nid 3:1,2\n");
     }
+}
+
+// The game the window would keep at closing cannot be kept: a box says so
+// and why, and the close waits for the player's answer, which may be to
+// go back to the game.
+TEST_F(SettingsTest, ClosingAsksWhenTheGameCannotBeKept)
+{
+    change([](GameSettings &s) { s.KeepGameOnClose = true; });
+    show();
+    pressKey(Qt::Key_Comma);
+    blockFolderOf(KeptGamePath());
+    window->close();
+    ASSERT_EQ(boxes.seen.size(), 1u);
+    const SeenBox box = boxes.seen[0];
+    EXPECT_EQ(box.icon, QMessageBox::Warning);
+    EXPECT_EQ(box.title, window->windowTitle());
+    EXPECT_TRUE(box.text.startsWith("The game cannot be kept for the next start: cannot make the folder "))
+        << box.text.toStdString();
+    EXPECT_TRUE(box.text.endsWith(". Close anyway and lose it, or go back to the game?")) << box.text.toStdString();
+    EXPECT_EQ(box.buttonCount, 2);
+    EXPECT_TRUE(window->isVisible()) << "the box's Escape goes back to the game";
+    EXPECT_EQ(MoveCount, 1);
+
+    boxes.onBox = [](QMessageBox *open) {
+        for (QAbstractButton *button : open->buttons()) {
+            if (button->text() == "Close anyway") {
+                button->click();
+            }
+        }
+    };
+    window->close();
+    EXPECT_EQ(boxes.seen.size(), 2u);
+    EXPECT_FALSE(window->isVisible());
+    unblockFolderOf(KeptGamePath());
+}
+
+// Results the file will not take are the run's all the same: the table
+// shows them, the next solved game counts on from them, and the player is
+// told once that they will not last.
+TEST_F(SettingsTest, ResultsThatCannotBeKeptShowForTheRunAndAreToldOnce)
+{
+    show();
+    blockFolderOf(BestResultsFileName());
+    solveByHand();
+    const std::int32_t moves = MoveCount;
+    EXPECT_TRUE(LastSentence(window.get()).contains("New best results for 3 by 3"));
+    ASSERT_EQ(boxes.seen.size(), 2u);
+    EXPECT_EQ(boxes.seen[0].text, TfmMain::CongratulationText());
+    EXPECT_EQ(boxes.seen[1].icon, QMessageBox::Warning);
+    EXPECT_EQ(boxes.seen[1].text,
+              QString("The best results cannot be written to %1; those of this run are shown "
+                      "until the game closes.")
+                  .arg(BestResultsFileName()));
+    click("sbtnEasy");
+    solveByHand();
+    EXPECT_EQ(boxes.seen.size(), 3u) << "told once";
+
+    const QStringList row = bestResultsRow(0);
+    ASSERT_EQ(row.size(), 5);
+    EXPECT_TRUE(row[0].startsWith(QString::number(std::min(moves, MoveCount)))) << row.join('|').toStdString();
+    EXPECT_EQ(row[1], QLocale().toString(Day, QLocale::ShortFormat));
+    EXPECT_EQ(row[4], "2");
+    unblockFolderOf(BestResultsFileName());
+}
+
+// Settings the file will not take are in force for the run, and the
+// player is told once that they will not last.
+TEST_F(SettingsTest, SettingsThatCannotBeKeptAreToldOnce)
+{
+    show();
+    blockFolderOf(SettingsFileName());
+    clickInSettings({"chkAnimations", "chkBlinking"});
+    ASSERT_EQ(boxes.seen.size(), 1u);
+    EXPECT_EQ(boxes.seen[0].icon, QMessageBox::Warning);
+    EXPECT_EQ(boxes.seen[0].text,
+              QString("The settings cannot be written to %1; the changes last until the game closes.")
+                  .arg(SettingsFileName()));
+    clickInSettings({"chkClockRests"});
+    EXPECT_EQ(boxes.seen.size(), 1u) << "told once";
+    EXPECT_EQ(Settings, (GameSettings {false, false, true, false, 3}));
+    restart();
+    EXPECT_EQ(Settings, GameSettings()) << "and gone at the next start, as the box said";
+    unblockFolderOf(SettingsFileName());
+}
+
+// A pipe where a file is kept is never opened, which would wait for a
+// writer for ever: settings and results read as none, and a kept game is
+// set aside with the reason.
+TEST_F(SettingsTest, PipesWhereFilesAreKeptAreNeverWaitedOn)
+{
+    makePipe(SettingsFileName());
+    makePipe(BestResultsFileName());
+    startAnew();
+    show();
+    EXPECT_EQ(Settings, GameSettings());
+    const QStringList row = bestResultsRow(0);
+    ASSERT_EQ(row.size(), 5);
+    EXPECT_EQ(row[4], "0");
+    QFile::remove(SettingsFileName());
+    QFile::remove(BestResultsFileName());
+
+    change([](GameSettings &s) { s.KeepGameOnClose = true; });
+    makePipe(KeptGamePath());
+    boxes.seen.clear();
+    startAnew();
+    QTest::qWait(20);
+    expectFreshGame(3);
+    ASSERT_EQ(boxes.seen.size(), 1u);
+    EXPECT_EQ(boxes.seen[0].text,
+              "The kept game cannot be read (it is not a plain file but a pipe, a device or a "
+              "socket); it is set aside as kept-game.unreadable.quillamor, and a new game starts.");
+    const QFileInfo aside(QFileInfo(KeptGamePath()).absolutePath() + "/kept-game.unreadable.quillamor");
+    EXPECT_TRUE(aside.exists() && !aside.isFile());
+    EXPECT_FALSE(QFileInfo::exists(KeptGamePath()));
+    QFile::remove(aside.filePath());
 }
 
 TEST_F(SettingsTest, SettingsChangedInTheDialogLastToTheNextStart)

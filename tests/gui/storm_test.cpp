@@ -82,7 +82,17 @@ public:
     long passes() const { return m_passes; }
     // Every event the storm chose and the state after every burst, folded
     // into one number: two runs of a seed agree only if they went alike.
-    std::uint64_t fingerprint() const { return m_fingerprint; }
+    std::uint64_t fingerprint() const
+    {
+        std::uint64_t folded = m_fingerprint;
+        for (int count :
+             {counts.duringSetUp, counts.duringAnimation, counts.duringBox, counts.congratulations,
+              counts.deferredGames, counts.deferredCloses, counts.closes, counts.clickTurns, counts.historyCommands,
+              counts.hints, counts.copies, counts.pastes, counts.saves, counts.opens, counts.refusedFiles}) {
+            MixInto(folded, std::uint64_t(count));
+        }
+        return folded;
+    }
 
     // How often the storm reached the places where faults hide.
     struct Counts {
@@ -125,11 +135,22 @@ protected:
 private:
     static constexpr QEvent::Type TickEvent = QEvent::Type(QEvent::User + 1);
 
-    void mix(std::uint64_t value)
+    static void MixInto(std::uint64_t &fingerprint, std::uint64_t value)
     {
         for (int i = 0; i < 8; ++i) {
-            m_fingerprint = (m_fingerprint ^ ((value >> (8 * i)) & 0xff)) * 0x100000001b3ULL;
+            fingerprint = (fingerprint ^ ((value >> (8 * i)) & 0xff)) * 0x100000001b3ULL;
         }
+    }
+
+    void mix(std::uint64_t value) { MixInto(m_fingerprint, value); }
+
+    // What the model expects the window to do with a command: a run that
+    // took another road at any command differs here, even where the board
+    // comes back to the same state later.
+    bool decided(bool accepted)
+    {
+        mix(0xde00 + accepted);
+        return accepted;
     }
 
     void mixState()
@@ -193,9 +214,14 @@ private:
             openedDeferred(false);
             checkStartedGame();
         }
-        // A desktop gives the window the keyboard back once a box is gone.
+        // A desktop gives the window the keyboard back once a box is gone,
+        // before the next key. Asking the platform for it would not do: its
+        // answer waits in a queue that the event loop reads at a moment the
+        // machine's speed decides, and a box's own activation, still queued
+        // when the box has closed, can arrive after it and take the keyboard
+        // away again.
         if (!openBox() && m_window->isVisible() && QApplication::activeWindow() != m_window) {
-            m_window->activateWindow();
+            QApplication::setActiveWindow(m_window);
         }
         if (atRest()) {
             resolveDeferred();
@@ -237,7 +263,7 @@ private:
     {
         if (box != m_lastBox) {
             m_lastBox = box;
-            counts.congratulations += box->text().startsWith("Bravo");
+            counts.congratulations += decided(box->text().startsWith("Bravo"));
         }
         switch (std::uniform_int_distribution<int>(0, 3)(m_rng)) {
         case 0:
@@ -325,7 +351,7 @@ private:
         const bool autoRepeat = chance(0.1);
         const bool rotation
             = key == Qt::Key_Comma || key == Qt::Key_Period || key == Qt::Key_Less || key == Qt::Key_Greater;
-        if (rotation && !autoRepeat && !busy()) {
+        if (decided(rotation && !autoRepeat && !busy())) {
             playerTurn();
             m_lastTurn = key == Qt::Key_Comma || key == Qt::Key_Less ? Qt::Key_Comma : Qt::Key_Period;
         }
@@ -343,9 +369,9 @@ private:
     // new game with none, an opened one with those it was saved with.
     void requestGame(int size, int moves = 0, int redoable = 0)
     {
-        if (!StartingGame && Rotating) {
+        if (decided(!StartingGame && Rotating)) {
             // A close asked for earlier wins over the new game.
-            if (!m_closeRequested) {
+            if (decided(!m_closeRequested)) {
                 counts.deferredGames += m_deferredSize == 0;
                 m_deferredSize = size;
                 m_deferredMoves = moves;
@@ -353,7 +379,7 @@ private:
                 m_deferredOpen.reset();
                 m_tilesBeforeDeferral = m_window->findChild<Tile *>();
             }
-        } else if (!StartingGame) {
+        } else if (decided(!StartingGame)) {
             m_moves = moves;
             m_redoable = redoable;
             m_deferredSize = 0;
@@ -365,7 +391,7 @@ private:
     {
         const int size = HelpContext(control(sender)) ? HelpContext(control(sender)) : 3;
         requestGame(size);
-        const bool accepted = !busy();
+        const bool accepted = decided(!busy());
         mix(std::uint64_t(size) + 16 * (std::string(sender) == "stTime"));
         if (std::string(sender) == "stTime") {
             QTest::mouseDClick(control(sender), Qt::LeftButton);
@@ -397,7 +423,7 @@ private:
     void copy()
     {
         mix(8);
-        if (takesShortcuts() && !StartingGame) {
+        if (decided(takesShortcuts() && !StartingGame)) {
             m_clipboardSize = Game.BoardSize;
             ++counts.copies;
         }
@@ -429,8 +455,8 @@ private:
         // The events that the new game's set-up lets through may copy or
         // paste again.
         const int size = m_clipboardSize;
-        const bool accepted = takesShortcuts() && size && !busy();
-        if (takesShortcuts() && size) {
+        const bool accepted = decided(takesShortcuts() && size && !busy());
+        if (decided(takesShortcuts() && size)) {
             requestGame(size);
             counts.pastes += !StartingGame;
         }
@@ -451,7 +477,7 @@ private:
         // after the turn: only a save it takes may change that name.
         const char *path = pick<const char *>({"a.quillamor", "b.quillamor", "plain/c.quillamor"});
         mix(10 + 16 * std::uint64_t(path[0]));
-        const bool taken = takesShortcuts() && !StartingGame;
+        const bool taken = decided(takesShortcuts() && !StartingGame);
         if (taken) {
             m_savePath = path;
             ++counts.saves;
@@ -520,11 +546,11 @@ private:
         mix(11 + 16 * std::uint64_t(path[0]));
         const auto kept = m_kept.find(path);
         const bool good = kept != m_kept.end();
-        const bool accepted = takesShortcuts() && good && !busy();
-        if (takesShortcuts() && !StartingGame) {
+        const bool accepted = decided(takesShortcuts() && good && !busy());
+        if (decided(takesShortcuts() && !StartingGame)) {
             m_openPath = path;
             ++counts.opens;
-            if (Rotating) {
+            if (decided(Rotating)) {
                 // Put off, the open replaces what was put off before it;
                 // what it finds is known once a save put off with it has
                 // been made.
@@ -560,7 +586,7 @@ private:
         const Qt::MouseButton button = pick({Qt::LeftButton, Qt::RightButton, Qt::MiddleButton});
         mix(std::uint64_t(at.x()) << 16 | std::uint64_t(at.y()) << 4 | button);
         const QRect tiles(BoardLeft, BoardTop, extent, extent);
-        if (tiles.contains(at) && button != Qt::MiddleButton && !busy()) {
+        if (decided(tiles.contains(at) && button != Qt::MiddleButton && !busy())) {
             playerTurn();
             ++counts.clickTurns;
         }
@@ -581,7 +607,7 @@ private:
         };
         const auto &k = keys[std::uniform_int_distribution<std::size_t>(0, std::size(keys) - 1)(m_rng)];
         mix(std::uint64_t(k.key) * 8 + 6);
-        if (!busy() && QApplication::activeWindow() == m_window) {
+        if (decided(!busy() && takesShortcuts())) {
             const int before = m_moves * 1000 + m_redoable;
             const bool undo = k.key == Qt::Key_Z && k.modifiers == Qt::ControlModifier;
             const bool redo = !undo && (k.key == Qt::Key_Y || k.key == Qt::Key_Z || k.key == Qt::Key_R);
@@ -598,7 +624,7 @@ private:
                 m_moves += m_redoable;
                 m_redoable = 0;
             }
-            counts.historyCommands += before != m_moves * 1000 + m_redoable;
+            counts.historyCommands += decided(before != m_moves * 1000 + m_redoable);
         }
         QTest::keyClick(m_window, k.key, k.modifiers);
     }
@@ -612,7 +638,7 @@ private:
         HintPlanner *hints = m_window->findChild<HintPlanner *>("hints");
         hints->WaitUntilIdle();
         const bool autoRepeat = chance(0.1);
-        if (!autoRepeat && !busy() && !IsSolved(Game)) {
+        if (decided(!autoRepeat && !busy() && !IsSolved(Game))) {
             playerTurn();
             ++counts.hints;
         }
@@ -624,9 +650,9 @@ private:
     void timerTick()
     {
         mix(1);
-        if (chance(0.5) && m_window->tmrTime->isActive()) {
+        if (decided(chance(0.5) && m_window->tmrTime->isActive())) {
             m_window->tmrTimeTimer();
-        } else if (m_window->tmrSuccess->isActive()) {
+        } else if (decided(m_window->tmrSuccess->isActive())) {
             m_window->tmrSuccessTimer();
         }
     }
@@ -634,7 +660,7 @@ private:
     void closeRequest()
     {
         mix(2);
-        if (busy()) {
+        if (decided(busy())) {
             counts.deferredCloses += !m_closeRequested;
             m_closeRequested = true;
             m_deferredSize = 0;

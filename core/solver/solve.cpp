@@ -1,0 +1,56 @@
+// The solver's answers that come at once: the plain staged solver, with the
+// 3 x 3 table and the 4 x 4 proof where they reach, and the proven shortest
+// way of a 3 x 3 or 4 x 4.
+#include "solver.h"
+
+#include "groups.h"
+#include "planner.h"
+#include "shorten.h"
+#include "threebythree.h"
+
+#include <limits>
+
+using namespace solver;
+
+std::optional<std::vector<Turn>> SolveShortest(const BoardState &s)
+{
+    const std::optional<Cells> at = CellsOf(s);
+    if (!at || (s.BoardSize != 3 && s.BoardSize != 4)) {
+        return std::nullopt;
+    }
+    if (IsSolved(s)) {
+        return std::vector<Turn> {};
+    }
+    if (s.BoardSize == 3) {
+        return TurnsOf(Solve3(*at));
+    }
+    return TurnsOf(StepsOf(*ShortestFourByFour(FourByFour(*at), std::numeric_limits<std::int64_t>::max())));
+}
+
+std::vector<Turn> Solve(const BoardState &s)
+{
+    const std::optional<Cells> parsed = CellsOf(s);
+    if (!parsed || IsSolved(s)) {
+        return {};
+    }
+    const int n = s.BoardSize;
+    const Cells &at = *parsed;
+    Steps steps;
+    if (n == 3) {
+        steps = Solve3(at);
+    } else if (n == 4) {
+        // Most boards have a proof of their shortest way within the plan's
+        // own budget, and sooner than the plan; the others get the plan.
+        const auto proven = ShortestFourByFourSmall(FourByFour(at), WorkOf(4));
+        steps = proven ? StepsOf(*proven) : SolveWithPlan(4, at, WorkOf(4), MostSlack);
+    } else if (n <= 5) {
+        steps = SolveWithPlan(n, at, WorkOf(n), MostSlack);
+    } else {
+        steps = SolveByGroups(n, at);
+    }
+    if (n >= 5) {
+        ProveCornerFourByFour(n, at, steps, WorkOf(4));
+    }
+    Shorten(n, steps);
+    return TurnsOf(steps);
+}
