@@ -25,9 +25,10 @@ WINE_PACKAGES=(wine wine64 xvfb xauth x11-utils xdotool openbox imagemagick unzi
 # sanitizer runtimes, over the C++ library g++ brings.
 FUZZ_PACKAGES=(cmake make g++ clang libclang-rt-14-dev)
 # What building the page needs: the core in WebAssembly, and Node for the
-# page's scripts; chromium runs the page's tests.
+# page's scripts; chromium runs the page's tests, and Orca listens to it
+# in an X server of its own.
 WEB_PACKAGES=(emscripten nodejs)
-WEB_TEST_PACKAGES=(chromium g++)
+WEB_TEST_PACKAGES=(chromium g++ xvfb xauth xdotool wmctrl openbox dbus-daemon at-spi2-core orca)
 # What building and checking the Debian package need besides.
 PACKAGE_PACKAGES=(file dpkg-dev lintian devscripts)
 
@@ -114,6 +115,8 @@ test_web() {
         export QUILLAMOR_PROGRAM=$PWD/$program
     fi
     (cd web && npx playwright test)
+    tests/page_orca_test.sh build/web
+    tests/page_orca_test.sh build/web de
 }
 
 run_tests() {

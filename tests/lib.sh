@@ -79,3 +79,41 @@ in_fresh_xvfb() {
     fi
     unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 }
+
+# private_home WORK: a home, settings and runtime folder of the test's own
+# under WORK, so that nothing of the desktop running the tests is read or
+# written.
+private_home() {
+    export HOME=$1/home XDG_CONFIG_HOME=$1/home/.config XDG_DATA_HOME=$1/home/.local/share
+    export XDG_CACHE_HOME=$1/home/.cache XDG_RUNTIME_DIR=$1/runtime GSETTINGS_BACKEND=memory
+    mkdir -p "$HOME"
+    mkdir -m 0700 "$XDG_RUNTIME_DIR"
+}
+
+# start_orca WORK: inside a private D-Bus session, openbox, the session's
+# own AT-SPI bus, and Orca with settings of its own under WORK, speaking to
+# no synthesiser: what it would say is in its debug file, WORK/orca.log,
+# named in log. Orca's id is in orca, for the caller to end with end_within
+# before the rest; the rest is in pids.
+start_orca() {
+    openbox >/dev/null 2>&1 &
+    pids+=($!)
+    # A window mapped before openbox manages the screen is never managed.
+    within 30 wmctrl -m >/dev/null 2>&1 || fail "openbox did not start"
+    /usr/libexec/at-spi-bus-launcher --launch-immediately &
+    pids+=($!)
+    # Orca's defaults but for two: no speech server, since its debug file is
+    # the listener, and no braille display to look for.
+    mkdir -p "$1/orca"
+    cat >"$1/orca/user-settings.conf" <<'JSON'
+{"general": {"speechServerFactory": "", "enableBraille": false},
+ "profiles": {"default": {"profile": ["Default", "default"]}},
+ "pronunciations": {}, "keybindings": {}}
+JSON
+    log=$1/orca.log
+    /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/orca_private.py" --debug-file="$log" --user-prefs="$1/orca" \
+        >"$1/orca.out" 2>&1 &
+    orca=$!
+    within 60 grep -q "SPEECH OUTPUT: 'Screen reader on.'" "$log" 2>/dev/null ||
+        fail "Orca did not start: $(cat "$1/orca.out")"
+}

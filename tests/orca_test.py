@@ -15,33 +15,23 @@ import subprocess
 import sys
 import time
 
+import orcalog
 from checklist import check, failures
 
 LOG, WINDOW = sys.argv[1], sys.argv[2]
 GERMAN = sys.argv[3:] == ["de"]
-SPOKEN = re.compile(r" - SPEECH OUTPUT: '(.*?)' ?\{", re.S)
 SELECTION = re.compile(r"(?:Selection at row|Auswahl in Zeile) (\d), (?:column|Spalte) (\d): (\w+), (\w+), (\w+), (\w+)\.$")
 ERRORS = ["bad content sent to speak", "AttributeError", "Could not process", "Traceback"]
 
 
 def utterances():
-    with open(LOG, encoding="utf-8", errors="replace") as log:
-        text = log.read()
-    # Orca indents the continuation lines of a timestamped entry.
-    return [re.sub(r"\n {18}", "\n", match.group(1)) for match in SPOKEN.finditer(text)]
+    return orcalog.utterances(LOG)
 
 
 def wait_for(predicate, seconds=30):
-    """Polls the debug file until predicate holds and returns what Orca said,
-    or None once the seconds have passed; a slow machine is only slower."""
-    end = time.monotonic() + seconds
-    while True:
-        said = utterances()
-        if predicate(said):
-            return said
-        if time.monotonic() > end:
-            return None
-        time.sleep(0.1)
+    """What Orca has said once predicate holds of it, or None once the
+    seconds have passed; a slow machine is only slower."""
+    return orcalog.wait_for(utterances, predicate, seconds)
 
 
 heard_from = 0  # utterances before this index belong to earlier steps
@@ -151,6 +141,8 @@ heard_from = utterances().index("Screen reader on.") + 1  # orca_test.sh waited 
 if GERMAN:
     SATZ = r"Auswahl in Zeile %d, Spalte %d: ({0}), ({0}), ({0}), ({0})\.".format(N)
     now = numbers(hear("start-up", [r"Quillamor frame\.", r"3×3-Spiel\. " + SATZ % (1, 1)])[-1])[1]
+    key("ctrl+z")
+    hear("Ctrl+Z with nothing to undo", [r"left control ", r"Nichts zum Zurücknehmen\."])
     key("Right")
     now = follows("Right", [SATZ % (1, 2)], now, moved_right)
     key("period")
@@ -159,6 +151,12 @@ if GERMAN:
     hear("Alt+4", [r"left alt ", r"Neues 4×4-Spiel\. " + SATZ % (1, 1)])
     sys.exit(1 if failures else 0)
 now = numbers(hear("start-up", [r"Quillamor frame\.", r"3 by 3 game\. " + SENTENCE % (1, 1)])[-1])[1]
+
+# Refused: the player hears why.
+key("ctrl+z")
+hear("Ctrl+Z with nothing to undo", [r"left control ", r"Nothing to undo\."])
+key("ctrl+y")
+hear("Ctrl+Y with nothing to redo", [r"left control ", r"Nothing to redo\."])
 
 key("Right")
 now = follows("Right", [SENTENCE % (1, 2)], now, moved_right)
@@ -193,6 +191,8 @@ hear("comma, the solving turn",
 key("Return", to_the_game=False)
 hear("Return, the congratulation closed",
      [r"return ", r"Quillamor frame\.", r"3 by 3 game\. Selection at row 1, column 1: 1, 2, 4, 5\."])
+key("h")
+hear("H on the solved board", [r"h ", r"The board is already solved\."])
 
 # Keys faster than Orca asks for each sentence: each is heard with its own.
 xdotool("key", "--delay", "1", "Right", "Down", "Left", "Up")

@@ -21,33 +21,12 @@ fi
 # Qt's bridge is to turn itself on because a screen reader runs.
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY QT_LINUX_ACCESSIBILITY_ALWAYS_ON
 work=$(mktemp -d)
-export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local/share
-export XDG_CACHE_HOME=$work/home/.cache XDG_RUNTIME_DIR=$work/runtime GSETTINGS_BACKEND=memory
-mkdir -p "$HOME" "$work/orca"
-mkdir -m 0700 "$XDG_RUNTIME_DIR"
+private_home "$work"
 orca=
 # Orca first, while the game's clock still wakes it to finish its shutdown.
 trap '[ -z "$orca" ] || end_within "$orca" 5; stop_started; rm -rf "$work"' EXIT
 
-openbox >/dev/null 2>&1 &
-pids+=($!)
-# A window mapped before openbox manages the screen is never managed.
-within 30 wmctrl -m >/dev/null 2>&1 || fail "openbox did not start"
-/usr/libexec/at-spi-bus-launcher --launch-immediately &
-pids+=($!)
-
-# Orca's defaults but for two: no speech server, since its debug file is the
-# listener, and no braille display to look for.
-cat >"$work/orca/user-settings.conf" <<'JSON'
-{"general": {"speechServerFactory": "", "enableBraille": false},
- "profiles": {"default": {"profile": ["Default", "default"]}},
- "pronunciations": {}, "keybindings": {}}
-JSON
-log=$work/orca.log
-/usr/bin/python3 "$here/orca_private.py" --debug-file="$log" --user-prefs="$work/orca" >"$work/orca.out" 2>&1 &
-orca=$!
-orca_on() { grep -q "SPEECH OUTPUT: 'Screen reader on.'" "$log" 2>/dev/null; }
-within 60 orca_on || fail "Orca did not start: $(cat "$work/orca.out")"
+start_orca "$work"
 
 LANGUAGE=${language:-en} "$program" 2>"$work/game.err" &
 app=$!

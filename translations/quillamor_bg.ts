@@ -109,6 +109,19 @@
             <numerusform>Отворено %1: %2 × %2, %n хода. %3</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Nothing to undo.</source>
+        <translation>Няма нищо за отмяна.</translation>
+    </message>
+    <message>
+        <source>Nothing to redo.</source>
+        <translation>Няма нищо за повтаряне.</translation>
+    </message>
+    <message>
+        <source>The board is already solved.</source>
+        <extracomment>After H, the hint key, on a board already in order.</extracomment>
+        <translation>Дъската вече е решена.</translation>
+    </message>
 </context>
 <context>
     <name>BestResultsDialog</name>

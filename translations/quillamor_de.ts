@@ -109,6 +109,19 @@
             <numerusform>%1 geöffnet: %2×%2, %n Züge. %3</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Nothing to undo.</source>
+        <translation>Nichts zum Zurücknehmen.</translation>
+    </message>
+    <message>
+        <source>Nothing to redo.</source>
+        <translation>Nichts zum Wiederholen.</translation>
+    </message>
+    <message>
+        <source>The board is already solved.</source>
+        <extracomment>After H, the hint key, on a board already in order.</extracomment>
+        <translation>Das Spielfeld ist schon gelöst.</translation>
+    </message>
 </context>
 <context>
     <name>BestResultsDialog</name>

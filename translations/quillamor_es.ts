@@ -109,6 +109,19 @@
             <numerusform>Abierto %1: %2 × %2, %n movimientos. %3</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Nothing to undo.</source>
+        <translation>No hay nada que deshacer.</translation>
+    </message>
+    <message>
+        <source>Nothing to redo.</source>
+        <translation>No hay nada que rehacer.</translation>
+    </message>
+    <message>
+        <source>The board is already solved.</source>
+        <extracomment>After H, the hint key, on a board already in order.</extracomment>
+        <translation>El tablero ya está resuelto.</translation>
+    </message>
 </context>
 <context>
     <name>BestResultsDialog</name>

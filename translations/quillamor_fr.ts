@@ -109,6 +109,19 @@
             <numerusform>%1 ouvert&#xa0;: %2 × %2, %n coups. %3</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Nothing to undo.</source>
+        <translation>Rien à annuler.</translation>
+    </message>
+    <message>
+        <source>Nothing to redo.</source>
+        <translation>Rien à rétablir.</translation>
+    </message>
+    <message>
+        <source>The board is already solved.</source>
+        <extracomment>After H, the hint key, on a board already in order.</extracomment>
+        <translation>Le plateau est déjà résolu.</translation>
+    </message>
 </context>
 <context>
     <name>BestResultsDialog</name>

@@ -109,6 +109,19 @@
             <numerusform>Aperto %1: %2 × %2, %n mosse. %3</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Nothing to undo.</source>
+        <translation>Niente da annullare.</translation>
+    </message>
+    <message>
+        <source>Nothing to redo.</source>
+        <translation>Niente da ripetere.</translation>
+    </message>
+    <message>
+        <source>The board is already solved.</source>
+        <extracomment>After H, the hint key, on a board already in order.</extracomment>
+        <translation>Il tabellone è già risolto.</translation>
+    </message>
 </context>
 <context>
     <name>BestResultsDialog</name>

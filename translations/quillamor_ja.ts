@@ -106,6 +106,19 @@
             <numerusform>%1 を開きました: %2×%2、%n 手。%3</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Nothing to undo.</source>
+        <translation>元に戻す手がありません。</translation>
+    </message>
+    <message>
+        <source>Nothing to redo.</source>
+        <translation>やり直す手がありません。</translation>
+    </message>
+    <message>
+        <source>The board is already solved.</source>
+        <extracomment>After H, the hint key, on a board already in order.</extracomment>
+        <translation>盤面はもう解けています。</translation>
+    </message>
 </context>
 <context>
     <name>BestResultsDialog</name>

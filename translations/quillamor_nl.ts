@@ -109,6 +109,19 @@
             <numerusform>%1 geopend: %2 × %2, %n zetten. %3</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Nothing to undo.</source>
+        <translation>Niets om ongedaan te maken.</translation>
+    </message>
+    <message>
+        <source>Nothing to redo.</source>
+        <translation>Niets om opnieuw te doen.</translation>
+    </message>
+    <message>
+        <source>The board is already solved.</source>
+        <extracomment>After H, the hint key, on a board already in order.</extracomment>
+        <translation>Het speelbord is al opgelost.</translation>
+    </message>
 </context>
 <context>
     <name>BestResultsDialog</name>

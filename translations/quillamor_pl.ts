@@ -112,6 +112,19 @@
             <numerusform>Otwarto %1: %2 × %2, %n ruchów. %3</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Nothing to undo.</source>
+        <translation>Nie ma czego cofnąć.</translation>
+    </message>
+    <message>
+        <source>Nothing to redo.</source>
+        <translation>Nie ma czego ponowić.</translation>
+    </message>
+    <message>
+        <source>The board is already solved.</source>
+        <extracomment>After H, the hint key, on a board already in order.</extracomment>
+        <translation>Plansza jest już rozwiązana.</translation>
+    </message>
 </context>
 <context>
     <name>BestResultsDialog</name>

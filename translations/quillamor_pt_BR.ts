@@ -109,6 +109,19 @@
             <numerusform>%1 aberto: %2 × %2, %n jogadas. %3</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Nothing to undo.</source>
+        <translation>Nada para desfazer.</translation>
+    </message>
+    <message>
+        <source>Nothing to redo.</source>
+        <translation>Nada para refazer.</translation>
+    </message>
+    <message>
+        <source>The board is already solved.</source>
+        <extracomment>After H, the hint key, on a board already in order.</extracomment>
+        <translation>O tabuleiro já está resolvido.</translation>
+    </message>
 </context>
 <context>
     <name>BestResultsDialog</name>

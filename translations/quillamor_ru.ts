@@ -112,6 +112,19 @@
             <numerusform>Открыт %1: %2 × %2, %n ходов. %3</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Nothing to undo.</source>
+        <translation>Нечего отменять.</translation>
+    </message>
+    <message>
+        <source>Nothing to redo.</source>
+        <translation>Нечего повторять.</translation>
+    </message>
+    <message>
+        <source>The board is already solved.</source>
+        <extracomment>After H, the hint key, on a board already in order.</extracomment>
+        <translation>Поле уже решено.</translation>
+    </message>
 </context>
 <context>
     <name>BestResultsDialog</name>

@@ -112,6 +112,19 @@
             <numerusform>Відкрито %1: %2 × %2, %n ходів. %3</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Nothing to undo.</source>
+        <translation>Нічого скасовувати.</translation>
+    </message>
+    <message>
+        <source>Nothing to redo.</source>
+        <translation>Нічого повторювати.</translation>
+    </message>
+    <message>
+        <source>The board is already solved.</source>
+        <extracomment>After H, the hint key, on a board already in order.</extracomment>
+        <translation>Поле вже розв’язано.</translation>
+    </message>
 </context>
 <context>
     <name>BestResultsDialog</name>

@@ -106,6 +106,19 @@
             <numerusform>已打开 %1：%2×%2，%n 步。%3</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Nothing to undo.</source>
+        <translation>没有可撤销的操作。</translation>
+    </message>
+    <message>
+        <source>Nothing to redo.</source>
+        <translation>没有可重做的操作。</translation>
+    </message>
+    <message>
+        <source>The board is already solved.</source>
+        <extracomment>After H, the hint key, on a board already in order.</extracomment>
+        <translation>棋盘已经完成。</translation>
+    </message>
 </context>
 <context>
     <name>BestResultsDialog</name>

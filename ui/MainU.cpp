@@ -519,6 +519,7 @@ void TfmMain::PlanAhead()
 void TfmMain::GiveHint()
 {
     if (!HintAccepted()) {
+        SayRefused(AlreadySolvedSentence());
         return;
     }
     const std::optional<Turn> turn = m_hints->NextTurn(Game);
@@ -574,6 +575,7 @@ void TfmMain::FormMouseDown(QObject *, Qt::MouseButton Button, Qt::KeyboardModif
 void TfmMain::actUndoExecute()
 {
     if (!UndoAccepted()) {
+        SayRefused(NothingToUndoSentence());
         return;
     }
     const Turn turn = *History.Undo();
@@ -585,6 +587,7 @@ void TfmMain::actUndoExecute()
 void TfmMain::actRedoExecute()
 {
     if (!RedoAccepted()) {
+        SayRefused(NothingToRedoSentence());
         return;
     }
     const Turn turn = *History.Redo();
@@ -596,6 +599,7 @@ void TfmMain::actRedoExecute()
 void TfmMain::actStartOverExecute()
 {
     if (!UndoAccepted()) {
+        SayRefused(NothingToUndoSentence());
         return;
     }
     m_conduct.UndoneToStart = true;
@@ -616,6 +620,7 @@ void TfmMain::actStartOverExecute()
 void TfmMain::actForwardToEndExecute()
 {
     if (!RedoAccepted()) {
+        SayRefused(NothingToRedoSentence());
         return;
     }
     Turn last;
@@ -1062,6 +1067,15 @@ void TfmMain::ResumeKeptGame()
     } else if (!kept.Problem.isEmpty()) {
         // Said once the window is up, over the new game.
         QTimer::singleShot(0, this, [this, problem = kept.Problem] { ShowProblem(problem); });
+    }
+}
+
+// Why a command of the player's did nothing; one refused while a set-up or
+// a turn is on its way says nothing, as the player hears that through.
+void TfmMain::SayRefused(const QString &why)
+{
+    if (!StartingGame && !Rotating) {
+        Announce(this, why);
     }
 }
 

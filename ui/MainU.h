@@ -104,6 +104,7 @@ private:
     void RevealNumbers(const std::vector<std::int32_t> &list);
     void EndSetUp();
     void HintPlanned();
+    void SayRefused(const QString &why);
     Tile *TileAt(int cellIndex) const;
     void CreateTile(int cellIndex);
     void CreateTiles();

@@ -505,6 +505,22 @@ QString SolvedSentence(int moves)
     return Accessibility::tr("Solved in %n moves.", nullptr, moves);
 }
 
+QString NothingToUndoSentence()
+{
+    return Accessibility::tr("Nothing to undo.");
+}
+
+QString NothingToRedoSentence()
+{
+    return Accessibility::tr("Nothing to redo.");
+}
+
+QString AlreadySolvedSentence()
+{
+    //: After H, the hint key, on a board already in order.
+    return Accessibility::tr("The board is already solved.");
+}
+
 void Announce(QWidget *window, const QString &sentence)
 {
     if (WindowAccessible *windowInterface = WindowOf(window)) {

@@ -25,6 +25,10 @@ QString StartOverSentence(QWidget *window, const BoardState &state);
 QString ForwardToEndSentence(QWidget *window, int moves, const BoardState &state);
 QString NewGameSentence(QWidget *window, const BoardState &state);
 QString SolvedSentence(int moves);
+// Why a command did nothing, where the player would otherwise hear nothing.
+QString NothingToUndoSentence();
+QString NothingToRedoSentence();
+QString AlreadySolvedSentence();
 
 // Says sentence once: it becomes the text of the window's status bar, whose
 // notification shows for a screen reader to speak. A window not on screen

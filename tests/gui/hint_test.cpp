@@ -61,10 +61,11 @@ TEST_F(Hint, PressedUntilSolvedPlaysAShortestSolution)
     EXPECT_TRUE(boxes.seen[0].text.startsWith("Bravo"));
     EXPECT_FALSE(window->tmrTime->isActive());
 
-    // Nothing to hint on a solved board.
+    // Nothing to hint on a solved board, and the player is told so.
     hint();
     EXPECT_EQ(MoveCount, int(solution.size()));
     EXPECT_EQ(boxes.seen.size(), 1u);
+    EXPECT_EQ(said(), "The board is already solved.");
 }
 
 TEST_F(Hint, StartsFromTheBoardAsItIsAfterThePlayersOwnTurns)

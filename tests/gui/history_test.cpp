@@ -70,6 +70,7 @@ TEST_F(History, UndoAndRedoWalkTheTurnsBothWays)
     EXPECT_TRUE(said().startsWith("Took back a clockwise turn. ")) << said().toStdString();
     undo(); // nothing left to take back
     expectAt({points[0].board, points[1].framePos, 0});
+    EXPECT_EQ(said(), "Nothing to undo.");
 
     for (int k = 1; k <= 4; ++k) {
         redo();
@@ -79,6 +80,7 @@ TEST_F(History, UndoAndRedoWalkTheTurnsBothWays)
     EXPECT_TRUE(said().startsWith("Turned counter-clockwise again. ")) << said().toStdString();
     redo(); // nothing left to make again
     expectAt(points[4]);
+    EXPECT_EQ(said(), "Nothing to redo.");
 
     // Every desktop's keys for redo, and the clock untouched by all of it.
     undo();
@@ -121,6 +123,7 @@ TEST_F(History, StartOverAndForwardToEndTakeEveryTurnAtOnce)
     EXPECT_TRUE(window->tmrTime->isActive());
     startOver(); // already there
     expectAt(start);
+    EXPECT_EQ(said(), "Nothing to undo.");
 
     redo();
     EXPECT_EQ(MoveCount, 1);
@@ -129,6 +132,7 @@ TEST_F(History, StartOverAndForwardToEndTakeEveryTurnAtOnce)
     EXPECT_TRUE(said().startsWith("Forward to the last turn, 3 moves. ")) << said().toStdString();
     forwardToEnd(); // nothing left
     expectAt(end);
+    EXPECT_EQ(said(), "Nothing to redo.");
 }
 
 // A redo that solves the board again congratulates again; forward to the

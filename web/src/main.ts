@@ -23,6 +23,7 @@ import {
     compiledCore,
     loadCore,
 } from "./core.js";
+import { keepModal, openDialog } from "./dialogs.js";
 import { firstFrameDrawn } from "./firstframe.js";
 import { BestResults, Flag, Settings, keptCountsEntry, keptGameCounts } from "./settings.js";
 import { SolverWorker } from "./solverworker.js";
@@ -234,6 +235,7 @@ class Game {
         document.addEventListener("paste", (e) => this.paste(e));
         window.addEventListener("hashchange", () => this.linkChanged());
         for (const dialog of [this.dialog, this.settingsDialog, this.resultsDialog]) {
+            keepModal(dialog);
             // Only while open: a dialog just closed can keep the focus until the
             // next frame, and the game's next key must reach the game.
             dialog.addEventListener("keydown", (e) => {
@@ -243,7 +245,7 @@ class Game {
             });
         }
         for (const dialog of [this.settingsDialog, this.resultsDialog]) {
-            dialog.addEventListener("close", () => this.grid.focus());
+            dialog.addEventListener("close", () => this.backToBoard());
         }
 
         this.win.addEventListener("contextmenu", (e) => e.preventDefault());
@@ -456,7 +458,7 @@ class Game {
     }
 
     private undo(): void {
-        if (this.startingGame || this.rotating || !this.history.canUndo() || this.modal()) {
+        if (this.refused(this.history.canUndo(), texts.nothingToUndo) || this.modal()) {
             return;
         }
         const turn = this.history.undo()!;
@@ -466,7 +468,7 @@ class Game {
     }
 
     private redo(): void {
-        if (this.startingGame || this.rotating || !this.history.canRedo() || this.modal()) {
+        if (this.refused(this.history.canRedo(), texts.nothingToRedo) || this.modal()) {
             return;
         }
         const turn = this.history.redo()!;
@@ -476,7 +478,7 @@ class Game {
 
     // Back to where play began at once; the clock keeps counting the game.
     private startOver(): void {
-        if (this.startingGame || this.rotating || !this.history.canUndo()) {
+        if (this.refused(this.history.canUndo(), texts.nothingToUndo)) {
             return;
         }
         this.conduct.undoneToStart = true;
@@ -496,7 +498,7 @@ class Game {
 
     // Every taken-back turn made again at once, and one solved check for all.
     private async forwardToEnd(): Promise<void> {
-        if (this.startingGame || this.rotating || !this.history.canRedo()) {
+        if (this.refused(this.history.canRedo(), texts.nothingToRedo)) {
             return;
         }
         for (let turn = this.history.redo(); turn; turn = this.history.redo()) {
@@ -515,13 +517,26 @@ class Game {
         await this.checkSolved();
     }
 
+    // Whether a command is refused: while a set-up or a turn is on its way,
+    // in silence, as the player hears that through; otherwise, unless it
+    // can act, with why.
+    private refused(canAct: boolean, why: string): boolean {
+        if (this.startingGame || this.rotating) {
+            return true;
+        }
+        if (!canAct && !this.modal()) {
+            this.announce(why);
+        }
+        return !canAct;
+    }
+
     // ---- Hints
 
     // The next turn of a solution from the board as it stands, played as the
     // player's own. Should its plan still be on the way, it plays on arrival,
     // unless the board has changed or the page is busy by then.
     private async giveHint(): Promise<void> {
-        if (this.startingGame || this.rotating || this.game.isSolved() || this.modal()) {
+        if (this.refused(!this.game.isSolved(), texts.alreadySolved) || this.modal()) {
             return;
         }
         const turn = this.nextTurn();
@@ -833,9 +848,10 @@ class Game {
             this.startBlink();
             record = this.book();
         }
-        this.announce(record ? `${texts.solved(this.moveCount)} ${record}` : texts.solved(this.moveCount));
+        const sentence = record ? `${texts.solved(this.moveCount)} ${record}` : texts.solved(this.moveCount);
+        this.announce(sentence);
         this.keep();
-        await this.showMessage(texts.congratulation);
+        await this.showMessage(texts.congratulation, sentence);
     }
 
     private runDeferredRequests(): void {
@@ -1142,13 +1158,24 @@ class Game {
         }
     }
 
-    // One sentence after each command, for a screen reader to speak.
+    // One sentence after each command, for a screen reader to speak. Orca
+    // drops a sentence the same as the one before it, as the same change told
+    // twice, so a repeated one (a second move at the edge, a command refused
+    // twice) ends in a zero-width space, which no one hears.
     private announce(sentence: string): void {
-        this.say(this.live, sentence);
+        this.say(this.live, this.live.textContent === sentence ? `${sentence}\u200b` : sentence);
     }
 
     private say(element: HTMLElement, text: string): void {
         element.textContent = text;
+    }
+
+    // A dialog's close comes a task after it is closed, when another may
+    // have opened meanwhile: that one keeps the focus.
+    private backToBoard(): void {
+        if (!this.modal()) {
+            this.grid.focus();
+        }
     }
 
     private modal(): boolean {
@@ -1201,7 +1228,7 @@ class Game {
         byId<HTMLInputElement>("set-clock").checked = this.settings.flag("clock-rests-when-hidden");
         byId<HTMLSelectElement>("set-size").value = String(this.settings.firstGameSize());
         this.keysDown.clear();
-        this.settingsDialog.showModal();
+        openDialog(this.settingsDialog);
     }
 
     private showResults(): void {
@@ -1258,28 +1285,31 @@ class Game {
             body.append(row);
         }
         this.keysDown.clear();
-        this.resultsDialog.showModal();
+        openDialog(this.resultsDialog);
     }
 
     // The window's message box: plain text, closed with its button or Escape.
-    private showMessage(text: string): Promise<void> {
+    // A screen reader hears the sentence said, if any, with the text, first:
+    // the focus's move into the box drops what was still to be spoken.
+    private showMessage(text: string, said = ""): Promise<void> {
         if (this.dialogOpen) {
             return this.dialogOpen;
         }
         byId("message-text").textContent = text;
+        byId("message-said").textContent = said;
         this.keysDown.clear();
         this.dialogOpen = new Promise((resolve) => {
             this.dialog.addEventListener(
                 "close",
                 () => {
                     this.dialogOpen = null;
-                    this.grid.focus();
+                    this.backToBoard();
                     resolve();
                 },
                 { once: true },
             );
         });
-        this.dialog.showModal();
+        openDialog(this.dialog);
         byId("ok").focus();
         return this.dialogOpen;
     }

@@ -219,6 +219,16 @@ export const texts = {
     forwardToEnd: (moves: number, frame: string) => trn("Accessibility", "Forward to the last turn, %n moves. %1", moves, frame),
     newGame: (n: number, frame: string) => tr("Accessibility", "New %1 by %1 game. %2", n, frame),
     solved: (moves: number) => trn("Accessibility", "Solved in %n moves.", moves),
+    // Why a command did nothing.
+    get nothingToUndo() {
+        return tr("Accessibility", "Nothing to undo.");
+    },
+    get nothingToRedo() {
+        return tr("Accessibility", "Nothing to redo.");
+    },
+    get alreadySolved() {
+        return tr("Accessibility", "The board is already solved.");
+    },
     get copied() {
         return tr("Accessibility", "Copied the board.");
     },

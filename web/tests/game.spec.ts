@@ -537,6 +537,76 @@ for (const f of badFiles) {
     });
 }
 
+// Shown with show(), so that a screen reader keeps its place and speaks
+// them, yet modal to the player as a modal dialog is.
+test("each dialog keeps the page behind it out of play: clicks land on the backdrop, Tab goes round inside, Escape closes", async ({ page }) => {
+    await open(page, start);
+    for (const [keys, id] of [["F1", "#message"], ["Control+Comma", "#settings"], ["Control+b", "#results"]] as const) {
+        await page.keyboard.press(keys);
+        const dialog = page.locator(id);
+        await expect(dialog).toBeVisible();
+        await expect(dialog).toHaveAttribute("aria-modal", "true");
+        await expect(page.locator("#backdrop")).toBeVisible();
+        const tile = await windowPoint(page, 110, 110);
+        await page.mouse.click(tile.x, tile.y);
+        await settled(page);
+        expect((await numbers(page)).join(","), id).toBe("2,1,3,4,5,6,7,8,9");
+        for (const tab of ["Tab", "Tab", "Tab", "Tab", "Tab", "Shift+Tab", "Shift+Tab", "Shift+Tab", "Shift+Tab", "Shift+Tab"]) {
+            await page.keyboard.press(tab);
+            expect(await dialog.evaluate((d) => d.contains(document.activeElement)), `${id} ${tab}`).toBe(true);
+        }
+        await page.keyboard.press("Escape");
+        await expect(dialog).toBeHidden();
+        await expect(page.locator("#backdrop")).toBeHidden();
+        await expect(page.locator("#board")).toBeFocused();
+    }
+    // One opened the moment another closes keeps the focus it takes.
+    await page.keyboard.press("Control+Comma");
+    await page.keyboard.press("Escape");
+    await page.keyboard.press("Control+b");
+    await expect(page.locator("#results")).toBeVisible();
+    expect(await page.locator("#results").evaluate((d) => d.contains(document.activeElement))).toBe(true);
+    await page.keyboard.press("Escape");
+    await expect(page.locator("#board")).toBeFocused();
+    await key(page, ".");
+    expect(await moves(page)).toBe(texts.moves(1));
+});
+
+test("a command with nothing to do says why, and says it again when asked again", async ({ page }) => {
+    await open(page, start);
+    const live = page.locator("#live");
+    // A sentence the same as the last ends in a zero-width space, unheard,
+    // so that a screen reader takes it for news.
+    const heard = async () => ((await live.textContent()) ?? "").replace("\u200b", "");
+    const refusals = [["Control+z", texts.nothingToUndo], ["Control+y", texts.nothingToRedo], ["Control+Home", texts.nothingToUndo], ["Control+End", texts.nothingToRedo]] as const;
+    for (const [keys, why] of refusals) {
+        await key(page, keys);
+        expect(await heard(), keys).toBe(why);
+    }
+    const before = await live.textContent();
+    await key(page, "Control+End");
+    expect(await heard()).toBe(texts.nothingToRedo);
+    expect(await live.textContent()).not.toBe(before);
+    await page.getByRole("button", { name: "Undo", exact: true }).click();
+    expect(await heard()).toBe(texts.nothingToUndo);
+    // A move at the edge is told each time, as in the window.
+    await page.locator("#board").focus();
+    await key(page, "ArrowUp");
+    const edge = await live.textContent();
+    await key(page, "ArrowUp");
+    expect(await heard()).toBe(texts.frame(1, 1, "2, 1, 4, 5"));
+    expect(await live.textContent()).not.toBe(edge);
+    expect(await moves(page)).toBe(texts.moves(0));
+
+    await open(page, oneFromSolved);
+    await page.keyboard.press(",");
+    await expect(page.locator("#message")).toBeVisible();
+    await page.keyboard.press("Escape");
+    await key(page, "h");
+    expect(await heard()).toBe(texts.alreadySolved);
+    expect(await moves(page)).toBe(texts.moves(1));
+});
+
 test("the rules, the buttons' names and the sentences", async ({ page }) => {
     await open(page, start);
     for (const name of ["3x3", "4x4", "5x5", "Information", "Undo", "Redo", "Hint", "Share", "Save", "Open"]) {

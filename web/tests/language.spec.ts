@@ -99,6 +99,11 @@ for (const c of languageCases) {
                         expect(english.has(text), `${where}: ${text}`).toBe(false);
                     }
                 }
+                // A command refused says why in the language too.
+                await page.keyboard.press("Escape");
+                await page.keyboard.press("Control+y");
+                expect(await page.locator("#live").textContent()).toBe(texts.nothingToRedo);
+                expect(texts.nothingToRedo).not.toBe("Nothing to redo.");
             } finally {
                 speakEnglish();
             }
