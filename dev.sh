@@ -182,7 +182,8 @@ fuzz)
     fuzz/run.sh build/fuzz "${2:-50000000}"
     ;;
 bench)
-    ensure_packages "${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+    # sgt-puzzles: a peer of the same kind, whose start-up the game's is timed against.
+    ensure_packages "${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}" libx11-dev sgt-puzzles
     build build/bench -DCMAKE_BUILD_TYPE=Release -DQUILLAMOR_TESTS=OFF -DQUILLAMOR_BENCH=ON
     bench/run.sh build/bench
     ;;

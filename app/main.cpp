@@ -1,6 +1,7 @@
 #include "MainU.h"
 #include "commandline.h"
 #include "language.h"
+#include "sessionbus.h"
 #include "settings.h"
 
 #include <QApplication>
@@ -90,6 +91,7 @@ int main(int argc, char *argv[])
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) {
         qputenv("QT_XCB_NO_MITSHM", "1");
     }
+    ShortenMissingSessionBus();
     previousHandler = qInstallMessageHandler(HoldStartupMessages);
     QApplication application(argc, argv);
     ReleaseStartupMessages();
@@ -108,5 +110,6 @@ int main(int argc, char *argv[])
         window.ResumeKeptGame();
     }
     window.show();
+    RestoreSessionBusAddress();
     return application.exec();
 }

@@ -22,6 +22,25 @@ unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 xvfb-run -a -s '-screen 0 1024x768x24' "$build/bench/window_bench" 2> >(grep -v XDG_RUNTIME_DIR >&2)
 
 echo
+echo "== start to first mapped window on one Xvfb, against Debian's sgt-twiddle when installed (bench/startup_bench.cpp) =="
+# Settings and kept game of no player's; each start as a player's second one.
+fresh=$(mktemp -d)
+programs=("$build/app/quillamor")
+[ -x /usr/games/sgt-twiddle ] && programs+=(--- /usr/games/sgt-twiddle)
+startup() {
+    XDG_CONFIG_HOME=$fresh/config XDG_DATA_HOME=$fresh/data xvfb-run -a -s '-screen 0 1024x768x24' \
+        "$build/bench/startup_bench" 21 "$@" 2> >(grep -v XDG_RUNTIME_DIR >&2)
+}
+echo "  without a session bus (Qt's accessibility bridge looks for one):"
+startup "${programs[@]}"
+echo "  with a session bus, as on a desktop:"
+export -f startup
+export build fresh
+dbus-run-session -- bash -c 'startup "$@"' startup "${programs[@]}" 2> >(grep -v dbus-daemon >&2) |
+    grep -v SpiRegistry
+rm -rf "$fresh"
+
+echo
 echo "== the program idle, wake-ups of all its threads (bench/idle.sh) =="
 "$(dirname "$0")/idle.sh" "$build/app/quillamor" x11 10 3
 "$(dirname "$0")/idle.sh" "$build/app/quillamor" wayland 10 3

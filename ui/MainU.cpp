@@ -1,34 +1,36 @@
 #include "MainU.h"
 
 #include "accessibility.h"
+#include "animation.h"
 #include "bestresults.h"
 #include "boardmouse.h"
+#include "clipboard.h"
 #include "gamefiles.h"
 #include "gamemenu.h"
 #include "hintplanner.h"
 #include "keptgame.h"
+#include "keycodes.h"
 #include "language.h"
 #include "settings.h"
 #include "settingsdialog.h"
+#include "shortcuts.h"
 #include "storagenotice.h"
 #include "tile.h"
+#include "tiles.h"
+#include "windowlook.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QFileInfo>
-#include <QFont>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
-#include <QScreen>
-#include <QShortcut>
 #include <QStringList>
 #include <QThread>
 #include <QTimer>
 #include <QToolButton>
 
-#include <algorithm>
 #include <utility>
 
 TfmMain *fmMain = nullptr;
@@ -53,91 +55,6 @@ const char *const AuthorName = "The Quillamor developers";
 const char *const AuthorWebPage = "https://quillamor.example.org";
 const char *const AuthorEmail = "quillamor@example.org";
 
-const QColor WindowColor(0xB5, 0xC5, 0xE1);
-const QColor BannerColor(0xAD, 0xBF, 0xDE);
-const QColor AnimationLightColor(0x92, 0x9C, 0xC2);
-const QColor AnimationDarkColor(0x4E, 0x5E, 0x8B);
-const QColor RestColor(Qt::black);
-
-constexpr int TilePitch = 32;
-constexpr int TileSize = 25;
-constexpr int AnimationPauseMs = 70;
-// The keys that open the menu, as Windows numbers them.
-constexpr int KeyApps = 0x5D, KeyF10 = 0x79;
-
-struct Offset {
-    int dx;
-    int dy;
-};
-
-// Per direction, per step 1..4, per corner (top-left, top-right,
-// bottom-left, bottom-right): how far each tile slides. Steps 1 to 3 carry a
-// tile 24 of the 32 pixels towards its number's new cell along a slight
-// curve; step 4 undoes their sum, so every tile ends on its own cell.
-constexpr Offset CounterClockwiseMoves[4][4] = {
-    {{+2, +8}, {-8, +2}, {+8, -2}, {-2, -8}},
-    {{+2, +8}, {-8, +2}, {+8, -2}, {-2, -8}},
-    {{-2, +8}, {-8, -2}, {+8, +2}, {+2, -8}},
-    {{-2, -24}, {+24, -2}, {-24, +2}, {+2, +24}},
-};
-constexpr Offset ClockwiseMoves[4][4] = {
-    {{+8, +2}, {-2, +8}, {+2, -8}, {-8, -2}},
-    {{+8, +2}, {-2, +8}, {+2, -8}, {-8, -2}},
-    {{+8, -2}, {+2, +8}, {-2, -8}, {-8, +2}},
-    {{-24, -2}, {+2, -24}, {-2, +24}, {+24, +2}},
-};
-
-// The four tiles' text colour in animation steps 1 to 4.
-const QColor StepColors[4] = {AnimationLightColor, AnimationDarkColor, AnimationLightColor, RestColor};
-
-// Translates a toolkit key into the Windows virtual-key code the game's
-// commands are bound to. Shift+comma arrives as "<" on common layouts, so
-// both characters of each key map to the key's one code.
-int WindowsKeyCode(int qtKey)
-{
-    switch (qtKey) {
-    case Qt::Key_Escape:
-        return KeyEscape;
-    case Qt::Key_Left:
-        return KeyLeft;
-    case Qt::Key_Up:
-        return KeyUp;
-    case Qt::Key_Right:
-        return KeyRight;
-    case Qt::Key_Down:
-        return KeyDown;
-    case Qt::Key_Comma:
-    case Qt::Key_Less:
-        return KeyComma;
-    case Qt::Key_Period:
-    case Qt::Key_Greater:
-        return KeyPeriod;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return 13;
-    case Qt::Key_Space:
-        return 32;
-    case Qt::Key_Menu:
-        return KeyApps;
-    case Qt::Key_F10:
-        return KeyF10;
-    default:
-        break;
-    }
-    // Letters and digits have the same codes in both worlds.
-    if ((qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) || (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z)) {
-        return qtKey;
-    }
-    return 0;
-}
-
-void SetFontColor(QWidget *widget, const QColor &color)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, color);
-    widget->setPalette(palette);
-}
-
 } // namespace
 
 int Tag(const QObject *component)
@@ -155,30 +72,11 @@ TfmMain::TfmMain(QWidget *parent)
 {
     fmMain = this;
     InstallAccessibility();
-#ifdef QUILLAMOR_SANS_SUBSTITUTE
-    // No MS Sans Serif here: its metric twin stands in.
-    QFont::insertSubstitution("MS Sans Serif", QUILLAMOR_SANS_SUBSTITUTE);
-#endif
+    SubstituteMissingFonts();
     setupUi(this);
-
-    QFont windowFont("MS Sans Serif");
-    windowFont.setStyleHint(QFont::SansSerif);
-    windowFont.setPixelSize(11);
-    setFont(windowFont);
-    QPalette windowPalette = palette();
-    windowPalette.setColor(QPalette::Window, WindowColor);
-    setPalette(windowPalette);
-
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setFixedSize(272, 258);
-    QIcon icon;
-    for (int size : {16, 32, 48}) {
-        icon.addFile(QStringLiteral(":/res/quillamor-%1.png").arg(size), QSize(size, size));
-    }
-    setWindowIcon(icon);
-    // Lets Wayland compositors and docks match the window to its desktop entry.
-    QGuiApplication::setDesktopFileName(QStringLiteral(QUILLAMOR_APP_ID));
+    DressWindow(this);
+    // Not in the form, whose picture Qt would read by guessing its format.
+    sbtnInfo->setIcon(PngIcon({":/res/info.png"}));
 
     tmrTime = new QTimer(this);
     tmrTime->setObjectName("tmrTime");
@@ -191,7 +89,7 @@ TfmMain::TfmMain(QWidget *parent)
     connect(tmrSuccess, &QTimer::timeout, this, &TfmMain::tmrSuccessTimer);
 
     Settings = LoadSettings();
-    CreateShortcuts();
+    InstallShortcuts(this);
     m_hints = new HintPlanner(this);
     m_hints->setObjectName("hints");
     connect(m_hints, &HintPlanner::planReady, this, &TfmMain::HintPlanned);
@@ -203,7 +101,7 @@ TfmMain::TfmMain(QWidget *parent)
     connect(stTime, &StaticText::doubleClicked, this, [this] { sbtnEasyClick(stTime); });
 
     m_menu = new GameMenu(this);
-    PlaceInDesktopCentre();
+    PlaceInDesktopCentre(this);
     setFocus();
     FormCreate();
 }
@@ -213,65 +111,6 @@ TfmMain::~TfmMain()
     if (fmMain == this) {
         fmMain = nullptr;
     }
-}
-
-// Every command has a key, for players who do not use a mouse. A shortcut
-// clicks its button, so the game sees the very sender and guards a mouse
-// click meets; Ctrl+Q closes as the title bar's button does. They take
-// no focus from the window, and a modal box, being the active window,
-// keeps them away from the game.
-void TfmMain::CreateShortcuts()
-{
-    const std::pair<QKeySequence, QToolButton *> buttonKeys[] = {
-        {QKeySequence(Qt::ALT | Qt::Key_3), sbtnEasy},
-        {QKeySequence(Qt::ALT | Qt::Key_4), sbtnNormal},
-        {QKeySequence(Qt::ALT | Qt::Key_5), sbtnHard},
-        {QKeySequence(Qt::Key_F1), sbtnInfo},
-    };
-    for (const auto &[keys, button] : buttonKeys) {
-        auto *shortcut = new QShortcut(keys, this);
-        shortcut->setAutoRepeat(false);
-        connect(shortcut, &QShortcut::activated, button, &QToolButton::click);
-    }
-    auto *quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
-    quit->setAutoRepeat(false);
-    connect(quit, &QShortcut::activated, this, &QWidget::close);
-
-    // Redo answers to the keys of every desktop and to Ctrl+R, as in other
-    // rotation puzzles.
-    const std::pair<QKeySequence, void (TfmMain::*)()> actionKeys[] = {
-        {QKeySequence(Qt::CTRL | Qt::Key_Z), &TfmMain::actUndoExecute},
-        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), &TfmMain::actRedoExecute},
-        {QKeySequence(Qt::CTRL | Qt::Key_Y), &TfmMain::actRedoExecute},
-        {QKeySequence(Qt::CTRL | Qt::Key_R), &TfmMain::actRedoExecute},
-        {QKeySequence(Qt::CTRL | Qt::Key_Home), &TfmMain::actStartOverExecute},
-        {QKeySequence(Qt::CTRL | Qt::Key_End), &TfmMain::actForwardToEndExecute},
-        {QKeySequence(Qt::CTRL | Qt::Key_C), &TfmMain::actCopyExecute},
-        {QKeySequence(Qt::CTRL | Qt::Key_V), &TfmMain::actPasteExecute},
-        {QKeySequence(Qt::CTRL | Qt::Key_S), &TfmMain::actSaveExecute},
-        {QKeySequence(Qt::CTRL | Qt::Key_O), &TfmMain::actOpenExecute},
-        {QKeySequence(Qt::CTRL | Qt::Key_B), &TfmMain::actBestResultsExecute},
-        {QKeySequence(Qt::CTRL | Qt::Key_Comma), &TfmMain::actSettingsExecute},
-    };
-    for (const auto &[keys, handler] : actionKeys) {
-        auto *shortcut = new QShortcut(keys, this);
-        shortcut->setAutoRepeat(false);
-        connect(shortcut, &QShortcut::activated, this, handler);
-    }
-}
-
-// Centred on all screens together; a desktop that reaches into negative
-// coordinates must not push the window there.
-void TfmMain::PlaceInDesktopCentre()
-{
-    const QScreen *desktop = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (!desktop) {
-        return;
-    }
-    const QRect area = desktop->virtualGeometry();
-    const int x = area.x() + (area.width() - width()) / 2;
-    const int y = area.y() + (area.height() - height()) / 2;
-    move(std::max(0, x), std::max(0, y));
 }
 
 void TfmMain::FormCreate()
@@ -313,7 +152,7 @@ void TfmMain::keyPressEvent(QKeyEvent *event)
     // opens; the menu then has the keyboard, and the key's release with
     // it. X11 sends the Menu key as a context menu event too.
     const int key = WindowsKeyCode(event->key());
-    if (!event->isAutoRepeat() && (key == KeyApps || (key == KeyF10 && event->modifiers() == Qt::ShiftModifier))) {
+    if (!event->isAutoRepeat() && OpensMenu(key, event->modifiers())) {
         OpenMenu(mapToGlobal(shpFrame->geometry().center()));
         return;
     }
@@ -610,7 +449,7 @@ void TfmMain::actStartOverExecute()
     ShowFrame();
     MoveCount = 0;
     ShowMoves();
-    RewriteTiles();
+    RewriteTiles(this, Game);
     Announce(this, StartOverSentence(this, Game));
     m_hintAsked = false;
     PlanAhead();
@@ -631,7 +470,7 @@ void TfmMain::actForwardToEndExecute()
     PlaceFrameOn(last);
     MoveCount = std::int32_t(History.Played());
     ShowMoves();
-    RewriteTiles();
+    RewriteTiles(this, Game);
     if (!IsSolved(Game)) {
         Announce(this, ForwardToEndSentence(this, MoveCount, Game));
     }
@@ -700,7 +539,7 @@ void TfmMain::BeginSetUp(int n)
     ShowTime();
 
     ResetToOrder(Game, n);
-    CreateTiles();
+    PlaceTiles();
     ShowFrame();
     shpFrame->show();
 }
@@ -711,17 +550,14 @@ void TfmMain::EndOldGame()
     tmrTime->stop();
     tmrSuccess->stop();
     shpTop->setBrushColor(BannerColor);
-    RemoveAllTiles();
+    RemoveTiles(this);
 }
 
 // A tile for every cell of Game's board, placed for its size.
-void TfmMain::CreateTiles()
+void TfmMain::PlaceTiles()
 {
-    const int n = Game.BoardSize;
-    BoardLeft = BoardTop = 90 - 16 * (n - 3);
-    for (int t = 1; t <= n * n; ++t) {
-        CreateTile(t);
-    }
+    BoardLeft = BoardTop = BoardEdge(Game.BoardSize);
+    CreateTiles(this, Game.BoardSize, BoardLeft, BoardTop);
 }
 
 void TfmMain::EndSetUp()
@@ -740,7 +576,7 @@ void TfmMain::actCopyExecute()
     if (!GameCommandAccepted()) {
         return;
     }
-    SetClipboardText(QString::fromStdString(FormatBoardPicture(Game)));
+    CopyBoard(Game);
     Announce(this, CopiedSentence());
 }
 
@@ -754,15 +590,6 @@ void TfmMain::actPasteExecute()
     if (const std::optional<BoardText> board = PastedBoard()) {
         StartGameFrom(*board, GameOrigin::Pasted);
     }
-}
-
-std::optional<BoardText> TfmMain::PastedBoard() const
-{
-    const BoardParse pasted = ParseBoardAtEnd(ClipboardText().toStdString());
-    if (pasted.Board && UnplayableSizeReason(pasted.Board->Size).isEmpty()) {
-        return pasted.Board;
-    }
-    return std::nullopt;
 }
 
 void TfmMain::actSaveExecute()
@@ -837,8 +664,8 @@ void TfmMain::OpenGame(const SavedGame &game, const QString &name)
     History.Restore(game.Turns, game.Played);
     MoveCount = game.Moves;
     ElapsedSeconds = game.Seconds;
-    CreateTiles();
-    RewriteTiles();
+    PlaceTiles();
+    RewriteTiles(this, Game);
     ShowFrame();
     ShowMoves();
     ShowTime();
@@ -848,40 +675,6 @@ void TfmMain::OpenGame(const SavedGame &game, const QString &name)
     m_hintAsked = false;
     Announce(this, OpenedSentence(this, name, MoveCount, Game));
     PlanAhead();
-}
-
-void TfmMain::RemoveAllTiles()
-{
-    while (Tile *tile = findChild<Tile *>(QString(), Qt::FindDirectChildrenOnly)) {
-        delete tile;
-    }
-}
-
-void TfmMain::CreateTile(int cellIndex)
-{
-    const int n = Game.BoardSize;
-    auto *tile = new Tile(this);
-    tile->resize(TileSize, TileSize);
-    tile->setTextFormat(Qt::PlainText);
-    tile->setAlignment(Qt::AlignCenter);
-    SetFontColor(tile, RestColor);
-    QFont tileFont("Arial");
-    tileFont.setPixelSize(16);
-    tileFont.setBold(true);
-    tile->setFont(tileFont);
-    tile->setProperty("Tag", cellIndex);
-    tile->move(BoardLeft + (cellIndex - 1) % n * TilePitch, BoardTop + (cellIndex - 1) / n * TilePitch);
-    tile->show();
-}
-
-Tile *TfmMain::TileAt(int cellIndex) const
-{
-    for (QObject *component : children()) {
-        if (Tag(component) == cellIndex) {
-            return qobject_cast<Tile *>(component);
-        }
-    }
-    return nullptr;
 }
 
 void TfmMain::ShuffleBoard()
@@ -901,7 +694,7 @@ void TfmMain::RevealNumbers(const std::vector<std::int32_t> &list)
 {
     const int n = Game.BoardSize;
     for (int k = 1; k <= n * n; ++k) {
-        if (Tile *tile = TileAt(k)) {
+        if (Tile *tile = TileAt(this, k)) {
             tile->setText(QString::number(list[k - 1]));
         }
         QApplication::processEvents();
@@ -919,20 +712,8 @@ void TfmMain::AnimateRotation(int direction)
         AnimStep3(direction);
         AnimStep4(direction);
     }
-    RewriteTiles();
+    RewriteTiles(this, Game);
     Rotating = false;
-}
-
-void TfmMain::RewriteTiles()
-{
-    const int n = Game.BoardSize;
-    for (int r = 0; r < n; ++r) {
-        for (int c = 0; c < n; ++c) {
-            if (Tile *tile = TileAt(r * n + c + 1)) {
-                tile->setText(QString::number(Game.Board[r][c]));
-            }
-        }
-    }
 }
 
 void TfmMain::AnimStep1(int direction)
@@ -957,21 +738,7 @@ void TfmMain::AnimStep4(int direction)
 
 void TfmMain::AnimStep(int step, int direction)
 {
-    const auto &moves = direction == KeyComma ? CounterClockwiseMoves : ClockwiseMoves;
-    const int n = Game.BoardSize;
-    const int corners[4] = {Game.FramePos, Game.FramePos + 1, Game.FramePos + n, Game.FramePos + n + 1};
-    for (QObject *component : children()) {
-        const int tag = Tag(component);
-        const int *corner = std::find(std::begin(corners), std::end(corners), tag);
-        auto *tile = qobject_cast<Tile *>(component);
-        if (corner == std::end(corners) || !tile) {
-            continue;
-        }
-        const Offset offset = moves[step - 1][corner - corners];
-        SetFontColor(tile, StepColors[step - 1]);
-        tile->move(tile->x() + offset.dx, tile->y());
-        tile->move(tile->x(), tile->y() + offset.dy);
-    }
+    MoveFrameTiles(this, Game, step, direction);
     if (step < 4) {
         QApplication::processEvents();
         if (WindowShown) {

@@ -1,3 +1,7 @@
+// The game's window, TfmMain, and the game's state kept beside it for the
+// whole run: the handlers of its keys, buttons, clicks and timers, every
+// turn's road and its animation, a new game's set-up and tour, and the two
+// message boxes. What it needs besides sits in the small files beside it.
 #pragma once
 
 #include "board.h"
@@ -17,7 +21,6 @@
 class GameMenu;
 class HintPlanner;
 class QTimer;
-class Tile;
 
 class TfmMain : public QWidget, private Ui::TfmMain
 {
@@ -105,22 +108,15 @@ private:
     void EndSetUp();
     void HintPlanned();
     void SayRefused(const QString &why);
-    Tile *TileAt(int cellIndex) const;
-    void CreateTile(int cellIndex);
-    void CreateTiles();
+    void PlaceTiles();
     void EndOldGame();
-    void RemoveAllTiles();
-    void RewriteTiles();
     void AnimStep(int step, int direction);
     void ShowMoves();
     void ShowTime();
     void ShowMessage(const QString &text);
     void ShowProblem(const QString &text);
     void RunDeferredRequests();
-    void PlaceInDesktopCentre();
-    void CreateShortcuts();
     void OpenMenu(QPoint globalPos);
-    std::optional<BoardText> PastedBoard() const;
     SavedGame CurrentGame() const;
 
     bool m_shownOnce = false;

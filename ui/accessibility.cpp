@@ -2,6 +2,7 @@
 
 #include "MainU.h"
 #include "tile.h"
+#include "tiles.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -28,13 +29,7 @@ QList<Tile *> TilesOf(QWidget *window)
 
 Tile *TileAt(QWidget *window, int row, int column)
 {
-    const int n = Game.BoardSize;
-    for (Tile *tile : TilesOf(window)) {
-        if (Tag(tile) == row * n + column + 1) {
-            return tile;
-        }
-    }
-    return nullptr;
+    return window ? ::TileAt(window, row * Game.BoardSize + column + 1) : nullptr;
 }
 
 // The four numbers under the frame in reading order, as the tiles show

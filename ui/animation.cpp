@@ -1,0 +1,59 @@
+#include "animation.h"
+
+#include "MainU.h"
+#include "tile.h"
+#include "windowlook.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+const QColor AnimationLightColor(0x92, 0x9C, 0xC2);
+const QColor AnimationDarkColor(0x4E, 0x5E, 0x8B);
+
+struct Offset {
+    int dx;
+    int dy;
+};
+
+// Per direction, per step 1..4, per corner (top-left, top-right,
+// bottom-left, bottom-right): how far each tile slides. Steps 1 to 3 carry a
+// tile 24 of the 32 pixels towards its number's new cell along a slight
+// curve; step 4 undoes their sum, so every tile ends on its own cell.
+constexpr Offset CounterClockwiseMoves[4][4] = {
+    {{+2, +8}, {-8, +2}, {+8, -2}, {-2, -8}},
+    {{+2, +8}, {-8, +2}, {+8, -2}, {-2, -8}},
+    {{-2, +8}, {-8, -2}, {+8, +2}, {+2, -8}},
+    {{-2, -24}, {+24, -2}, {-24, +2}, {+2, +24}},
+};
+constexpr Offset ClockwiseMoves[4][4] = {
+    {{+8, +2}, {-2, +8}, {+2, -8}, {-8, -2}},
+    {{+8, +2}, {-2, +8}, {+2, -8}, {-8, -2}},
+    {{+8, -2}, {+2, +8}, {-2, -8}, {-8, +2}},
+    {{-24, -2}, {+2, -24}, {-2, +24}, {+24, +2}},
+};
+
+// The four tiles' text colour in animation steps 1 to 4.
+const QColor StepColors[4] = {AnimationLightColor, AnimationDarkColor, AnimationLightColor, RestColor};
+
+} // namespace
+
+void MoveFrameTiles(const QWidget *window, const BoardState &board, int step, int direction)
+{
+    const auto &moves = direction == KeyComma ? CounterClockwiseMoves : ClockwiseMoves;
+    const int n = board.BoardSize;
+    const int corners[4] = {board.FramePos, board.FramePos + 1, board.FramePos + n, board.FramePos + n + 1};
+    for (QObject *component : window->children()) {
+        const int tag = Tag(component);
+        const int *corner = std::find(std::begin(corners), std::end(corners), tag);
+        auto *tile = qobject_cast<Tile *>(component);
+        if (corner == std::end(corners) || !tile) {
+            continue;
+        }
+        const Offset offset = moves[step - 1][corner - corners];
+        SetTextColor(tile, StepColors[step - 1]);
+        tile->move(tile->x() + offset.dx, tile->y());
+        tile->move(tile->x(), tile->y() + offset.dy);
+    }
+}

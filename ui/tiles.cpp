@@ -1,0 +1,60 @@
+#include "tiles.h"
+
+#include "MainU.h"
+#include "tile.h"
+#include "windowlook.h"
+
+namespace {
+
+constexpr int TileSize = 25;
+
+} // namespace
+
+int BoardEdge(int n)
+{
+    return 90 - 16 * (n - 3);
+}
+
+void CreateTiles(QWidget *window, int n, int left, int top)
+{
+    for (int cellIndex = 1; cellIndex <= n * n; ++cellIndex) {
+        auto *tile = new Tile(window);
+        tile->resize(TileSize, TileSize);
+        tile->setTextFormat(Qt::PlainText);
+        tile->setAlignment(Qt::AlignCenter);
+        SetTextColor(tile, RestColor);
+        tile->setFont(TileFont());
+        tile->setProperty("Tag", cellIndex);
+        tile->move(left + (cellIndex - 1) % n * TilePitch, top + (cellIndex - 1) / n * TilePitch);
+        tile->show();
+    }
+}
+
+void RemoveTiles(QWidget *window)
+{
+    while (Tile *tile = window->findChild<Tile *>(QString(), Qt::FindDirectChildrenOnly)) {
+        delete tile;
+    }
+}
+
+Tile *TileAt(const QWidget *window, int cellIndex)
+{
+    for (QObject *component : window->children()) {
+        if (Tag(component) == cellIndex) {
+            return qobject_cast<Tile *>(component);
+        }
+    }
+    return nullptr;
+}
+
+void RewriteTiles(const QWidget *window, const BoardState &board)
+{
+    const int n = board.BoardSize;
+    for (int r = 0; r < n; ++r) {
+        for (int c = 0; c < n; ++c) {
+            if (Tile *tile = TileAt(window, r * n + c + 1)) {
+                tile->setText(QString::number(board.Board[r][c]));
+            }
+        }
+    }
+}
