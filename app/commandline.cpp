@@ -27,22 +27,29 @@ class CommandLine
 
 namespace {
 
-const char *const Usage = QT_TRANSLATE_NOOP(
-    "CommandLine", "Usage: quillamor [--help | --version | --solve BOARD | BOARD | FILE] [Qt-option...]");
+//: Printed before the help and after a refused argument: keep it within 80
+//: columns, the options as they are.
+const char *const Usage
+    = QT_TRANSLATE_NOOP("CommandLine", "Usage: quillamor [--help|--version|--solve BOARD|BOARD|FILE] [Qt-option...]");
 
-// The lines as the help prints them.
+// The lines as the help prints them, none wider than a terminal's 80 columns.
 // clang-format off
+//: The help of quillamor --help: keep every line within 80 columns (a Chinese
+//: or Japanese character counts two) and the options' column. The board is
+//: solved when its numbers stand in order, 1, 2, 3, ... row by row from the
+//: top-left cell: say that as your language would, not word for word.
 const char *const Help = QT_TRANSLATE_NOOP("CommandLine", "Quillamor, a number-rotation puzzle: turn the four numbers under a 2 x 2\n"
-                         "frame until the board reads 1, 2, 3, ... row by row.\n"
+                         "frame until the board shows 1, 2, 3, ... row by row.\n"
                          "\n"
                          "      --help         display this help and exit\n"
                          "      --version      output version information and exit\n"
-                         "      --solve BOARD  print the turns that order BOARD and exit; no display needed.\n"
+                         "      --solve BOARD  print the turns that order BOARD and exit.\n"
                          "                     BOARD is N:a,b,c,... with the N x N numbers row by row,\n"
                          "                     N from 3 to 9, as in 3:9,8,7,6,5,4,3,2,1. One line a turn,\n"
                          "                     ROW COL cw or ROW COL ccw: the frame's top-left cell,\n"
                          "                     counted from 1 1, and the way the numbers go round.\n"
-                         "                     A bad board is named on standard error, status 2.\n"
+                         "                     No display is needed; a bad board is named on standard\n"
+                         "                     error, status 2.\n"
                          "      --solve --optimal BOARD\n"
                          "                     a shortest way, proven; 3 x 3 and 4 x 4 only\n"
                          "      --solve --effort K [--threads T] BOARD\n"

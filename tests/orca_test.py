@@ -142,7 +142,7 @@ if GERMAN:
     SATZ = r"Auswahl in Zeile %d, Spalte %d: ({0}), ({0}), ({0}), ({0})\.".format(N)
     now = numbers(hear("start-up", [r"Quillamor frame\.", r"3×3-Spiel\. " + SATZ % (1, 1)])[-1])[1]
     key("ctrl+z")
-    hear("Ctrl+Z with nothing to undo", [r"left control ", r"Nichts zum Zurücknehmen\."])
+    hear("Ctrl+Z with nothing to undo", [r"left control ", r"Nichts rückgängig zu machen\."])
     key("Right")
     now = follows("Right", [SATZ % (1, 2)], now, moved_right)
     key("period")

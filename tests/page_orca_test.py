@@ -115,7 +115,7 @@ def dialog(what, keys, expected, control):
 if GERMAN:
     hear("start-up", [r"Spielfeld\.", r"Focus mode"])
     key("ctrl+z")
-    hear("Ctrl+Z with nothing to undo", [r"Letzter Befehl Nichts zum Zurücknehmen\."], fatal=False)
+    hear("Ctrl+Z with nothing to undo", [r"Letzter Befehl Nichts rückgängig zu machen\."], fatal=False)
     key("Down")
     hear("Down", [r"Letzter Befehl Auswahl in Zeile 2, Spalte 1: \d+, \d+, \d+, \d+\."])
     start, offset = heard_from, len(debug_text())

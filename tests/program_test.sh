@@ -113,7 +113,7 @@ command-line)
     # Answered before any display is looked for.
     no_display=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
     out=$("${no_display[@]}" "$program" --help) || fail "--help: status $?"
-    [ "$(head -n 1 <<<"$out")" = "Usage: quillamor [--help | --version | --solve BOARD | BOARD | FILE] [Qt-option...]" ] ||
+    [ "$(head -n 1 <<<"$out")" = "Usage: quillamor [--help|--version|--solve BOARD|BOARD|FILE] [Qt-option...]" ] ||
         fail "--help does not start with the usage: $out"
     grep -q -- "--version" <<<"$out" || fail "--help does not name --version"
     grep -q -- "--solve BOARD" <<<"$out" || fail "--help does not name --solve"
@@ -125,13 +125,24 @@ command-line)
     # In another language the words change, and what scripts read does not.
     german=("${no_display[@]}" -u LC_ALL -u LC_MESSAGES LANGUAGE=de LANG=de_DE.UTF-8)
     out=$("${german[@]}" "$program" --help) || fail "--help in German: status $?"
-    [ "$(head -n 1 <<<"$out")" = "Aufruf: quillamor [--help | --version | --solve BOARD | BOARD | FILE] [Qt-Option...]" ] ||
+    [ "$(head -n 1 <<<"$out")" = "Aufruf: quillamor [--help|--version|--solve BOARD|BOARD|FILE] [Qt-Option...]" ] ||
         fail "--help in German: $out"
     out=$("${german[@]}" "$program" --version) || fail "--version in German: status $?"
     [[ "$(head -n 1 <<<"$out")" =~ ^quillamor\ [0-9]+\.[0-9]+$ ]] || fail "--version in German: $out"
     grep -q "^Copyright (c) 2026 The Quillamor developers$" <<<"$out" || fail "--version in German names no copyright"
     grep -q "^Es gibt KEINERLEI GARANTIE" <<<"$out" || fail "--version in German: $out"
     echo "ok: --help and --version in German"
+    # Every language's help fits a terminal of 80 columns, where a Chinese or
+    # Japanese character takes two.
+    for ts in "$(dirname "$0")"/../translations/quillamor_*.ts; do
+        language=$(basename "$ts" .ts)
+        language=${language#quillamor_}
+        out=$("${no_display[@]}" -u LC_ALL -u LC_MESSAGES LANGUAGE="$language" LANG=C.UTF-8 "$program" --help) ||
+            fail "--help in $language: status $?"
+        widest=$(LC_ALL=C.UTF-8 wc -L <<<"$out")
+        [ "$widest" -le 80 ] || fail "--help in $language: a line of $widest columns"
+    done
+    echo "ok: --help within 80 columns in every language"
     for args in "--frobnicate" "-x" "--help=no" "-platform" "3:1,2,3,4,5,6,7,8,9 more"; do
         # shellcheck disable=SC2086 # one argument each, split on purpose
         err=$("${no_display[@]}" "$program" $args 2>&1 >/dev/null)
@@ -139,7 +150,7 @@ command-line)
         [ "$status" -eq 2 ] || fail "'$args': status $status, expected 2"
         [ "$(head -n 1 <<<"$err")" = "quillamor: $([ "${args:0:1}" = - ] && echo "unknown option '$args'" || echo "unexpected argument '${args##* }'")" ] ||
             fail "'$args': $err"
-        [ "$(sed -n 2p <<<"$err")" = "Usage: quillamor [--help | --version | --solve BOARD | BOARD | FILE] [Qt-option...]" ] || fail "'$args': no usage: $err"
+        [ "$(sed -n 2p <<<"$err")" = "Usage: quillamor [--help|--version|--solve BOARD|BOARD|FILE] [Qt-option...]" ] || fail "'$args': no usage: $err"
         [ "$(wc -l <<<"$err")" -eq 2 ] || fail "'$args': more than a line and the usage: $err"
     done
     echo "ok: unknown options and arguments refused with status 2"

@@ -5,7 +5,8 @@
     translations/pagetexts.py json OUTDIR   OUTDIR/texts-LANG.json, one a catalogue
 
 Both read the tr("Context", "source") and trn(...) calls of web/src/texts.ts,
-which must all have literal strings. The JSON tables hold only the entries
+which must all have literal strings; the "//:" lines right above a call's
+line are its comment for the translator, as in the C++ sources. The JSON tables hold only the entries
 the page asks for, in ts2json.py's form, and the run fails on a text of the
 window's that no catalogue has, so that the page never asks for a text the
 window dropped or reworded. The page asks besides for every wording the
@@ -51,6 +52,23 @@ def lookups(path=TEXTS):
     return unique
 
 
+def translator_comments(path=TEXTS):
+    """{(context, source): comment} of the "//:" lines right above a lookup's line."""
+    with open(path, encoding="utf-8") as f:
+        lines = f.read().split("\n")
+    found = {}
+    for i, line in enumerate(lines):
+        for m in CALL.finditer(line):
+            notes = []
+            j = i
+            while j > 0 and lines[j - 1].strip().startswith("//:"):
+                j -= 1
+                notes.insert(0, lines[j].strip()[3:].strip())
+            if notes:
+                found[(json.loads(m.group(2)), json.loads(m.group(3)))] = " ".join(notes)
+    return found
+
+
 def core_wordings(folder=CORE):
     """The (kind, context, source) of every wording the core's sources mark."""
     found = []
@@ -76,8 +94,11 @@ def write_cpp(out):
         "",
         "static const char *const PageTexts[] = {",
     ]
+    comments = translator_comments()
     for kind, context, source in lookups():
         if context == "Page":
+            if (context, source) in comments:
+                lines.append("    //: %s" % comments[(context, source)])
             macro = "QT_TRANSLATE_N_NOOP" if kind == "trn" else "QT_TRANSLATE_NOOP"
             lines.append("    %s(\"Page\", %s)," % (macro, c_string(source)))
     lines.append("};")

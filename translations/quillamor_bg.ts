@@ -147,6 +147,7 @@
     </message>
     <message>
         <source>Set on</source>
+        <extracomment>The column of the dates on which the best result beside it was set: a short heading such as &quot;Date&quot;.</extracomment>
         <translation>Дата</translation>
     </message>
     <message>
@@ -253,76 +254,7 @@
     </message>
     <message>
         <source>cannot open a display; start it from a graphical session (X11 or Wayland)</source>
-        <translation>не може да се отвори дисплей; пуснете играта от графична сесия (X11 или Wayland)</translation>
-    </message>
-    <message>
-        <source>Usage: quillamor [--help | --version | --solve BOARD | BOARD | FILE] [Qt-option...]</source>
-        <translation>Употреба: quillamor [--help | --version | --solve BOARD | BOARD | FILE] [опция-на-Qt...]</translation>
-    </message>
-    <message>
-        <source>Quillamor, a number-rotation puzzle: turn the four numbers under a 2 x 2
-frame until the board reads 1, 2, 3, ... row by row.
-
-      --help         display this help and exit
-      --version      output version information and exit
-      --solve BOARD  print the turns that order BOARD and exit; no display needed.
-                     BOARD is N:a,b,c,... with the N x N numbers row by row,
-                     N from 3 to 9, as in 3:9,8,7,6,5,4,3,2,1. One line a turn,
-                     ROW COL cw or ROW COL ccw: the frame&apos;s top-left cell,
-                     counted from 1 1, and the way the numbers go round.
-                     A bad board is named on standard error, status 2.
-      --solve --optimal BOARD
-                     a shortest way, proven; 3 x 3 and 4 x 4 only
-      --solve --effort K [--threads T] BOARD
-                     the shortest way found looking at about K boards;
-                     the same K, the same turns, at any T (default: every core)
-  BOARD              start the game on BOARD, a game&apos;s ID in the same form,
-                     N from 3 to 5
-  FILE               go on with the game saved in FILE (NAME.quillamor)
-                     A bad board or file is named on standard error, status 2,
-                     before any window opens.
-
-The options of every Qt program, such as -platform NAME and -display DISPLAY,
-are accepted too. The game takes no other arguments.
-Keys: arrows move the frame, &apos;,&apos; and &apos;.&apos; turn it (or a left and a right
-click on the board), H a hint, Ctrl+Z undo, Ctrl+Y redo, Ctrl+Home and
-Ctrl+End the start and the last turn, Alt+3/4/5 a new game, Ctrl+C copies
-the board, Ctrl+V starts the game copied, Ctrl+S saves, Ctrl+O opens,
-F1 the rules, Escape minimises, Ctrl+Q quits. See quillamor(6).
-</source>
-        <translation>Quillamor, главоблъсканица с въртене на числа: въртете четирите числа под
-рамка 2 × 2, докато дъската не се чете 1, 2, 3, ... ред по ред.
-
-      --help         показва тази помощ и излиза
-      --version      показва версията и излиза
-      --solve BOARD  извежда завъртанията, които подреждат BOARD, и излиза;
-                     не е нужен екран. BOARD е N:a,b,c,... с N × N числа ред
-                     по ред, N от 3 до 9, например 3:9,8,7,6,5,4,3,2,1. По
-                     ред за завъртане, ROW COL cw или ROW COL ccw: горната
-                     лява клетка на рамката, броено от 1 1, и посоката,
-                     в която се въртят числата.
-                     Грешна дъска се съобщава в стандартния изход за грешки,
-                     код 2.
-      --solve --optimal BOARD
-                     най-кратък път, доказан; само 3 × 3 и 4 × 4
-      --solve --effort K [--threads T] BOARD
-                     най-краткият път, открит при преглед на около K позиции;
-                     същото K дава същите завъртания при всяко T (по подразбиране: всички ядра)
-  BOARD              започва играта с BOARD, ID на игра в същия вид,
-                     N от 3 до 5
-  FILE               продължава играта, записана във FILE (ИМЕ.quillamor)
-                     Грешна дъска или файл се съобщава в стандартния изход
-                     за грешки, код 2, преди да се отвори прозорец.
-
-Приемат се и опциите на всяка програма на Qt, като -platform ИМЕ и -display
-ДИСПЛЕЙ. Други аргументи играта не приема.
-Клавиши: стрелките местят рамката, &apos;,&apos; и &apos;.&apos; я въртят (или ляво и дясно
-щракване по дъската), H подсказка, Ctrl+Z отмяна, Ctrl+Y повторение,
-Ctrl+Home и Ctrl+End началото и последното завъртане, Alt+3/4/5 нова игра,
-Ctrl+C копира дъската, Ctrl+V започва копираната игра, Ctrl+S записва,
-Ctrl+O отваря, F1 правилата, Escape минимизира, Ctrl+Q изход.
-Вижте quillamor(6).
-</translation>
+        <translation>не може да се отвори дисплей; пусни играта от графична сесия (X11 или Wayland)</translation>
     </message>
     <message>
         <source>option takes no value &apos;%1&apos;</source>
@@ -347,8 +279,81 @@ Ctrl+O отваря, F1 правилата, Escape минимизира, Ctrl+Q 
     <message>
         <source>License MIT (Expat): you are free to change and redistribute it.
 There is NO WARRANTY, to the extent permitted by law.</source>
-        <translation>Лиценз MIT (Expat): можете свободно да променяте и разпространявате програмата.
+        <translation>Лиценз MIT (Expat): можеш свободно да променяш и разпространяваш програмата.
 НЯМА НИКАКВИ ГАРАНЦИИ, доколкото законът позволява.</translation>
+    </message>
+    <message>
+        <source>Usage: quillamor [--help|--version|--solve BOARD|BOARD|FILE] [Qt-option...]</source>
+        <extracomment>Printed before the help and after a refused argument: keep it within 80 columns, the options as they are.</extracomment>
+        <translation>Употреба: quillamor [--help|--version|--solve BOARD|BOARD|FILE] [опция-Qt...]</translation>
+    </message>
+    <message>
+        <source>Quillamor, a number-rotation puzzle: turn the four numbers under a 2 x 2
+frame until the board shows 1, 2, 3, ... row by row.
+
+      --help         display this help and exit
+      --version      output version information and exit
+      --solve BOARD  print the turns that order BOARD and exit.
+                     BOARD is N:a,b,c,... with the N x N numbers row by row,
+                     N from 3 to 9, as in 3:9,8,7,6,5,4,3,2,1. One line a turn,
+                     ROW COL cw or ROW COL ccw: the frame&apos;s top-left cell,
+                     counted from 1 1, and the way the numbers go round.
+                     No display is needed; a bad board is named on standard
+                     error, status 2.
+      --solve --optimal BOARD
+                     a shortest way, proven; 3 x 3 and 4 x 4 only
+      --solve --effort K [--threads T] BOARD
+                     the shortest way found looking at about K boards;
+                     the same K, the same turns, at any T (default: every core)
+  BOARD              start the game on BOARD, a game&apos;s ID in the same form,
+                     N from 3 to 5
+  FILE               go on with the game saved in FILE (NAME.quillamor)
+                     A bad board or file is named on standard error, status 2,
+                     before any window opens.
+
+The options of every Qt program, such as -platform NAME and -display DISPLAY,
+are accepted too. The game takes no other arguments.
+Keys: arrows move the frame, &apos;,&apos; and &apos;.&apos; turn it (or a left and a right
+click on the board), H a hint, Ctrl+Z undo, Ctrl+Y redo, Ctrl+Home and
+Ctrl+End the start and the last turn, Alt+3/4/5 a new game, Ctrl+C copies
+the board, Ctrl+V starts the game copied, Ctrl+S saves, Ctrl+O opens,
+F1 the rules, Escape minimises, Ctrl+Q quits. See quillamor(6).
+</source>
+        <extracomment>The help of quillamor --help: keep every line within 80 columns (a Chinese or Japanese character counts two) and the options&apos; column. The board is solved when its numbers stand in order, 1, 2, 3, ... row by row from the top-left cell: say that as your language would, not word for word.</extracomment>
+        <translation>Quillamor, главоблъсканица с въртене на числа: върти четирите числа под
+рамка 2 × 2, докато дъската не покаже 1, 2, 3, ... ред по ред.
+
+      --help         показва тази помощ и излиза
+      --version      показва версията и излиза
+      --solve BOARD  извежда завъртанията, които подреждат BOARD, и излиза;
+                     не е нужен екран. BOARD е N:a,b,c,... с N × N числа ред
+                     по ред, N от 3 до 9, например 3:9,8,7,6,5,4,3,2,1. По
+                     ред за завъртане, ROW COL cw или ROW COL ccw: горната
+                     лява клетка на рамката, броено от 1 1, и посоката,
+                     в която се въртят числата.
+                     Грешна дъска се съобщава в стандартния изход за грешки,
+                     код 2.
+      --solve --optimal BOARD
+                     най-кратък път, доказан; само 3 × 3 и 4 × 4
+      --solve --effort K [--threads T] BOARD
+                     най-краткият път, открит при преглед на около K позиции;
+                     същото K дава същите завъртания при всяко T
+                     (по подразбиране: всички ядра)
+  BOARD              започва играта с BOARD, ID на игра в същия вид,
+                     N от 3 до 5
+  FILE               продължава играта, записана във FILE (ИМЕ.quillamor)
+                     Грешна дъска или файл се съобщава в стандартния изход
+                     за грешки, код 2, преди да се отвори прозорец.
+
+Приемат се и опциите на всяка програма на Qt, като -platform ИМЕ и -display
+ДИСПЛЕЙ. Други аргументи играта не приема.
+Клавиши: стрелките местят рамката, &apos;,&apos; и &apos;.&apos; я въртят (или ляво и дясно
+щракване по дъската), H подсказка, Ctrl+Z отмяна, Ctrl+Y повтаряне,
+Ctrl+Home и Ctrl+End началото и последното завъртане, Alt+3/4/5 нова игра,
+Ctrl+C копира дъската, Ctrl+V започва копираната игра, Ctrl+S записва,
+Ctrl+O отваря, F1 правилата, Escape минимизира, Ctrl+Q изход.
+Виж quillamor(6).
+</translation>
     </message>
     <message>
         <source>option &apos;--threads&apos; goes only with &apos;--effort&apos;</source>
@@ -371,6 +376,7 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     </message>
     <message>
         <source>the board is %1 by %1; the game plays %2 by %2 to %3 by %3</source>
+        <extracomment>Why a board is refused: the game offers boards of %2 by %2 to %3 by %3 only.</extracomment>
         <translation>дъската е %1 × %1; играта е от %2 × %2 до %3 × %3</translation>
     </message>
     <message>
@@ -485,7 +491,7 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     </message>
     <message>
         <source>Play the next turn of a solution (H)</source>
-        <translation>Следващото завъртане от решение (H)</translation>
+        <translation>Изиграване на следващото завъртане от решението (H)</translation>
     </message>
     <message>
         <source>Copy the link to this game</source>
@@ -501,7 +507,7 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     </message>
     <message>
         <source>the file is too large for a saved game</source>
-        <translation>файлът е твърде голям за запазена игра</translation>
+        <translation>файлът е твърде голям за записана игра</translation>
     </message>
     <message>
         <source>the file cannot be read</source>
@@ -509,10 +515,12 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     </message>
     <message>
         <source>The link&apos;s game ID is no board the game plays: %1. A new game starts instead.</source>
+        <extracomment>The link names a board the game does not offer (its sizes are 3 by 3 to 5 by 5), or no board at all.</extracomment>
         <translation>Идентификаторът на играта във връзката не е дъска за игра: %1. Вместо това започва нова игра.</translation>
     </message>
     <message>
         <source>This browser does not keep the game: it plays on, but is gone after a reload.</source>
+        <extracomment>&quot;It plays on&quot;: the game goes on as usual for now.</extracomment>
         <translation>Този браузър не пази играта: можеш да продължиш, но след презареждане тя изчезва.</translation>
     </message>
     <message>
@@ -525,11 +533,12 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     </message>
     <message>
         <source>Change how the game plays (Ctrl+,)</source>
+        <extracomment>The Settings button&apos;s description: the game&apos;s settings, not its rules.</extracomment>
         <translation>Промяна на начина, по който се играе (Ctrl+,)</translation>
     </message>
     <message>
         <source>The best result of each size (Ctrl+B)</source>
-        <translation>Най-добрият резултат за всеки размер (Ctrl+B)</translation>
+        <translation>Рекордът за всеки размер (Ctrl+B)</translation>
     </message>
     <message>
         <source>Close</source>
@@ -537,6 +546,7 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     </message>
     <message>
         <source>The clock rests while the page is hidden</source>
+        <extracomment>The clock stops counting the seconds, and goes on when the page is back.</extracomment>
         <translation>Часовникът спира, докато страницата е скрита</translation>
     </message>
     <message>
@@ -578,8 +588,8 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     <message numerus="yes">
         <source>the file is too large for a saved game (%n bytes, at most %1)</source>
         <translation>
-            <numerusform>файлът е твърде голям за запазена игра (%n байт, най-много %1)</numerusform>
-            <numerusform>файлът е твърде голям за запазена игра (%n байта, най-много %1)</numerusform>
+            <numerusform>файлът е твърде голям за записана игра (%n байт, най-много %1)</numerusform>
+            <numerusform>файлът е твърде голям за записана игра (%n байта, най-много %1)</numerusform>
         </translation>
     </message>
     <message>
@@ -670,7 +680,7 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     <message>
         <source>the file is UTF-16 text; a saved game is read as UTF-8 only</source>
         <extracomment>UTF-16 and UTF-8 are the names of the text encodings, as editors show them.</extracomment>
-        <translation>файлът е текст в UTF-16; запазената игра се чете само като UTF-8</translation>
+        <translation>файлът е текст в UTF-16; записаната игра се чете само като UTF-8</translation>
     </message>
 </context>
 <context>
@@ -689,6 +699,7 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     </message>
     <message>
         <source>The clock rests while the window is minimised or hidden</source>
+        <extracomment>The clock stops counting the seconds, and goes on when the window is back.</extracomment>
         <translation>Часовникът спира, докато прозорецът е минимизиран или скрит</translation>
     </message>
     <message>
@@ -717,7 +728,7 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     </message>
     <message>
         <source>The game cannot be kept for the next start: %1. Close anyway and lose it, or go back to the game?</source>
-        <translation>Играта не може да се запази за следващото пускане: %1. Да се затвори ли въпреки това и тя да се загуби, или да се върнете към играта?</translation>
+        <translation>Играта не може да се запази за следващото пускане: %1. Да се затвори ли въпреки това и тя да се загуби, или да се върнеш към играта?</translation>
     </message>
     <message>
         <source>Close anyway</source>
@@ -814,14 +825,14 @@ line: 1, 2, 3, ...</source>
     </message>
     <message>
         <source>The turn is not made: %1.</source>
-        <translation>Ходът не е направен: %1.</translation>
+        <translation>Завъртането не е направено: %1.</translation>
     </message>
 </context>
 <context>
     <name>TurnHistory</name>
     <message>
         <source>the game has made %1 turns, the most a game keeps; undo a turn or start a new game</source>
-        <translation>играта има %1 хода, най-много, колкото една игра пази; отменете ход или започнете нова игра</translation>
+        <translation>играта има %1 завъртания, най-много, колкото една игра пази; отмени завъртане или започни нова игра</translation>
     </message>
 </context>
 </TS>

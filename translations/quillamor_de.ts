@@ -111,7 +111,7 @@
     </message>
     <message>
         <source>Nothing to undo.</source>
-        <translation>Nichts zum Zurücknehmen.</translation>
+        <translation>Nichts rückgängig zu machen.</translation>
     </message>
     <message>
         <source>Nothing to redo.</source>
@@ -147,6 +147,7 @@
     </message>
     <message>
         <source>Set on</source>
+        <extracomment>The column of the dates on which the best result beside it was set: a short heading such as &quot;Date&quot;.</extracomment>
         <translation>Erzielt am</translation>
     </message>
     <message>
@@ -256,76 +257,6 @@
         <translation>kein Bildschirm verfügbar; starte das Spiel aus einer grafischen Sitzung (X11 oder Wayland)</translation>
     </message>
     <message>
-        <source>Usage: quillamor [--help | --version | --solve BOARD | BOARD | FILE] [Qt-option...]</source>
-        <translation>Aufruf: quillamor [--help | --version | --solve BOARD | BOARD | FILE] [Qt-Option...]</translation>
-    </message>
-    <message>
-        <source>Quillamor, a number-rotation puzzle: turn the four numbers under a 2 x 2
-frame until the board reads 1, 2, 3, ... row by row.
-
-      --help         display this help and exit
-      --version      output version information and exit
-      --solve BOARD  print the turns that order BOARD and exit; no display needed.
-                     BOARD is N:a,b,c,... with the N x N numbers row by row,
-                     N from 3 to 9, as in 3:9,8,7,6,5,4,3,2,1. One line a turn,
-                     ROW COL cw or ROW COL ccw: the frame&apos;s top-left cell,
-                     counted from 1 1, and the way the numbers go round.
-                     A bad board is named on standard error, status 2.
-      --solve --optimal BOARD
-                     a shortest way, proven; 3 x 3 and 4 x 4 only
-      --solve --effort K [--threads T] BOARD
-                     the shortest way found looking at about K boards;
-                     the same K, the same turns, at any T (default: every core)
-  BOARD              start the game on BOARD, a game&apos;s ID in the same form,
-                     N from 3 to 5
-  FILE               go on with the game saved in FILE (NAME.quillamor)
-                     A bad board or file is named on standard error, status 2,
-                     before any window opens.
-
-The options of every Qt program, such as -platform NAME and -display DISPLAY,
-are accepted too. The game takes no other arguments.
-Keys: arrows move the frame, &apos;,&apos; and &apos;.&apos; turn it (or a left and a right
-click on the board), H a hint, Ctrl+Z undo, Ctrl+Y redo, Ctrl+Home and
-Ctrl+End the start and the last turn, Alt+3/4/5 a new game, Ctrl+C copies
-the board, Ctrl+V starts the game copied, Ctrl+S saves, Ctrl+O opens,
-F1 the rules, Escape minimises, Ctrl+Q quits. See quillamor(6).
-</source>
-        <translation>Quillamor, ein Zahlendreh-Puzzle: Drehe die vier Zahlen unter einem
-2×2-Rahmen, bis das Spielfeld Zeile für Zeile 1, 2, 3, ... zeigt.
-
-      --help         diese Hilfe anzeigen und beenden
-      --version      Versionsinformation anzeigen und beenden
-      --solve BOARD  die Drehungen ausgeben, die BOARD ordnen, und beenden;
-                     ohne Bildschirm. BOARD ist N:a,b,c,... mit den N×N
-                     Zahlen Zeile für Zeile, N von 3 bis 9, etwa
-                     3:9,8,7,6,5,4,3,2,1. Eine Zeile je Drehung, ROW COL cw
-                     oder ROW COL ccw: die linke obere Zelle des Rahmens,
-                     gezählt ab 1 1, und die Drehrichtung der Zahlen.
-                     Ein ungültiges Spielfeld wird auf der
-                     Standardfehlerausgabe genannt, Status 2.
-      --solve --optimal BOARD
-                     ein kürzester Weg, bewiesen; nur 3×3 und 4×4
-      --solve --effort K [--threads T] BOARD
-                     der kürzeste Weg, der sich unter etwa K Stellungen findet;
-                     gleiches K, gleiche Drehungen, bei jedem T (Standard: alle Kerne)
-  BOARD              das Spiel mit BOARD beginnen, der ID eines Spiels in
-                     derselben Form, N von 3 bis 5
-  FILE               das in FILE gespeicherte Spiel fortsetzen (NAME.quillamor)
-                     Ein ungültiges Spielfeld oder eine ungültige Datei wird
-                     auf der Standardfehlerausgabe genannt, Status 2, bevor
-                     sich ein Fenster öffnet.
-
-Die Optionen jedes Qt-Programms, etwa -platform NAME und -display DISPLAY,
-werden ebenfalls angenommen. Weitere Argumente nimmt das Spiel nicht.
-Tasten: Pfeile bewegen den Rahmen, &apos;,&apos; und &apos;.&apos; drehen ihn (oder ein Links-
-und ein Rechtsklick aufs Spielfeld), H ein Tipp, Strg+Z rückgängig, Strg+Y
-wiederholen, Strg+Pos1 und Strg+Ende der Anfang und die letzte Drehung,
-Alt+3/4/5 ein neues Spiel, Strg+C kopiert das Spielfeld, Strg+V beginnt das
-kopierte Spiel, Strg+S speichert, Strg+O öffnet, F1 die Regeln, Escape
-minimiert, Strg+Q beendet. Siehe quillamor(6).
-</translation>
-    </message>
-    <message>
         <source>option takes no value &apos;%1&apos;</source>
         <translation>Option „%1“ nimmt keinen Wert an</translation>
     </message>
@@ -352,6 +283,80 @@ There is NO WARRANTY, to the extent permitted by law.</source>
 Es gibt KEINERLEI GARANTIE, soweit gesetzlich zulässig.</translation>
     </message>
     <message>
+        <source>Usage: quillamor [--help|--version|--solve BOARD|BOARD|FILE] [Qt-option...]</source>
+        <extracomment>Printed before the help and after a refused argument: keep it within 80 columns, the options as they are.</extracomment>
+        <translation>Aufruf: quillamor [--help|--version|--solve BOARD|BOARD|FILE] [Qt-Option...]</translation>
+    </message>
+    <message>
+        <source>Quillamor, a number-rotation puzzle: turn the four numbers under a 2 x 2
+frame until the board shows 1, 2, 3, ... row by row.
+
+      --help         display this help and exit
+      --version      output version information and exit
+      --solve BOARD  print the turns that order BOARD and exit.
+                     BOARD is N:a,b,c,... with the N x N numbers row by row,
+                     N from 3 to 9, as in 3:9,8,7,6,5,4,3,2,1. One line a turn,
+                     ROW COL cw or ROW COL ccw: the frame&apos;s top-left cell,
+                     counted from 1 1, and the way the numbers go round.
+                     No display is needed; a bad board is named on standard
+                     error, status 2.
+      --solve --optimal BOARD
+                     a shortest way, proven; 3 x 3 and 4 x 4 only
+      --solve --effort K [--threads T] BOARD
+                     the shortest way found looking at about K boards;
+                     the same K, the same turns, at any T (default: every core)
+  BOARD              start the game on BOARD, a game&apos;s ID in the same form,
+                     N from 3 to 5
+  FILE               go on with the game saved in FILE (NAME.quillamor)
+                     A bad board or file is named on standard error, status 2,
+                     before any window opens.
+
+The options of every Qt program, such as -platform NAME and -display DISPLAY,
+are accepted too. The game takes no other arguments.
+Keys: arrows move the frame, &apos;,&apos; and &apos;.&apos; turn it (or a left and a right
+click on the board), H a hint, Ctrl+Z undo, Ctrl+Y redo, Ctrl+Home and
+Ctrl+End the start and the last turn, Alt+3/4/5 a new game, Ctrl+C copies
+the board, Ctrl+V starts the game copied, Ctrl+S saves, Ctrl+O opens,
+F1 the rules, Escape minimises, Ctrl+Q quits. See quillamor(6).
+</source>
+        <extracomment>The help of quillamor --help: keep every line within 80 columns (a Chinese or Japanese character counts two) and the options&apos; column. The board is solved when its numbers stand in order, 1, 2, 3, ... row by row from the top-left cell: say that as your language would, not word for word.</extracomment>
+        <translation>Quillamor, ein Zahlendreh-Puzzle: Drehe die vier Zahlen unter einem
+2×2-Rahmen, bis das Spielfeld Zeile für Zeile 1, 2, 3, ... zeigt.
+
+      --help         diese Hilfe anzeigen und beenden
+      --version      Versionsinformation anzeigen und beenden
+      --solve BOARD  die Drehungen ausgeben, die BOARD ordnen, und beenden.
+                     BOARD ist N:a,b,c,... mit den N×N Zahlen Zeile für
+                     Zeile, N von 3 bis 9, etwa 3:9,8,7,6,5,4,3,2,1. Eine
+                     Zeile je Drehung, ROW COL cw oder ROW COL ccw: die linke
+                     obere Zelle des Rahmens, gezählt ab 1 1, und die
+                     Drehrichtung der Zahlen. Ein Bildschirm ist nicht nötig;
+                     ein ungültiges Spielfeld wird auf der
+                     Standardfehlerausgabe genannt, Status 2.
+      --solve --optimal BOARD
+                     ein kürzester Weg, bewiesen; nur 3×3 und 4×4
+      --solve --effort K [--threads T] BOARD
+                     der kürzeste Weg, der sich unter etwa K Stellungen findet;
+                     gleiches K, gleiche Drehungen, bei jedem T
+                     (Standard: alle Kerne)
+  BOARD              das Spiel mit BOARD beginnen, der ID eines Spiels in
+                     derselben Form, N von 3 bis 5
+  FILE               das in FILE gespeicherte Spiel fortsetzen (NAME.quillamor)
+                     Ein ungültiges Spielfeld oder eine ungültige Datei wird
+                     auf der Standardfehlerausgabe genannt, Status 2, bevor
+                     sich ein Fenster öffnet.
+
+Die Optionen jedes Qt-Programms, etwa -platform NAME und -display DISPLAY,
+werden ebenfalls angenommen. Weitere Argumente nimmt das Spiel nicht.
+Tasten: Pfeile bewegen den Rahmen, &apos;,&apos; und &apos;.&apos; drehen ihn (oder ein Links-
+und ein Rechtsklick aufs Spielfeld), H ein Tipp, Strg+Z rückgängig, Strg+Y
+wiederholen, Strg+Pos1 und Strg+Ende der Anfang und die letzte Drehung,
+Alt+3/4/5 ein neues Spiel, Strg+C kopiert das Spielfeld, Strg+V beginnt das
+kopierte Spiel, Strg+S speichert, Strg+O öffnet, F1 die Regeln, Escape
+minimiert, Strg+Q beendet. Siehe quillamor(6).
+</translation>
+    </message>
+    <message>
         <source>option &apos;--threads&apos; goes only with &apos;--effort&apos;</source>
         <translation>die Option „--threads“ gibt es nur zusammen mit „--effort“</translation>
     </message>
@@ -372,6 +377,7 @@ Es gibt KEINERLEI GARANTIE, soweit gesetzlich zulässig.</translation>
     </message>
     <message>
         <source>the board is %1 by %1; the game plays %2 by %2 to %3 by %3</source>
+        <extracomment>Why a board is refused: the game offers boards of %2 by %2 to %3 by %3 only.</extracomment>
         <translation>das Spielfeld ist %1×%1; gespielt wird %2×%2 bis %3×%3</translation>
     </message>
     <message>
@@ -454,11 +460,11 @@ Es gibt KEINERLEI GARANTIE, soweit gesetzlich zulässig.</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation>Zurück</translation>
+        <translation>Rückgängig</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation>Wieder</translation>
+        <translation>Wiederholen</translation>
     </message>
     <message>
         <source>Hint</source>
@@ -510,10 +516,12 @@ Es gibt KEINERLEI GARANTIE, soweit gesetzlich zulässig.</translation>
     </message>
     <message>
         <source>The link&apos;s game ID is no board the game plays: %1. A new game starts instead.</source>
+        <extracomment>The link names a board the game does not offer (its sizes are 3 by 3 to 5 by 5), or no board at all.</extracomment>
         <translation>Die Spiel-ID im Link ist kein spielbares Spielfeld: %1. Stattdessen beginnt ein neues Spiel.</translation>
     </message>
     <message>
         <source>This browser does not keep the game: it plays on, but is gone after a reload.</source>
+        <extracomment>&quot;It plays on&quot;: the game goes on as usual for now.</extracomment>
         <translation>Dieser Browser behält das Spiel nicht: Es geht weiter, ist aber nach dem Neuladen weg.</translation>
     </message>
     <message>
@@ -526,6 +534,7 @@ Es gibt KEINERLEI GARANTIE, soweit gesetzlich zulässig.</translation>
     </message>
     <message>
         <source>Change how the game plays (Ctrl+,)</source>
+        <extracomment>The Settings button&apos;s description: the game&apos;s settings, not its rules.</extracomment>
         <translation>Einstellen, wie das Spiel läuft (Strg+,)</translation>
     </message>
     <message>
@@ -538,11 +547,12 @@ Es gibt KEINERLEI GARANTIE, soweit gesetzlich zulässig.</translation>
     </message>
     <message>
         <source>The clock rests while the page is hidden</source>
-        <translation>Die Uhr ruht, solange die Seite verdeckt ist</translation>
+        <extracomment>The clock stops counting the seconds, and goes on when the page is back.</extracomment>
+        <translation>Die Uhr hält an, solange die Seite verdeckt ist</translation>
     </message>
     <message>
         <source>The game is kept in this browser and taken up again after a reload.</source>
-        <translation>Das Spiel bleibt in diesem Browser und geht nach dem Neuladen weiter.</translation>
+        <translation>Das Spiel wird in diesem Browser behalten und geht nach dem Neuladen weiter.</translation>
     </message>
 </context>
 <context>
@@ -690,7 +700,8 @@ Es gibt KEINERLEI GARANTIE, soweit gesetzlich zulässig.</translation>
     </message>
     <message>
         <source>The clock rests while the window is minimised or hidden</source>
-        <translation>Die Uhr ruht, solange das Fenster minimiert oder verdeckt ist</translation>
+        <extracomment>The clock stops counting the seconds, and goes on when the window is back.</extracomment>
+        <translation>Die Uhr hält an, solange das Fenster minimiert oder verdeckt ist</translation>
     </message>
     <message>
         <source>Keep the game when the window closes</source>
@@ -815,14 +826,14 @@ die Zahlen in diesem Rahmen.
     </message>
     <message>
         <source>The turn is not made: %1.</source>
-        <translation>Der Zug wird nicht gemacht: %1.</translation>
+        <translation>Die Drehung wird nicht ausgeführt: %1.</translation>
     </message>
 </context>
 <context>
     <name>TurnHistory</name>
     <message>
         <source>the game has made %1 turns, the most a game keeps; undo a turn or start a new game</source>
-        <translation>das Spiel hat %1 Züge gemacht, so viele, wie ein Spiel behält; nimm einen Zug zurück oder beginne ein neues Spiel</translation>
+        <translation>das Spiel hat %1 Drehungen gemacht, so viele, wie ein Spiel behält; mach eine Drehung rückgängig oder beginne ein neues Spiel</translation>
     </message>
 </context>
 </TS>

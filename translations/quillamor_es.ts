@@ -74,13 +74,13 @@
     </message>
     <message>
         <source>Back to the start, 0 moves. %1</source>
-        <translation>De vuelta al principio, 0 movimientos. %1</translation>
+        <translation>De vuelta al principio, 0 jugadas. %1</translation>
     </message>
     <message numerus="yes">
         <source>Forward to the last turn, %n moves. %1</source>
         <translation>
-            <numerusform>Hasta el último giro, %n movimiento. %1</numerusform>
-            <numerusform>Hasta el último giro, %n movimientos. %1</numerusform>
+            <numerusform>Hasta el último giro, %n jugada. %1</numerusform>
+            <numerusform>Hasta el último giro, %n jugadas. %1</numerusform>
         </translation>
     </message>
     <message>
@@ -90,8 +90,8 @@
     <message numerus="yes">
         <source>Solved in %n moves.</source>
         <translation>
-            <numerusform>Resuelto en %n movimiento.</numerusform>
-            <numerusform>Resuelto en %n movimientos.</numerusform>
+            <numerusform>Resuelto en %n jugada.</numerusform>
+            <numerusform>Resuelto en %n jugadas.</numerusform>
         </translation>
     </message>
     <message>
@@ -105,8 +105,8 @@
     <message numerus="yes">
         <source>Opened %1: %2 by %2, %n moves. %3</source>
         <translation>
-            <numerusform>Abierto %1: %2 × %2, %n movimiento. %3</numerusform>
-            <numerusform>Abierto %1: %2 × %2, %n movimientos. %3</numerusform>
+            <numerusform>Abierto %1: %2 × %2, %n jugada. %3</numerusform>
+            <numerusform>Abierto %1: %2 × %2, %n jugadas. %3</numerusform>
         </translation>
     </message>
     <message>
@@ -147,6 +147,7 @@
     </message>
     <message>
         <source>Set on</source>
+        <extracomment>The column of the dates on which the best result beside it was set: a short heading such as &quot;Date&quot;.</extracomment>
         <translation>Fecha</translation>
     </message>
     <message>
@@ -256,75 +257,6 @@
         <translation>no se puede abrir una pantalla; inicia el juego desde una sesión gráfica (X11 o Wayland)</translation>
     </message>
     <message>
-        <source>Usage: quillamor [--help | --version | --solve BOARD | BOARD | FILE] [Qt-option...]</source>
-        <translation>Uso: quillamor [--help | --version | --solve BOARD | BOARD | FILE] [opción-Qt...]</translation>
-    </message>
-    <message>
-        <source>Quillamor, a number-rotation puzzle: turn the four numbers under a 2 x 2
-frame until the board reads 1, 2, 3, ... row by row.
-
-      --help         display this help and exit
-      --version      output version information and exit
-      --solve BOARD  print the turns that order BOARD and exit; no display needed.
-                     BOARD is N:a,b,c,... with the N x N numbers row by row,
-                     N from 3 to 9, as in 3:9,8,7,6,5,4,3,2,1. One line a turn,
-                     ROW COL cw or ROW COL ccw: the frame&apos;s top-left cell,
-                     counted from 1 1, and the way the numbers go round.
-                     A bad board is named on standard error, status 2.
-      --solve --optimal BOARD
-                     a shortest way, proven; 3 x 3 and 4 x 4 only
-      --solve --effort K [--threads T] BOARD
-                     the shortest way found looking at about K boards;
-                     the same K, the same turns, at any T (default: every core)
-  BOARD              start the game on BOARD, a game&apos;s ID in the same form,
-                     N from 3 to 5
-  FILE               go on with the game saved in FILE (NAME.quillamor)
-                     A bad board or file is named on standard error, status 2,
-                     before any window opens.
-
-The options of every Qt program, such as -platform NAME and -display DISPLAY,
-are accepted too. The game takes no other arguments.
-Keys: arrows move the frame, &apos;,&apos; and &apos;.&apos; turn it (or a left and a right
-click on the board), H a hint, Ctrl+Z undo, Ctrl+Y redo, Ctrl+Home and
-Ctrl+End the start and the last turn, Alt+3/4/5 a new game, Ctrl+C copies
-the board, Ctrl+V starts the game copied, Ctrl+S saves, Ctrl+O opens,
-F1 the rules, Escape minimises, Ctrl+Q quits. See quillamor(6).
-</source>
-        <translation>Quillamor, un rompecabezas de girar números: gira los cuatro números bajo un
-marco de 2 × 2 hasta que el tablero diga 1, 2, 3, ... fila a fila.
-
-      --help         muestra esta ayuda y sale
-      --version      muestra la versión y sale
-      --solve BOARD  escribe los giros que ordenan BOARD y sale; no necesita
-                     pantalla. BOARD es N:a,b,c,... con los N × N números
-                     fila a fila, N de 3 a 9, como en 3:9,8,7,6,5,4,3,2,1.
-                     Una línea por giro, ROW COL cw o ROW COL ccw: la casilla
-                     superior izquierda del marco, contada desde 1 1, y el
-                     sentido en que giran los números.
-                     Un tablero incorrecto se indica en la salida de errores,
-                     estado 2.
-      --solve --optimal BOARD
-                     un camino más corto, demostrado; solo 3 × 3 y 4 × 4
-      --solve --effort K [--threads T] BOARD
-                     el camino más corto hallado examinando unos K tableros;
-                     mismo K, mismos giros, con cualquier T (por omisión: todos los núcleos)
-  BOARD              empieza la partida con BOARD, el ID de una partida en la
-                     misma forma, N de 3 a 5
-  FILE               continúa la partida guardada en FILE (NOMBRE.quillamor)
-                     Un tablero o archivo incorrecto se indica en la salida de
-                     errores, estado 2, antes de que se abra ninguna ventana.
-
-También se aceptan las opciones de cualquier programa Qt, como -platform NOMBRE
-y -display PANTALLA. El juego no admite otros argumentos.
-Teclas: las flechas mueven el marco, &apos;,&apos; y &apos;.&apos; lo giran (o un clic izquierdo y
-uno derecho en el tablero), H una pista, Ctrl+Z deshacer, Ctrl+Y rehacer,
-Ctrl+Inicio y Ctrl+Fin el principio y el último giro, Alt+3/4/5 una partida
-nueva, Ctrl+C copia el tablero, Ctrl+V empieza la partida copiada, Ctrl+S
-guarda, Ctrl+O abre, F1 las reglas, Escape minimiza, Ctrl+Q sale.
-Véase quillamor(6).
-</translation>
-    </message>
-    <message>
         <source>option takes no value &apos;%1&apos;</source>
         <translation>la opción «%1» no admite valor</translation>
     </message>
@@ -351,6 +283,78 @@ There is NO WARRANTY, to the extent permitted by law.</source>
 No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.</translation>
     </message>
     <message>
+        <source>Usage: quillamor [--help|--version|--solve BOARD|BOARD|FILE] [Qt-option...]</source>
+        <extracomment>Printed before the help and after a refused argument: keep it within 80 columns, the options as they are.</extracomment>
+        <translation>Uso: quillamor [--help|--version|--solve BOARD|BOARD|FILE] [opción-Qt...]</translation>
+    </message>
+    <message>
+        <source>Quillamor, a number-rotation puzzle: turn the four numbers under a 2 x 2
+frame until the board shows 1, 2, 3, ... row by row.
+
+      --help         display this help and exit
+      --version      output version information and exit
+      --solve BOARD  print the turns that order BOARD and exit.
+                     BOARD is N:a,b,c,... with the N x N numbers row by row,
+                     N from 3 to 9, as in 3:9,8,7,6,5,4,3,2,1. One line a turn,
+                     ROW COL cw or ROW COL ccw: the frame&apos;s top-left cell,
+                     counted from 1 1, and the way the numbers go round.
+                     No display is needed; a bad board is named on standard
+                     error, status 2.
+      --solve --optimal BOARD
+                     a shortest way, proven; 3 x 3 and 4 x 4 only
+      --solve --effort K [--threads T] BOARD
+                     the shortest way found looking at about K boards;
+                     the same K, the same turns, at any T (default: every core)
+  BOARD              start the game on BOARD, a game&apos;s ID in the same form,
+                     N from 3 to 5
+  FILE               go on with the game saved in FILE (NAME.quillamor)
+                     A bad board or file is named on standard error, status 2,
+                     before any window opens.
+
+The options of every Qt program, such as -platform NAME and -display DISPLAY,
+are accepted too. The game takes no other arguments.
+Keys: arrows move the frame, &apos;,&apos; and &apos;.&apos; turn it (or a left and a right
+click on the board), H a hint, Ctrl+Z undo, Ctrl+Y redo, Ctrl+Home and
+Ctrl+End the start and the last turn, Alt+3/4/5 a new game, Ctrl+C copies
+the board, Ctrl+V starts the game copied, Ctrl+S saves, Ctrl+O opens,
+F1 the rules, Escape minimises, Ctrl+Q quits. See quillamor(6).
+</source>
+        <extracomment>The help of quillamor --help: keep every line within 80 columns (a Chinese or Japanese character counts two) and the options&apos; column. The board is solved when its numbers stand in order, 1, 2, 3, ... row by row from the top-left cell: say that as your language would, not word for word.</extracomment>
+        <translation>Quillamor, un rompecabezas de girar números: gira los cuatro números bajo un
+marco de 2 × 2 hasta que el tablero muestre 1, 2, 3, ... fila a fila.
+
+      --help         muestra esta ayuda y sale
+      --version      muestra la versión y sale
+      --solve BOARD  escribe los giros que ordenan BOARD y sale.
+                     BOARD es N:a,b,c,... con los N × N números fila a fila,
+                     N de 3 a 9, como en 3:9,8,7,6,5,4,3,2,1. Una línea por
+                     giro, ROW COL cw o ROW COL ccw: la casilla superior
+                     izquierda del marco, contada desde 1 1, y el sentido en
+                     que giran los números. No necesita pantalla; un tablero
+                     incorrecto se indica en la salida de errores, estado 2.
+      --solve --optimal BOARD
+                     un camino más corto, demostrado; solo 3 × 3 y 4 × 4
+      --solve --effort K [--threads T] BOARD
+                     el camino más corto hallado examinando unos K tableros;
+                     mismo K, mismos giros, con cualquier T (por omisión:
+                     todos los núcleos)
+  BOARD              empieza la partida con BOARD, el ID de una partida en la
+                     misma forma, N de 3 a 5
+  FILE               continúa la partida guardada en FILE (NOMBRE.quillamor)
+                     Un tablero o archivo incorrecto se indica en la salida de
+                     errores, estado 2, antes de que se abra ninguna ventana.
+
+También se aceptan las opciones de cualquier programa Qt, como -platform NOMBRE
+y -display PANTALLA. El juego no admite otros argumentos.
+Teclas: las flechas mueven el marco, &apos;,&apos; y &apos;.&apos; lo giran (o un clic izquierdo y
+uno derecho en el tablero), H una pista, Ctrl+Z deshacer, Ctrl+Y rehacer,
+Ctrl+Inicio y Ctrl+Fin el principio y el último giro, Alt+3/4/5 una partida
+nueva, Ctrl+C copia el tablero, Ctrl+V empieza la partida copiada, Ctrl+S
+guarda, Ctrl+O abre, F1 las reglas, Escape minimiza, Ctrl+Q sale.
+Véase quillamor(6).
+</translation>
+    </message>
+    <message>
         <source>option &apos;--threads&apos; goes only with &apos;--effort&apos;</source>
         <translation>la opción «--threads» solo va con «--effort»</translation>
     </message>
@@ -371,6 +375,7 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.</translation>
     </message>
     <message>
         <source>the board is %1 by %1; the game plays %2 by %2 to %3 by %3</source>
+        <extracomment>Why a board is refused: the game offers boards of %2 by %2 to %3 by %3 only.</extracomment>
         <translation>el tablero es de %1 × %1; el juego admite de %2 × %2 a %3 × %3</translation>
     </message>
     <message>
@@ -509,10 +514,12 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.</translation>
     </message>
     <message>
         <source>The link&apos;s game ID is no board the game plays: %1. A new game starts instead.</source>
+        <extracomment>The link names a board the game does not offer (its sizes are 3 by 3 to 5 by 5), or no board at all.</extracomment>
         <translation>El ID de partida del enlace no es un tablero jugable: %1. En su lugar empieza una partida nueva.</translation>
     </message>
     <message>
         <source>This browser does not keep the game: it plays on, but is gone after a reload.</source>
+        <extracomment>&quot;It plays on&quot;: the game goes on as usual for now.</extracomment>
         <translation>Este navegador no conserva la partida: puedes seguir jugando, pero se perderá al recargar.</translation>
     </message>
     <message>
@@ -525,6 +532,7 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.</translation>
     </message>
     <message>
         <source>Change how the game plays (Ctrl+,)</source>
+        <extracomment>The Settings button&apos;s description: the game&apos;s settings, not its rules.</extracomment>
         <translation>Cambiar cómo se juega (Ctrl+,)</translation>
     </message>
     <message>
@@ -537,11 +545,12 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.</translation>
     </message>
     <message>
         <source>The clock rests while the page is hidden</source>
+        <extracomment>The clock stops counting the seconds, and goes on when the page is back.</extracomment>
         <translation>El reloj se para mientras la página esté oculta</translation>
     </message>
     <message>
         <source>The game is kept in this browser and taken up again after a reload.</source>
-        <translation>La partida se guarda en este navegador y sigue tras recargar.</translation>
+        <translation>La partida se conserva en este navegador y sigue tras recargar.</translation>
     </message>
 </context>
 <context>
@@ -655,7 +664,7 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.</translation>
     <message>
         <source>moves %1 is not played %2: every played turn is one move</source>
         <extracomment>moves and played are the fields&apos; names as the file spells them.</extracomment>
-        <translation>moves %1 no es played %2: cada giro jugado es un movimiento</translation>
+        <translation>moves %1 no es played %2: cada giro jugado es una jugada</translation>
     </message>
     <message>
         <source>solved &apos;%1&apos; is neither yes nor no</source>
@@ -689,6 +698,7 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.</translation>
     </message>
     <message>
         <source>The clock rests while the window is minimised or hidden</source>
+        <extracomment>The clock stops counting the seconds, and goes on when the window is back.</extracomment>
         <translation>El reloj se para mientras la ventana esté minimizada u oculta</translation>
     </message>
     <message>

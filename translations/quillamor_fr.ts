@@ -127,15 +127,15 @@
     <name>BestResultsDialog</name>
     <message>
         <source>New best results for %1 by %1: fewest moves and shortest time.</source>
-        <translation>Nouveaux records en %1 × %1 : le moins de coups et le temps le plus court.</translation>
+        <translation>Nouveaux records en %1 × %1&#xa0;: le moins de coups et le temps le plus court.</translation>
     </message>
     <message>
         <source>New best result for %1 by %1: fewest moves.</source>
-        <translation>Nouveau record en %1 × %1 : le moins de coups.</translation>
+        <translation>Nouveau record en %1 × %1&#xa0;: le moins de coups.</translation>
     </message>
     <message>
         <source>New best result for %1 by %1: shortest time.</source>
-        <translation>Nouveau record en %1 × %1 : le temps le plus court.</translation>
+        <translation>Nouveau record en %1 × %1&#xa0;: le temps le plus court.</translation>
     </message>
     <message>
         <source>Best results</source>
@@ -147,6 +147,7 @@
     </message>
     <message>
         <source>Set on</source>
+        <extracomment>The column of the dates on which the best result beside it was set: a short heading such as &quot;Date&quot;.</extracomment>
         <translation>Établi le</translation>
     </message>
     <message>
@@ -256,76 +257,6 @@
         <translation>impossible d’ouvrir un écran&#xa0;; lance le jeu depuis une session graphique (X11 ou Wayland)</translation>
     </message>
     <message>
-        <source>Usage: quillamor [--help | --version | --solve BOARD | BOARD | FILE] [Qt-option...]</source>
-        <translation>Utilisation&#xa0;: quillamor [--help | --version | --solve BOARD | BOARD | FILE] [option-Qt...]</translation>
-    </message>
-    <message>
-        <source>Quillamor, a number-rotation puzzle: turn the four numbers under a 2 x 2
-frame until the board reads 1, 2, 3, ... row by row.
-
-      --help         display this help and exit
-      --version      output version information and exit
-      --solve BOARD  print the turns that order BOARD and exit; no display needed.
-                     BOARD is N:a,b,c,... with the N x N numbers row by row,
-                     N from 3 to 9, as in 3:9,8,7,6,5,4,3,2,1. One line a turn,
-                     ROW COL cw or ROW COL ccw: the frame&apos;s top-left cell,
-                     counted from 1 1, and the way the numbers go round.
-                     A bad board is named on standard error, status 2.
-      --solve --optimal BOARD
-                     a shortest way, proven; 3 x 3 and 4 x 4 only
-      --solve --effort K [--threads T] BOARD
-                     the shortest way found looking at about K boards;
-                     the same K, the same turns, at any T (default: every core)
-  BOARD              start the game on BOARD, a game&apos;s ID in the same form,
-                     N from 3 to 5
-  FILE               go on with the game saved in FILE (NAME.quillamor)
-                     A bad board or file is named on standard error, status 2,
-                     before any window opens.
-
-The options of every Qt program, such as -platform NAME and -display DISPLAY,
-are accepted too. The game takes no other arguments.
-Keys: arrows move the frame, &apos;,&apos; and &apos;.&apos; turn it (or a left and a right
-click on the board), H a hint, Ctrl+Z undo, Ctrl+Y redo, Ctrl+Home and
-Ctrl+End the start and the last turn, Alt+3/4/5 a new game, Ctrl+C copies
-the board, Ctrl+V starts the game copied, Ctrl+S saves, Ctrl+O opens,
-F1 the rules, Escape minimises, Ctrl+Q quits. See quillamor(6).
-</source>
-        <translation>Quillamor, un casse-tête de rotation de nombres&#xa0;: tourne les quatre nombres
-sous un cadre de 2 × 2 jusqu’à ce que le plateau affiche 1, 2, 3, ... ligne
-par ligne.
-
-      --help         afficher cette aide et quitter
-      --version      afficher la version et quitter
-      --solve BOARD  afficher les rotations qui ordonnent BOARD et quitter&#xa0;;
-                     aucun écran requis. BOARD s’écrit N:a,b,c,... avec les
-                     N × N nombres ligne par ligne, N de 3 à 9, comme dans
-                     3:9,8,7,6,5,4,3,2,1. Une ligne par rotation, ROW COL cw
-                     ou ROW COL ccw&#xa0;: la case en haut à gauche du cadre,
-                     comptée depuis 1 1, et le sens où tournent les nombres.
-                     Un plateau invalide est signalé sur la sortie d’erreur,
-                     code 2.
-      --solve --optimal BOARD
-                     un plus court chemin, prouvé&#xa0;; 3 × 3 et 4 × 4 seulement
-      --solve --effort K [--threads T] BOARD
-                     le plus court chemin trouvé en examinant environ K plateaux&#xa0;;
-                     même K, mêmes rotations, quel que soit T (par défaut&#xa0;: tous les cœurs)
-  BOARD              commencer la partie sur BOARD, l’identifiant d’une
-                     partie sous la même forme, N de 3 à 5
-  FILE               reprendre la partie enregistrée dans FILE (NOM.quillamor)
-                     Un plateau ou un fichier invalide est signalé sur la
-                     sortie d’erreur, code 2, avant l’ouverture de la fenêtre.
-
-Les options de tout programme Qt, comme -platform NOM et -display ÉCRAN, sont
-aussi acceptées. Le jeu ne prend aucun autre argument.
-Touches&#xa0;: les flèches déplacent le cadre, &apos;,&apos; et &apos;.&apos; le tournent (ou un clic
-gauche et un clic droit sur le plateau), H un indice, Ctrl+Z annuler, Ctrl+Y
-rétablir, Ctrl+Début et Ctrl+Fin le début et la dernière rotation, Alt+3/4/5
-une nouvelle partie, Ctrl+C copie le plateau, Ctrl+V lance la partie copiée,
-Ctrl+S enregistre, Ctrl+O ouvre, F1 les règles, Échap réduit la fenêtre,
-Ctrl+Q quitte. Voir quillamor(6).
-</translation>
-    </message>
-    <message>
         <source>option takes no value &apos;%1&apos;</source>
         <translation>l’option «&#xa0;%1&#xa0;» ne prend pas de valeur</translation>
     </message>
@@ -348,8 +279,82 @@ Ctrl+Q quitte. Voir quillamor(6).
     <message>
         <source>License MIT (Expat): you are free to change and redistribute it.
 There is NO WARRANTY, to the extent permitted by law.</source>
-        <translation>Licence MIT (Expat) : tu es libre de le modifier et de le redistribuer.
+        <translation>Licence MIT (Expat)&#xa0;: tu es libre de le modifier et de le redistribuer.
 Il n’y a AUCUNE GARANTIE, dans la mesure permise par la loi.</translation>
+    </message>
+    <message>
+        <source>Usage: quillamor [--help|--version|--solve BOARD|BOARD|FILE] [Qt-option...]</source>
+        <extracomment>Printed before the help and after a refused argument: keep it within 80 columns, the options as they are.</extracomment>
+        <translation>Usage&#xa0;: quillamor [--help|--version|--solve BOARD|BOARD|FILE] [option-Qt...]</translation>
+    </message>
+    <message>
+        <source>Quillamor, a number-rotation puzzle: turn the four numbers under a 2 x 2
+frame until the board shows 1, 2, 3, ... row by row.
+
+      --help         display this help and exit
+      --version      output version information and exit
+      --solve BOARD  print the turns that order BOARD and exit.
+                     BOARD is N:a,b,c,... with the N x N numbers row by row,
+                     N from 3 to 9, as in 3:9,8,7,6,5,4,3,2,1. One line a turn,
+                     ROW COL cw or ROW COL ccw: the frame&apos;s top-left cell,
+                     counted from 1 1, and the way the numbers go round.
+                     No display is needed; a bad board is named on standard
+                     error, status 2.
+      --solve --optimal BOARD
+                     a shortest way, proven; 3 x 3 and 4 x 4 only
+      --solve --effort K [--threads T] BOARD
+                     the shortest way found looking at about K boards;
+                     the same K, the same turns, at any T (default: every core)
+  BOARD              start the game on BOARD, a game&apos;s ID in the same form,
+                     N from 3 to 5
+  FILE               go on with the game saved in FILE (NAME.quillamor)
+                     A bad board or file is named on standard error, status 2,
+                     before any window opens.
+
+The options of every Qt program, such as -platform NAME and -display DISPLAY,
+are accepted too. The game takes no other arguments.
+Keys: arrows move the frame, &apos;,&apos; and &apos;.&apos; turn it (or a left and a right
+click on the board), H a hint, Ctrl+Z undo, Ctrl+Y redo, Ctrl+Home and
+Ctrl+End the start and the last turn, Alt+3/4/5 a new game, Ctrl+C copies
+the board, Ctrl+V starts the game copied, Ctrl+S saves, Ctrl+O opens,
+F1 the rules, Escape minimises, Ctrl+Q quits. See quillamor(6).
+</source>
+        <extracomment>The help of quillamor --help: keep every line within 80 columns (a Chinese or Japanese character counts two) and the options&apos; column. The board is solved when its numbers stand in order, 1, 2, 3, ... row by row from the top-left cell: say that as your language would, not word for word.</extracomment>
+        <translation>Quillamor, un casse-tête de rotation de nombres&#xa0;: tourne les quatre nombres
+sous un cadre de 2 × 2 jusqu’à ce que le plateau affiche 1, 2, 3, ... ligne
+par ligne.
+
+      --help         afficher cette aide et quitter
+      --version      afficher la version et quitter
+      --solve BOARD  afficher les rotations qui ordonnent BOARD et quitter&#xa0;;
+                     aucun écran requis. BOARD s’écrit N:a,b,c,... avec les
+                     N × N nombres ligne par ligne, N de 3 à 9, comme dans
+                     3:9,8,7,6,5,4,3,2,1. Une ligne par rotation, ROW COL cw
+                     ou ROW COL ccw&#xa0;: la case en haut à gauche du cadre,
+                     comptée depuis 1 1, et le sens où tournent les nombres.
+                     Un plateau invalide est signalé sur la sortie d’erreur,
+                     code 2.
+      --solve --optimal BOARD
+                     un plus court chemin, prouvé&#xa0;; 3 × 3 et 4 × 4 seulement
+      --solve --effort K [--threads T] BOARD
+                     le plus court chemin trouvé en examinant environ
+                     K plateaux&#xa0;; même K, mêmes rotations, quel que soit T
+                     (par défaut&#xa0;: tous les cœurs)
+  BOARD              commencer la partie sur BOARD, l’identifiant d’une
+                     partie sous la même forme, N de 3 à 5
+  FILE               reprendre la partie enregistrée dans FILE (NOM.quillamor)
+                     Un plateau ou un fichier invalide est signalé sur la
+                     sortie d’erreur, code 2, avant l’ouverture de la fenêtre.
+
+Les options de tout programme Qt, comme -platform NOM et -display ÉCRAN, sont
+aussi acceptées. Le jeu ne prend aucun autre argument.
+Touches&#xa0;: les flèches déplacent le cadre, &apos;,&apos; et &apos;.&apos; le tournent (ou un clic
+gauche et un clic droit sur le plateau), H un indice, Ctrl+Z annuler, Ctrl+Y
+rétablir, Ctrl+Début et Ctrl+Fin le début et la dernière rotation, Alt+3/4/5
+une nouvelle partie, Ctrl+C copie le plateau, Ctrl+V lance la partie copiée,
+Ctrl+S enregistre, Ctrl+O ouvre, F1 les règles, Échap réduit la fenêtre,
+Ctrl+Q quitte. Voir quillamor(6).
+</translation>
     </message>
     <message>
         <source>option &apos;--threads&apos; goes only with &apos;--effort&apos;</source>
@@ -372,6 +377,7 @@ Il n’y a AUCUNE GARANTIE, dans la mesure permise par la loi.</translation>
     </message>
     <message>
         <source>the board is %1 by %1; the game plays %2 by %2 to %3 by %3</source>
+        <extracomment>Why a board is refused: the game offers boards of %2 by %2 to %3 by %3 only.</extracomment>
         <translation>le plateau fait %1 × %1&#xa0;; le jeu va de %2 × %2 à %3 × %3</translation>
     </message>
     <message>
@@ -510,11 +516,13 @@ Il n’y a AUCUNE GARANTIE, dans la mesure permise par la loi.</translation>
     </message>
     <message>
         <source>The link&apos;s game ID is no board the game plays: %1. A new game starts instead.</source>
-        <translation>L’identifiant de partie du lien n’est pas un plateau jouable : %1. Une nouvelle partie commence à la place.</translation>
+        <extracomment>The link names a board the game does not offer (its sizes are 3 by 3 to 5 by 5), or no board at all.</extracomment>
+        <translation>L’identifiant de partie du lien n’est pas un plateau jouable&#xa0;: %1. Une nouvelle partie commence à la place.</translation>
     </message>
     <message>
         <source>This browser does not keep the game: it plays on, but is gone after a reload.</source>
-        <translation>Ce navigateur ne garde pas la partie : tu peux continuer, mais elle disparaîtra au rechargement.</translation>
+        <extracomment>&quot;It plays on&quot;: the game goes on as usual for now.</extracomment>
+        <translation>Ce navigateur ne garde pas la partie&#xa0;: tu peux continuer, mais elle disparaîtra au rechargement.</translation>
     </message>
     <message>
         <source>Copied the link to this game.</source>
@@ -522,10 +530,11 @@ Il n’y a AUCUNE GARANTIE, dans la mesure permise par la loi.</translation>
     </message>
     <message>
         <source>The link to this game: %1</source>
-        <translation>Le lien vers cette partie : %1</translation>
+        <translation>Le lien vers cette partie&#xa0;: %1</translation>
     </message>
     <message>
         <source>Change how the game plays (Ctrl+,)</source>
+        <extracomment>The Settings button&apos;s description: the game&apos;s settings, not its rules.</extracomment>
         <translation>Modifier la façon de jouer (Ctrl+,)</translation>
     </message>
     <message>
@@ -538,6 +547,7 @@ Il n’y a AUCUNE GARANTIE, dans la mesure permise par la loi.</translation>
     </message>
     <message>
         <source>The clock rests while the page is hidden</source>
+        <extracomment>The clock stops counting the seconds, and goes on when the page is back.</extracomment>
         <translation>L’horloge s’arrête quand la page est cachée</translation>
     </message>
     <message>
@@ -671,7 +681,7 @@ Il n’y a AUCUNE GARANTIE, dans la mesure permise par la loi.</translation>
     <message>
         <source>the file is UTF-16 text; a saved game is read as UTF-8 only</source>
         <extracomment>UTF-16 and UTF-8 are the names of the text encodings, as editors show them.</extracomment>
-        <translation>le fichier est un texte UTF-16 ; une partie enregistrée se lit en UTF-8 seulement</translation>
+        <translation>le fichier est un texte UTF-16&#xa0;; une partie enregistrée se lit en UTF-8 seulement</translation>
     </message>
 </context>
 <context>
@@ -690,6 +700,7 @@ Il n’y a AUCUNE GARANTIE, dans la mesure permise par la loi.</translation>
     </message>
     <message>
         <source>The clock rests while the window is minimised or hidden</source>
+        <extracomment>The clock stops counting the seconds, and goes on when the window is back.</extracomment>
         <translation>L’horloge s’arrête quand la fenêtre est réduite ou cachée</translation>
     </message>
     <message>
@@ -703,22 +714,22 @@ Il n’y a AUCUNE GARANTIE, dans la mesure permise par la loi.</translation>
     </message>
     <message>
         <source>First game&apos;s size:</source>
-        <translation>Taille de la première partie :</translation>
+        <translation>Taille de la première partie&#xa0;:</translation>
     </message>
 </context>
 <context>
     <name>StorageNotice</name>
     <message>
         <source>The settings cannot be written to %1; the changes last until the game closes.</source>
-        <translation>Les paramètres ne peuvent pas être écrits dans %1 ; les changements valent jusqu’à la fermeture du jeu.</translation>
+        <translation>Les paramètres ne peuvent pas être écrits dans %1&#xa0;; les changements valent jusqu’à la fermeture du jeu.</translation>
     </message>
     <message>
         <source>The best results cannot be written to %1; those of this run are shown until the game closes.</source>
-        <translation>Les records ne peuvent pas être écrits dans %1 ; ceux de cette séance restent affichés jusqu’à la fermeture du jeu.</translation>
+        <translation>Les records ne peuvent pas être écrits dans %1&#xa0;; ceux de cette séance restent affichés jusqu’à la fermeture du jeu.</translation>
     </message>
     <message>
         <source>The game cannot be kept for the next start: %1. Close anyway and lose it, or go back to the game?</source>
-        <translation>La partie ne peut pas être gardée pour le prochain lancement : %1. Fermer quand même et la perdre, ou revenir à la partie ?</translation>
+        <translation>La partie ne peut pas être gardée pour le prochain lancement&#xa0;: %1. Fermer quand même et la perdre, ou revenir à la partie&#xa0;?</translation>
     </message>
     <message>
         <source>Close anyway</source>
@@ -787,7 +798,7 @@ flèches, et tourne les nombres du cadre
 avec la touche «&#xa0;&lt;&#xa0;» ou «&#xa0;&gt;&#xa0;».
 
  Ton but&#xa0;: remettre les nombres dans
-l’ordre&#xa0;: 1, 2, 3, ...</translation>
+l’ordre 1, 2, 3, ...</translation>
     </message>
     <message>
         <source>Programmer: </source>
@@ -807,22 +818,22 @@ l’ordre&#xa0;: 1, 2, 3, ...</translation>
     </message>
     <message>
         <source>The kept game cannot be read (%1) nor set aside; a new game starts.</source>
-        <translation>La partie gardée ne peut être ni lue (%1) ni mise de côté ; une nouvelle partie commence.</translation>
+        <translation>La partie gardée ne peut être ni lue (%1) ni mise de côté&#xa0;; une nouvelle partie commence.</translation>
     </message>
     <message>
         <source>The kept game cannot be read (%1); it is set aside as %2, and a new game starts.</source>
-        <translation>La partie gardée ne peut pas être lue (%1) ; elle est mise de côté sous le nom %2, et une nouvelle partie commence.</translation>
+        <translation>La partie gardée ne peut pas être lue (%1)&#xa0;; elle est mise de côté sous le nom %2, et une nouvelle partie commence.</translation>
     </message>
     <message>
         <source>The turn is not made: %1.</source>
-        <translation>Le tour n’est pas joué : %1.</translation>
+        <translation>La rotation n’est pas jouée&#xa0;: %1.</translation>
     </message>
 </context>
 <context>
     <name>TurnHistory</name>
     <message>
         <source>the game has made %1 turns, the most a game keeps; undo a turn or start a new game</source>
-        <translation>la partie compte %1 tours, le plus qu’une partie garde ; annulez un tour ou commencez une nouvelle partie</translation>
+        <translation>la partie compte %1 rotations, le plus qu’une partie garde&#xa0;; annule une rotation ou commence une nouvelle partie</translation>
     </message>
 </context>
 </TS>

@@ -147,6 +147,7 @@
     </message>
     <message>
         <source>Set on</source>
+        <extracomment>The column of the dates on which the best result beside it was set: a short heading such as &quot;Date&quot;.</extracomment>
         <translation>Stabilito il</translation>
     </message>
     <message>
@@ -256,75 +257,6 @@
         <translation>impossibile aprire uno schermo; avvia il gioco da una sessione grafica (X11 o Wayland)</translation>
     </message>
     <message>
-        <source>Usage: quillamor [--help | --version | --solve BOARD | BOARD | FILE] [Qt-option...]</source>
-        <translation>Uso: quillamor [--help | --version | --solve BOARD | BOARD | FILE] [opzione-Qt...]</translation>
-    </message>
-    <message>
-        <source>Quillamor, a number-rotation puzzle: turn the four numbers under a 2 x 2
-frame until the board reads 1, 2, 3, ... row by row.
-
-      --help         display this help and exit
-      --version      output version information and exit
-      --solve BOARD  print the turns that order BOARD and exit; no display needed.
-                     BOARD is N:a,b,c,... with the N x N numbers row by row,
-                     N from 3 to 9, as in 3:9,8,7,6,5,4,3,2,1. One line a turn,
-                     ROW COL cw or ROW COL ccw: the frame&apos;s top-left cell,
-                     counted from 1 1, and the way the numbers go round.
-                     A bad board is named on standard error, status 2.
-      --solve --optimal BOARD
-                     a shortest way, proven; 3 x 3 and 4 x 4 only
-      --solve --effort K [--threads T] BOARD
-                     the shortest way found looking at about K boards;
-                     the same K, the same turns, at any T (default: every core)
-  BOARD              start the game on BOARD, a game&apos;s ID in the same form,
-                     N from 3 to 5
-  FILE               go on with the game saved in FILE (NAME.quillamor)
-                     A bad board or file is named on standard error, status 2,
-                     before any window opens.
-
-The options of every Qt program, such as -platform NAME and -display DISPLAY,
-are accepted too. The game takes no other arguments.
-Keys: arrows move the frame, &apos;,&apos; and &apos;.&apos; turn it (or a left and a right
-click on the board), H a hint, Ctrl+Z undo, Ctrl+Y redo, Ctrl+Home and
-Ctrl+End the start and the last turn, Alt+3/4/5 a new game, Ctrl+C copies
-the board, Ctrl+V starts the game copied, Ctrl+S saves, Ctrl+O opens,
-F1 the rules, Escape minimises, Ctrl+Q quits. See quillamor(6).
-</source>
-        <translation>Quillamor, un rompicapo di numeri da ruotare: ruota i quattro numeri sotto una
-cornice 2 × 2 finché il tabellone non si legge 1, 2, 3, ... riga per riga.
-
-      --help         mostra questo aiuto ed esce
-      --version      mostra la versione ed esce
-      --solve BOARD  stampa le rotazioni che ordinano BOARD ed esce; non serve
-                     uno schermo. BOARD è N:a,b,c,... con gli N × N numeri
-                     riga per riga, N da 3 a 9, come in 3:9,8,7,6,5,4,3,2,1.
-                     Una riga per rotazione, ROW COL cw o ROW COL ccw: la
-                     casella in alto a sinistra della cornice, contata da 1 1,
-                     e il verso in cui girano i numeri.
-                     Un tabellone non valido viene indicato sullo standard
-                     error, stato 2.
-      --solve --optimal BOARD
-                     una via più breve, dimostrata; solo 3 × 3 e 4 × 4
-      --solve --effort K [--threads T] BOARD
-                     la via più breve trovata esaminando circa K tabelloni;
-                     stesso K, stesse rotazioni, con qualsiasi T (predefinito: tutti i core)
-  BOARD              inizia la partita con BOARD, l&apos;ID di una partita nella
-                     stessa forma, N da 3 a 5
-  FILE               riprende la partita salvata in FILE (NOME.quillamor)
-                     Un tabellone o un file non valido viene indicato sullo
-                     standard error, stato 2, prima che si apra una finestra.
-
-Sono accettate anche le opzioni di ogni programma Qt, come -platform NOME e
--display DISPLAY. Il gioco non accetta altri argomenti.
-Tasti: le frecce spostano la cornice, &apos;,&apos; e &apos;.&apos; la ruotano (o un clic sinistro
-e uno destro sul tabellone), H un suggerimento, Ctrl+Z annulla, Ctrl+Y ripete,
-Ctrl+Home e Ctrl+Fine l&apos;inizio e l&apos;ultima rotazione, Alt+3/4/5 una nuova
-partita, Ctrl+C copia il tabellone, Ctrl+V avvia la partita copiata, Ctrl+S
-salva, Ctrl+O apre, F1 le regole, Esc riduce a icona, Ctrl+Q esce.
-Vedi quillamor(6).
-</translation>
-    </message>
-    <message>
         <source>option takes no value &apos;%1&apos;</source>
         <translation>l&apos;opzione «%1» non accetta valori</translation>
     </message>
@@ -351,6 +283,78 @@ There is NO WARRANTY, to the extent permitted by law.</source>
 Non c’è ALCUNA GARANZIA, nei limiti consentiti dalla legge.</translation>
     </message>
     <message>
+        <source>Usage: quillamor [--help|--version|--solve BOARD|BOARD|FILE] [Qt-option...]</source>
+        <extracomment>Printed before the help and after a refused argument: keep it within 80 columns, the options as they are.</extracomment>
+        <translation>Uso: quillamor [--help|--version|--solve BOARD|BOARD|FILE] [opzione-Qt...]</translation>
+    </message>
+    <message>
+        <source>Quillamor, a number-rotation puzzle: turn the four numbers under a 2 x 2
+frame until the board shows 1, 2, 3, ... row by row.
+
+      --help         display this help and exit
+      --version      output version information and exit
+      --solve BOARD  print the turns that order BOARD and exit.
+                     BOARD is N:a,b,c,... with the N x N numbers row by row,
+                     N from 3 to 9, as in 3:9,8,7,6,5,4,3,2,1. One line a turn,
+                     ROW COL cw or ROW COL ccw: the frame&apos;s top-left cell,
+                     counted from 1 1, and the way the numbers go round.
+                     No display is needed; a bad board is named on standard
+                     error, status 2.
+      --solve --optimal BOARD
+                     a shortest way, proven; 3 x 3 and 4 x 4 only
+      --solve --effort K [--threads T] BOARD
+                     the shortest way found looking at about K boards;
+                     the same K, the same turns, at any T (default: every core)
+  BOARD              start the game on BOARD, a game&apos;s ID in the same form,
+                     N from 3 to 5
+  FILE               go on with the game saved in FILE (NAME.quillamor)
+                     A bad board or file is named on standard error, status 2,
+                     before any window opens.
+
+The options of every Qt program, such as -platform NAME and -display DISPLAY,
+are accepted too. The game takes no other arguments.
+Keys: arrows move the frame, &apos;,&apos; and &apos;.&apos; turn it (or a left and a right
+click on the board), H a hint, Ctrl+Z undo, Ctrl+Y redo, Ctrl+Home and
+Ctrl+End the start and the last turn, Alt+3/4/5 a new game, Ctrl+C copies
+the board, Ctrl+V starts the game copied, Ctrl+S saves, Ctrl+O opens,
+F1 the rules, Escape minimises, Ctrl+Q quits. See quillamor(6).
+</source>
+        <extracomment>The help of quillamor --help: keep every line within 80 columns (a Chinese or Japanese character counts two) and the options&apos; column. The board is solved when its numbers stand in order, 1, 2, 3, ... row by row from the top-left cell: say that as your language would, not word for word.</extracomment>
+        <translation>Quillamor, un rompicapo di numeri da ruotare: ruota i quattro numeri sotto una
+cornice 2 × 2 finché il tabellone non mostra 1, 2, 3, ... riga per riga.
+
+      --help         mostra questo aiuto ed esce
+      --version      mostra la versione ed esce
+      --solve BOARD  stampa le rotazioni che ordinano BOARD ed esce.
+                     BOARD è N:a,b,c,... con gli N × N numeri riga per riga,
+                     N da 3 a 9, come in 3:9,8,7,6,5,4,3,2,1. Una riga per
+                     rotazione, ROW COL cw o ROW COL ccw: la casella in alto a
+                     sinistra della cornice, contata da 1 1, e il verso in cui
+                     girano i numeri. Non serve uno schermo; un tabellone non
+                     valido viene indicato sullo standard error, stato 2.
+      --solve --optimal BOARD
+                     una via più breve, dimostrata; solo 3 × 3 e 4 × 4
+      --solve --effort K [--threads T] BOARD
+                     la via più breve trovata esaminando circa K tabelloni;
+                     stesso K, stesse rotazioni, con qualsiasi T
+                     (predefinito: tutti i core)
+  BOARD              inizia la partita con BOARD, l&apos;ID di una partita nella
+                     stessa forma, N da 3 a 5
+  FILE               riprende la partita salvata in FILE (NOME.quillamor)
+                     Un tabellone o un file non valido viene indicato sullo
+                     standard error, stato 2, prima che si apra una finestra.
+
+Sono accettate anche le opzioni di ogni programma Qt, come -platform NOME e
+-display DISPLAY. Il gioco non accetta altri argomenti.
+Tasti: le frecce spostano la cornice, &apos;,&apos; e &apos;.&apos; la ruotano (o un clic sinistro
+e uno destro sul tabellone), H un suggerimento, Ctrl+Z annulla, Ctrl+Y ripete,
+Ctrl+Home e Ctrl+Fine l&apos;inizio e l&apos;ultima rotazione, Alt+3/4/5 una nuova
+partita, Ctrl+C copia il tabellone, Ctrl+V avvia la partita copiata, Ctrl+S
+salva, Ctrl+O apre, F1 le regole, Esc riduce a icona, Ctrl+Q esce.
+Vedi quillamor(6).
+</translation>
+    </message>
+    <message>
         <source>option &apos;--threads&apos; goes only with &apos;--effort&apos;</source>
         <translation>l’opzione «--threads» va solo con «--effort»</translation>
     </message>
@@ -371,6 +375,7 @@ Non c’è ALCUNA GARANZIA, nei limiti consentiti dalla legge.</translation>
     </message>
     <message>
         <source>the board is %1 by %1; the game plays %2 by %2 to %3 by %3</source>
+        <extracomment>Why a board is refused: the game offers boards of %2 by %2 to %3 by %3 only.</extracomment>
         <translation>il tabellone è %1 × %1; il gioco va da %2 × %2 a %3 × %3</translation>
     </message>
     <message>
@@ -461,7 +466,7 @@ Non c’è ALCUNA GARANZIA, nei limiti consentiti dalla legge.</translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation>Aiuto</translation>
+        <translation>Suggerimento</translation>
     </message>
     <message>
         <source>Share</source>
@@ -509,10 +514,12 @@ Non c’è ALCUNA GARANZIA, nei limiti consentiti dalla legge.</translation>
     </message>
     <message>
         <source>The link&apos;s game ID is no board the game plays: %1. A new game starts instead.</source>
+        <extracomment>The link names a board the game does not offer (its sizes are 3 by 3 to 5 by 5), or no board at all.</extracomment>
         <translation>L’ID di partita del link non è un tabellone giocabile: %1. Inizia invece una nuova partita.</translation>
     </message>
     <message>
         <source>This browser does not keep the game: it plays on, but is gone after a reload.</source>
+        <extracomment>&quot;It plays on&quot;: the game goes on as usual for now.</extracomment>
         <translation>Questo browser non conserva la partita: puoi continuare, ma sparirà ricaricando la pagina.</translation>
     </message>
     <message>
@@ -525,6 +532,7 @@ Non c’è ALCUNA GARANZIA, nei limiti consentiti dalla legge.</translation>
     </message>
     <message>
         <source>Change how the game plays (Ctrl+,)</source>
+        <extracomment>The Settings button&apos;s description: the game&apos;s settings, not its rules.</extracomment>
         <translation>Cambia il modo di giocare (Ctrl+,)</translation>
     </message>
     <message>
@@ -537,11 +545,12 @@ Non c’è ALCUNA GARANZIA, nei limiti consentiti dalla legge.</translation>
     </message>
     <message>
         <source>The clock rests while the page is hidden</source>
+        <extracomment>The clock stops counting the seconds, and goes on when the page is back.</extracomment>
         <translation>L’orologio si ferma quando la pagina è nascosta</translation>
     </message>
     <message>
         <source>The game is kept in this browser and taken up again after a reload.</source>
-        <translation>La partita resta in questo browser e riprende dopo un ricaricamento.</translation>
+        <translation>La partita viene conservata in questo browser e riprende dopo un ricaricamento.</translation>
     </message>
 </context>
 <context>
@@ -689,6 +698,7 @@ Non c’è ALCUNA GARANZIA, nei limiti consentiti dalla legge.</translation>
     </message>
     <message>
         <source>The clock rests while the window is minimised or hidden</source>
+        <extracomment>The clock stops counting the seconds, and goes on when the window is back.</extracomment>
         <translation>L’orologio si ferma quando la finestra è ridotta a icona o nascosta</translation>
     </message>
     <message>

@@ -144,6 +144,7 @@
     </message>
     <message>
         <source>Set on</source>
+        <extracomment>The column of the dates on which the best result beside it was set: a short heading such as &quot;Date&quot;.</extracomment>
         <translation>達成日</translation>
     </message>
     <message>
@@ -251,72 +252,6 @@
         <translation>ディスプレイを開けません。グラフィカルセッション (X11 または Wayland) から起動してください</translation>
     </message>
     <message>
-        <source>Usage: quillamor [--help | --version | --solve BOARD | BOARD | FILE] [Qt-option...]</source>
-        <translation>使い方: quillamor [--help | --version | --solve BOARD | BOARD | FILE] [Qt のオプション...]</translation>
-    </message>
-    <message>
-        <source>Quillamor, a number-rotation puzzle: turn the four numbers under a 2 x 2
-frame until the board reads 1, 2, 3, ... row by row.
-
-      --help         display this help and exit
-      --version      output version information and exit
-      --solve BOARD  print the turns that order BOARD and exit; no display needed.
-                     BOARD is N:a,b,c,... with the N x N numbers row by row,
-                     N from 3 to 9, as in 3:9,8,7,6,5,4,3,2,1. One line a turn,
-                     ROW COL cw or ROW COL ccw: the frame&apos;s top-left cell,
-                     counted from 1 1, and the way the numbers go round.
-                     A bad board is named on standard error, status 2.
-      --solve --optimal BOARD
-                     a shortest way, proven; 3 x 3 and 4 x 4 only
-      --solve --effort K [--threads T] BOARD
-                     the shortest way found looking at about K boards;
-                     the same K, the same turns, at any T (default: every core)
-  BOARD              start the game on BOARD, a game&apos;s ID in the same form,
-                     N from 3 to 5
-  FILE               go on with the game saved in FILE (NAME.quillamor)
-                     A bad board or file is named on standard error, status 2,
-                     before any window opens.
-
-The options of every Qt program, such as -platform NAME and -display DISPLAY,
-are accepted too. The game takes no other arguments.
-Keys: arrows move the frame, &apos;,&apos; and &apos;.&apos; turn it (or a left and a right
-click on the board), H a hint, Ctrl+Z undo, Ctrl+Y redo, Ctrl+Home and
-Ctrl+End the start and the last turn, Alt+3/4/5 a new game, Ctrl+C copies
-the board, Ctrl+V starts the game copied, Ctrl+S saves, Ctrl+O opens,
-F1 the rules, Escape minimises, Ctrl+Q quits. See quillamor(6).
-</source>
-        <translation>Quillamor は数字を回すパズルです。2×2 の枠の下にある 4 つの数字を回して、
-盤面を行ごとに 1, 2, 3, ... の順に並べます。
-
-      --help         このヘルプを表示して終了
-      --version      バージョン情報を表示して終了
-      --solve BOARD  BOARD を並べる手順を出力して終了 (画面は不要)。
-                     BOARD は N:a,b,c,... の形で、N×N の数字を行ごとに
-                     並べたもの。N は 3 から 9、例: 3:9,8,7,6,5,4,3,2,1。
-                     1 行に 1 手、ROW COL cw または ROW COL ccw: 枠の
-                     左上のマス (1 1 から数える) と数字の回る向き。
-                     不正な盤面は標準エラー出力に示し、終了コードは 2。
-      --solve --optimal BOARD
-                     証明付きの最短手順 (3×3 と 4×4 のみ)
-      --solve --effort K [--threads T] BOARD
-                     約 K 個の盤面を調べて見つけた最短手順。
-                     K が同じなら T (既定: 全コア) によらず同じ手順
-  BOARD              BOARD からゲームを始める (同じ形のゲーム ID、N は
-                     3 から 5)
-  FILE               FILE (NAME.quillamor) に保存したゲームを続ける
-                     不正な盤面やファイルは、ウィンドウが開く前に標準
-                     エラー出力に示し、終了コードは 2。
-
--platform NAME や -display DISPLAY など、Qt プログラム共通のオプションも
-使えます。それ以外の引数は受け付けません。
-キー: 矢印で枠を移動、&apos;,&apos; と &apos;.&apos; で回す (盤面の左クリックと右クリックでも)、
-H でヒント、Ctrl+Z で取り消し、Ctrl+Y でやり直し、Ctrl+Home と Ctrl+End で
-最初と最後の手へ、Alt+3/4/5 で新しいゲーム、Ctrl+C で盤面をコピー、Ctrl+V で
-コピーしたゲームを開始、Ctrl+S で保存、Ctrl+O で開く、F1 でルール、Escape で
-最小化、Ctrl+Q で終了。詳しくは quillamor(6) を参照。
-</translation>
-    </message>
-    <message>
         <source>option takes no value &apos;%1&apos;</source>
         <translation>オプション「%1」は値を取りません</translation>
     </message>
@@ -343,6 +278,75 @@ There is NO WARRANTY, to the extent permitted by law.</source>
 法律で認められる範囲で、一切の保証はありません。</translation>
     </message>
     <message>
+        <source>Usage: quillamor [--help|--version|--solve BOARD|BOARD|FILE] [Qt-option...]</source>
+        <extracomment>Printed before the help and after a refused argument: keep it within 80 columns, the options as they are.</extracomment>
+        <translation>使い方: quillamor [--help|--version|--solve BOARD|BOARD|FILE] [Qt オプション...]</translation>
+    </message>
+    <message>
+        <source>Quillamor, a number-rotation puzzle: turn the four numbers under a 2 x 2
+frame until the board shows 1, 2, 3, ... row by row.
+
+      --help         display this help and exit
+      --version      output version information and exit
+      --solve BOARD  print the turns that order BOARD and exit.
+                     BOARD is N:a,b,c,... with the N x N numbers row by row,
+                     N from 3 to 9, as in 3:9,8,7,6,5,4,3,2,1. One line a turn,
+                     ROW COL cw or ROW COL ccw: the frame&apos;s top-left cell,
+                     counted from 1 1, and the way the numbers go round.
+                     No display is needed; a bad board is named on standard
+                     error, status 2.
+      --solve --optimal BOARD
+                     a shortest way, proven; 3 x 3 and 4 x 4 only
+      --solve --effort K [--threads T] BOARD
+                     the shortest way found looking at about K boards;
+                     the same K, the same turns, at any T (default: every core)
+  BOARD              start the game on BOARD, a game&apos;s ID in the same form,
+                     N from 3 to 5
+  FILE               go on with the game saved in FILE (NAME.quillamor)
+                     A bad board or file is named on standard error, status 2,
+                     before any window opens.
+
+The options of every Qt program, such as -platform NAME and -display DISPLAY,
+are accepted too. The game takes no other arguments.
+Keys: arrows move the frame, &apos;,&apos; and &apos;.&apos; turn it (or a left and a right
+click on the board), H a hint, Ctrl+Z undo, Ctrl+Y redo, Ctrl+Home and
+Ctrl+End the start and the last turn, Alt+3/4/5 a new game, Ctrl+C copies
+the board, Ctrl+V starts the game copied, Ctrl+S saves, Ctrl+O opens,
+F1 the rules, Escape minimises, Ctrl+Q quits. See quillamor(6).
+</source>
+        <extracomment>The help of quillamor --help: keep every line within 80 columns (a Chinese or Japanese character counts two) and the options&apos; column. The board is solved when its numbers stand in order, 1, 2, 3, ... row by row from the top-left cell: say that as your language would, not word for word.</extracomment>
+        <translation>Quillamor は数字を回すパズルです。2×2 の枠の下にある 4 つの数字を回して、
+盤面を行ごとに 1, 2, 3, ... の順に並べます。
+
+      --help         このヘルプを表示して終了
+      --version      バージョン情報を表示して終了
+      --solve BOARD  BOARD を並べる手順を出力して終了 (画面は不要)。
+                     BOARD は N:a,b,c,... の形で、N×N の数字を行ごとに
+                     並べたもの。N は 3 から 9、例: 3:9,8,7,6,5,4,3,2,1。
+                     1 行に 1 手、ROW COL cw または ROW COL ccw: 枠の
+                     左上のマス (1 1 から数える) と数字の回る向き。
+                     不正な盤面は標準エラー出力に示し、終了コードは 2。
+      --solve --optimal BOARD
+                     証明付きの最短手順 (3×3 と 4×4 のみ)
+      --solve --effort K [--threads T] BOARD
+                     約 K 個の盤面を調べて見つけた最短手順。
+                     K が同じなら T (既定: 全コア) によらず同じ手順
+  BOARD              BOARD からゲームを始める (同じ形のゲーム ID、N は
+                     3 から 5)
+  FILE               FILE (NAME.quillamor) に保存したゲームを続ける
+                     不正な盤面やファイルは、ウィンドウが開く前に標準
+                     エラー出力に示し、終了コードは 2。
+
+-platform NAME や -display DISPLAY など、Qt プログラム共通のオプションも
+使えます。それ以外の引数は受け付けません。
+キー: 矢印で枠を移動、&apos;,&apos; と &apos;.&apos; で回す (盤面の左クリックと右クリックでも)、
+H でヒント、Ctrl+Z で元に戻す、Ctrl+Y でやり直し、Ctrl+Home と Ctrl+End で
+最初と最後の手へ、Alt+3/4/5 で新しいゲーム、Ctrl+C で盤面をコピー、Ctrl+V で
+コピーしたゲームを開始、Ctrl+S で保存、Ctrl+O で開く、F1 でルール、Escape で
+最小化、Ctrl+Q で終了。詳しくは quillamor(6) を参照。
+</translation>
+    </message>
+    <message>
         <source>option &apos;--threads&apos; goes only with &apos;--effort&apos;</source>
         <translation>オプション「--threads」は「--effort」と一緒にしか使えません</translation>
     </message>
@@ -363,6 +367,7 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     </message>
     <message>
         <source>the board is %1 by %1; the game plays %2 by %2 to %3 by %3</source>
+        <extracomment>Why a board is refused: the game offers boards of %2 by %2 to %3 by %3 only.</extracomment>
         <translation>盤面が %1×%1 です。遊べるのは %2×%2 から %3×%3 までです</translation>
     </message>
     <message>
@@ -501,10 +506,12 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     </message>
     <message>
         <source>The link&apos;s game ID is no board the game plays: %1. A new game starts instead.</source>
+        <extracomment>The link names a board the game does not offer (its sizes are 3 by 3 to 5 by 5), or no board at all.</extracomment>
         <translation>リンクのゲーム ID は遊べる盤面ではありません: %1。代わりに新しいゲームを始めます。</translation>
     </message>
     <message>
         <source>This browser does not keep the game: it plays on, but is gone after a reload.</source>
+        <extracomment>&quot;It plays on&quot;: the game goes on as usual for now.</extracomment>
         <translation>このブラウザーはゲームを残せません。続けて遊べますが、再読み込みすると消えます。</translation>
     </message>
     <message>
@@ -517,6 +524,7 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     </message>
     <message>
         <source>Change how the game plays (Ctrl+,)</source>
+        <extracomment>The Settings button&apos;s description: the game&apos;s settings, not its rules.</extracomment>
         <translation>ゲームの動作を変更 (Ctrl+,)</translation>
     </message>
     <message>
@@ -529,11 +537,12 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     </message>
     <message>
         <source>The clock rests while the page is hidden</source>
+        <extracomment>The clock stops counting the seconds, and goes on when the page is back.</extracomment>
         <translation>ページが隠れている間は時計を止める</translation>
     </message>
     <message>
         <source>The game is kept in this browser and taken up again after a reload.</source>
-        <translation>ゲームはこのブラウザーに保存され、再読み込み後も続きから遊べます。</translation>
+        <translation>ゲームはこのブラウザーに残り、再読み込み後も続きから遊べます。</translation>
     </message>
 </context>
 <context>
@@ -678,6 +687,7 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     </message>
     <message>
         <source>The clock rests while the window is minimised or hidden</source>
+        <extracomment>The clock stops counting the seconds, and goes on when the window is back.</extracomment>
         <translation>ウィンドウが最小化または隠れている間は時計を止める</translation>
     </message>
     <message>
@@ -691,7 +701,7 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     </message>
     <message>
         <source>First game&apos;s size:</source>
-        <translation>最初のゲームの大きさ:</translation>
+        <translation>最初のゲームのサイズ:</translation>
     </message>
 </context>
 <context>

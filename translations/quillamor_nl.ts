@@ -147,6 +147,7 @@
     </message>
     <message>
         <source>Set on</source>
+        <extracomment>The column of the dates on which the best result beside it was set: a short heading such as &quot;Date&quot;.</extracomment>
         <translation>Behaald op</translation>
     </message>
     <message>
@@ -256,78 +257,8 @@
         <translation>kan geen scherm openen; start het spel vanuit een grafische sessie (X11 of Wayland)</translation>
     </message>
     <message>
-        <source>Usage: quillamor [--help | --version | --solve BOARD | BOARD | FILE] [Qt-option...]</source>
-        <translation>Gebruik: quillamor [--help | --version | --solve BOARD | BOARD | FILE] [Qt-optie...]</translation>
-    </message>
-    <message>
-        <source>Quillamor, a number-rotation puzzle: turn the four numbers under a 2 x 2
-frame until the board reads 1, 2, 3, ... row by row.
-
-      --help         display this help and exit
-      --version      output version information and exit
-      --solve BOARD  print the turns that order BOARD and exit; no display needed.
-                     BOARD is N:a,b,c,... with the N x N numbers row by row,
-                     N from 3 to 9, as in 3:9,8,7,6,5,4,3,2,1. One line a turn,
-                     ROW COL cw or ROW COL ccw: the frame&apos;s top-left cell,
-                     counted from 1 1, and the way the numbers go round.
-                     A bad board is named on standard error, status 2.
-      --solve --optimal BOARD
-                     a shortest way, proven; 3 x 3 and 4 x 4 only
-      --solve --effort K [--threads T] BOARD
-                     the shortest way found looking at about K boards;
-                     the same K, the same turns, at any T (default: every core)
-  BOARD              start the game on BOARD, a game&apos;s ID in the same form,
-                     N from 3 to 5
-  FILE               go on with the game saved in FILE (NAME.quillamor)
-                     A bad board or file is named on standard error, status 2,
-                     before any window opens.
-
-The options of every Qt program, such as -platform NAME and -display DISPLAY,
-are accepted too. The game takes no other arguments.
-Keys: arrows move the frame, &apos;,&apos; and &apos;.&apos; turn it (or a left and a right
-click on the board), H a hint, Ctrl+Z undo, Ctrl+Y redo, Ctrl+Home and
-Ctrl+End the start and the last turn, Alt+3/4/5 a new game, Ctrl+C copies
-the board, Ctrl+V starts the game copied, Ctrl+S saves, Ctrl+O opens,
-F1 the rules, Escape minimises, Ctrl+Q quits. See quillamor(6).
-</source>
-        <translation>Quillamor, een puzzel met draaiende getallen: draai de vier getallen onder
-een kader van 2 × 2 tot het bord rij voor rij 1, 2, 3, ... leest.
-
-      --help         deze hulp tonen en afsluiten
-      --version      versie-informatie tonen en afsluiten
-      --solve BOARD  de draaien tonen die BOARD op orde brengen en afsluiten;
-                     geen scherm nodig. BOARD is N:a,b,c,... met de N × N
-                     getallen rij voor rij, N van 3 tot 9, zoals in
-                     3:9,8,7,6,5,4,3,2,1. Eén regel per draai, ROW COL cw of
-                     ROW COL ccw: het vak linksboven in het kader, geteld
-                     vanaf 1 1, en de richting waarin de getallen draaien.
-                     Een ongeldig bord wordt gemeld op standaardfout,
-                     status 2.
-      --solve --optimal BOARD
-                     een kortste weg, bewezen; alleen 3 × 3 en 4 × 4
-      --solve --effort K [--threads T] BOARD
-                     de kortste weg na het bekijken van ongeveer K borden;
-                     zelfde K, zelfde draaien, bij elke T (standaard: alle kernen)
-  BOARD              het spel beginnen met BOARD, de ID van een spel in
-                     dezelfde vorm, N van 3 tot 5
-  FILE               verder met het spel dat in FILE is opgeslagen
-                     (NAAM.quillamor)
-                     Een ongeldig bord of bestand wordt gemeld op
-                     standaardfout, status 2, voordat er een venster opent.
-
-De opties van elk Qt-programma, zoals -platform NAAM en -display SCHERM, worden
-ook aanvaard. Andere argumenten neemt het spel niet.
-Toetsen: pijlen verplaatsen het kader, &apos;,&apos; en &apos;.&apos; draaien het (of een linker-
-en een rechterklik op het bord), H een hint, Ctrl+Z ongedaan maken, Ctrl+Y
-opnieuw, Ctrl+Home en Ctrl+End het begin en de laatste draai, Alt+3/4/5 een
-nieuw spel, Ctrl+C kopieert het bord, Ctrl+V begint het gekopieerde spel,
-Ctrl+S slaat op, Ctrl+O opent, F1 de regels, Escape minimaliseert, Ctrl+Q
-sluit af. Zie quillamor(6).
-</translation>
-    </message>
-    <message>
         <source>option takes no value &apos;%1&apos;</source>
-        <translation>optie ‘%1’ neemt geen waarde</translation>
+        <translation>optie ‘%1’ accepteert geen waarde</translation>
     </message>
     <message>
         <source>option needs a number &apos;%1&apos;</source>
@@ -352,6 +283,79 @@ There is NO WARRANTY, to the extent permitted by law.</source>
 Er is GEEN GARANTIE, voor zover de wet dat toestaat.</translation>
     </message>
     <message>
+        <source>Usage: quillamor [--help|--version|--solve BOARD|BOARD|FILE] [Qt-option...]</source>
+        <extracomment>Printed before the help and after a refused argument: keep it within 80 columns, the options as they are.</extracomment>
+        <translation>Gebruik: quillamor [--help|--version|--solve BOARD|BOARD|FILE] [Qt-optie...]</translation>
+    </message>
+    <message>
+        <source>Quillamor, a number-rotation puzzle: turn the four numbers under a 2 x 2
+frame until the board shows 1, 2, 3, ... row by row.
+
+      --help         display this help and exit
+      --version      output version information and exit
+      --solve BOARD  print the turns that order BOARD and exit.
+                     BOARD is N:a,b,c,... with the N x N numbers row by row,
+                     N from 3 to 9, as in 3:9,8,7,6,5,4,3,2,1. One line a turn,
+                     ROW COL cw or ROW COL ccw: the frame&apos;s top-left cell,
+                     counted from 1 1, and the way the numbers go round.
+                     No display is needed; a bad board is named on standard
+                     error, status 2.
+      --solve --optimal BOARD
+                     a shortest way, proven; 3 x 3 and 4 x 4 only
+      --solve --effort K [--threads T] BOARD
+                     the shortest way found looking at about K boards;
+                     the same K, the same turns, at any T (default: every core)
+  BOARD              start the game on BOARD, a game&apos;s ID in the same form,
+                     N from 3 to 5
+  FILE               go on with the game saved in FILE (NAME.quillamor)
+                     A bad board or file is named on standard error, status 2,
+                     before any window opens.
+
+The options of every Qt program, such as -platform NAME and -display DISPLAY,
+are accepted too. The game takes no other arguments.
+Keys: arrows move the frame, &apos;,&apos; and &apos;.&apos; turn it (or a left and a right
+click on the board), H a hint, Ctrl+Z undo, Ctrl+Y redo, Ctrl+Home and
+Ctrl+End the start and the last turn, Alt+3/4/5 a new game, Ctrl+C copies
+the board, Ctrl+V starts the game copied, Ctrl+S saves, Ctrl+O opens,
+F1 the rules, Escape minimises, Ctrl+Q quits. See quillamor(6).
+</source>
+        <extracomment>The help of quillamor --help: keep every line within 80 columns (a Chinese or Japanese character counts two) and the options&apos; column. The board is solved when its numbers stand in order, 1, 2, 3, ... row by row from the top-left cell: say that as your language would, not word for word.</extracomment>
+        <translation>Quillamor, een puzzel met draaiende getallen: draai de vier getallen onder
+een kader van 2 × 2 tot er rij voor rij 1, 2, 3, ... op het bord staat.
+
+      --help         deze hulp tonen en afsluiten
+      --version      versie-informatie tonen en afsluiten
+      --solve BOARD  de draaien tonen die BOARD op orde brengen en afsluiten.
+                     BOARD is N:a,b,c,... met de N × N getallen rij voor rij,
+                     N van 3 tot 9, zoals in 3:9,8,7,6,5,4,3,2,1. Eén regel
+                     per draai, ROW COL cw of ROW COL ccw: het vak linksboven
+                     in het kader, geteld vanaf 1 1, en de richting waarin de
+                     getallen draaien. Er is geen scherm nodig; een ongeldig
+                     bord wordt gemeld op standaardfout, status 2.
+      --solve --optimal BOARD
+                     een kortste weg, bewezen; alleen 3 × 3 en 4 × 4
+      --solve --effort K [--threads T] BOARD
+                     de kortste weg na het bekijken van ongeveer K borden;
+                     zelfde K, zelfde draaien, bij elke T
+                     (standaard: alle kernen)
+  BOARD              het spel beginnen met BOARD, de ID van een spel in
+                     dezelfde vorm, N van 3 tot 5
+  FILE               verder met het spel dat in FILE is opgeslagen
+                     (NAAM.quillamor)
+                     Een ongeldig bord of bestand wordt gemeld op
+                     standaardfout, status 2, voordat er een venster opent.
+
+De opties van elk Qt-programma, zoals -platform NAAM en -display SCHERM, worden
+ook aanvaard. Andere argumenten neemt het spel niet.
+Toetsen: pijlen verplaatsen het kader, &apos;,&apos; en &apos;.&apos; draaien het (of een linker-
+en een rechterklik op het bord), H een hint, Ctrl+Z ongedaan maken, Ctrl+Y
+opnieuw, Ctrl+Home en Ctrl+End het begin en de laatste draai, Alt+3/4/5 een
+nieuw spel, Ctrl+C kopieert het bord, Ctrl+V begint het gekopieerde spel,
+Ctrl+S slaat op, Ctrl+O opent, F1 de regels, Escape minimaliseert, Ctrl+Q
+sluit af. Zie quillamor(6).
+</translation>
+    </message>
+    <message>
         <source>option &apos;--threads&apos; goes only with &apos;--effort&apos;</source>
         <translation>de optie ‘--threads’ gaat alleen samen met ‘--effort’</translation>
     </message>
@@ -372,7 +376,8 @@ Er is GEEN GARANTIE, voor zover de wet dat toestaat.</translation>
     </message>
     <message>
         <source>the board is %1 by %1; the game plays %2 by %2 to %3 by %3</source>
-        <translation>het bord is %1 × %1; het spel speelt %2 × %2 tot %3 × %3</translation>
+        <extracomment>Why a board is refused: the game offers boards of %2 by %2 to %3 by %3 only.</extracomment>
+        <translation>het bord is %1 × %1; het spel kent %2 × %2 tot %3 × %3</translation>
     </message>
     <message>
         <source>it is a folder</source>
@@ -454,7 +459,7 @@ Er is GEEN GARANTIE, voor zover de wet dat toestaat.</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation>Terug</translation>
+        <translation>Ongedaan maken</translation>
     </message>
     <message>
         <source>Redo</source>
@@ -510,10 +515,12 @@ Er is GEEN GARANTIE, voor zover de wet dat toestaat.</translation>
     </message>
     <message>
         <source>The link&apos;s game ID is no board the game plays: %1. A new game starts instead.</source>
+        <extracomment>The link names a board the game does not offer (its sizes are 3 by 3 to 5 by 5), or no board at all.</extracomment>
         <translation>De spel-ID in de link is geen speelbaar bord: %1. Er begint in plaats daarvan een nieuw spel.</translation>
     </message>
     <message>
         <source>This browser does not keep the game: it plays on, but is gone after a reload.</source>
+        <extracomment>&quot;It plays on&quot;: the game goes on as usual for now.</extracomment>
         <translation>Deze browser bewaart het spel niet: je kunt doorspelen, maar na herladen is het weg.</translation>
     </message>
     <message>
@@ -526,7 +533,8 @@ Er is GEEN GARANTIE, voor zover de wet dat toestaat.</translation>
     </message>
     <message>
         <source>Change how the game plays (Ctrl+,)</source>
-        <translation>Instellen hoe het spel speelt (Ctrl+,)</translation>
+        <extracomment>The Settings button&apos;s description: the game&apos;s settings, not its rules.</extracomment>
+        <translation>Instellen hoe het spel werkt (Ctrl+,)</translation>
     </message>
     <message>
         <source>The best result of each size (Ctrl+B)</source>
@@ -538,6 +546,7 @@ Er is GEEN GARANTIE, voor zover de wet dat toestaat.</translation>
     </message>
     <message>
         <source>The clock rests while the page is hidden</source>
+        <extracomment>The clock stops counting the seconds, and goes on when the page is back.</extracomment>
         <translation>De klok staat stil zolang de pagina verborgen is</translation>
     </message>
     <message>
@@ -690,6 +699,7 @@ Er is GEEN GARANTIE, voor zover de wet dat toestaat.</translation>
     </message>
     <message>
         <source>The clock rests while the window is minimised or hidden</source>
+        <extracomment>The clock stops counting the seconds, and goes on when the window is back.</extracomment>
         <translation>De klok staat stil zolang het venster geminimaliseerd of verborgen is</translation>
     </message>
     <message>

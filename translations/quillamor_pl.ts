@@ -18,7 +18,7 @@
     </message>
     <message>
         <source>%1 by %1 numbers; the four selected turn together</source>
-        <translation>%1 na %1 liczb; cztery zaznaczone obracają się razem</translation>
+        <translation>Plansza %1 na %1; cztery zaznaczone liczby obracają się razem</translation>
     </message>
     <message>
         <source>column %1</source>
@@ -150,7 +150,8 @@
     </message>
     <message>
         <source>Set on</source>
-        <translation>Ustanowiono</translation>
+        <extracomment>The column of the dates on which the best result beside it was set: a short heading such as &quot;Date&quot;.</extracomment>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Shortest time</source>
@@ -261,74 +262,6 @@
         <translation>nie można otworzyć ekranu; uruchom grę z sesji graficznej (X11 lub Wayland)</translation>
     </message>
     <message>
-        <source>Usage: quillamor [--help | --version | --solve BOARD | BOARD | FILE] [Qt-option...]</source>
-        <translation>Użycie: quillamor [--help | --version | --solve BOARD | BOARD | FILE] [opcja-Qt...]</translation>
-    </message>
-    <message>
-        <source>Quillamor, a number-rotation puzzle: turn the four numbers under a 2 x 2
-frame until the board reads 1, 2, 3, ... row by row.
-
-      --help         display this help and exit
-      --version      output version information and exit
-      --solve BOARD  print the turns that order BOARD and exit; no display needed.
-                     BOARD is N:a,b,c,... with the N x N numbers row by row,
-                     N from 3 to 9, as in 3:9,8,7,6,5,4,3,2,1. One line a turn,
-                     ROW COL cw or ROW COL ccw: the frame&apos;s top-left cell,
-                     counted from 1 1, and the way the numbers go round.
-                     A bad board is named on standard error, status 2.
-      --solve --optimal BOARD
-                     a shortest way, proven; 3 x 3 and 4 x 4 only
-      --solve --effort K [--threads T] BOARD
-                     the shortest way found looking at about K boards;
-                     the same K, the same turns, at any T (default: every core)
-  BOARD              start the game on BOARD, a game&apos;s ID in the same form,
-                     N from 3 to 5
-  FILE               go on with the game saved in FILE (NAME.quillamor)
-                     A bad board or file is named on standard error, status 2,
-                     before any window opens.
-
-The options of every Qt program, such as -platform NAME and -display DISPLAY,
-are accepted too. The game takes no other arguments.
-Keys: arrows move the frame, &apos;,&apos; and &apos;.&apos; turn it (or a left and a right
-click on the board), H a hint, Ctrl+Z undo, Ctrl+Y redo, Ctrl+Home and
-Ctrl+End the start and the last turn, Alt+3/4/5 a new game, Ctrl+C copies
-the board, Ctrl+V starts the game copied, Ctrl+S saves, Ctrl+O opens,
-F1 the rules, Escape minimises, Ctrl+Q quits. See quillamor(6).
-</source>
-        <translation>Quillamor, łamigłówka z obracaniem liczb: obracaj cztery liczby pod ramką
-2 × 2, aż plansza będzie czytać 1, 2, 3, ... wiersz po wierszu.
-
-      --help         wyświetla tę pomoc i kończy działanie
-      --version      wyświetla wersję i kończy działanie
-      --solve BOARD  wypisuje obroty, które porządkują BOARD, i kończy
-                     działanie; nie wymaga ekranu. BOARD to N:a,b,c,...
-                     z liczbami N × N wiersz po wierszu, N od 3 do 9, jak
-                     w 3:9,8,7,6,5,4,3,2,1. Jeden wiersz na obrót, ROW COL cw
-                     lub ROW COL ccw: lewe górne pole ramki, liczone od 1 1,
-                     i kierunek, w którym obracają się liczby.
-                     Błędna plansza jest wskazywana na standardowym wyjściu
-                     błędów, kod 2.
-      --solve --optimal BOARD
-                     najkrótsza droga, z dowodem; tylko 3 × 3 i 4 × 4
-      --solve --effort K [--threads T] BOARD
-                     najkrótsza droga znaleziona po zbadaniu około K plansz;
-                     to samo K, te same obroty, przy każdym T (domyślnie: wszystkie rdzenie)
-  BOARD              zaczyna grę od BOARD, identyfikatora gry w tej samej
-                     postaci, N od 3 do 5
-  FILE               wznawia grę zapisaną w FILE (NAZWA.quillamor)
-                     Błędna plansza lub plik jest wskazywany na standardowym
-                     wyjściu błędów, kod 2, zanim otworzy się okno.
-
-Przyjmowane są też opcje każdego programu Qt, takie jak -platform NAZWA
-i -display EKRAN. Innych argumentów gra nie przyjmuje.
-Klawisze: strzałki przesuwają ramkę, &apos;,&apos; i &apos;.&apos; ją obracają (albo lewy i prawy
-klik na planszy), H podpowiedź, Ctrl+Z cofnij, Ctrl+Y ponów, Ctrl+Home
-i Ctrl+End początek i ostatni obrót, Alt+3/4/5 nowa gra, Ctrl+C kopiuje
-planszę, Ctrl+V zaczyna skopiowaną grę, Ctrl+S zapisuje, Ctrl+O otwiera,
-F1 zasady, Escape minimalizuje, Ctrl+Q kończy. Zobacz quillamor(6).
-</translation>
-    </message>
-    <message>
         <source>option takes no value &apos;%1&apos;</source>
         <translation>opcja „%1” nie przyjmuje wartości</translation>
     </message>
@@ -355,6 +288,77 @@ There is NO WARRANTY, to the extent permitted by law.</source>
 BRAK GWARANCJI w zakresie dopuszczalnym przez prawo.</translation>
     </message>
     <message>
+        <source>Usage: quillamor [--help|--version|--solve BOARD|BOARD|FILE] [Qt-option...]</source>
+        <extracomment>Printed before the help and after a refused argument: keep it within 80 columns, the options as they are.</extracomment>
+        <translation>Użycie: quillamor [--help|--version|--solve BOARD|BOARD|FILE] [opcja-Qt...]</translation>
+    </message>
+    <message>
+        <source>Quillamor, a number-rotation puzzle: turn the four numbers under a 2 x 2
+frame until the board shows 1, 2, 3, ... row by row.
+
+      --help         display this help and exit
+      --version      output version information and exit
+      --solve BOARD  print the turns that order BOARD and exit.
+                     BOARD is N:a,b,c,... with the N x N numbers row by row,
+                     N from 3 to 9, as in 3:9,8,7,6,5,4,3,2,1. One line a turn,
+                     ROW COL cw or ROW COL ccw: the frame&apos;s top-left cell,
+                     counted from 1 1, and the way the numbers go round.
+                     No display is needed; a bad board is named on standard
+                     error, status 2.
+      --solve --optimal BOARD
+                     a shortest way, proven; 3 x 3 and 4 x 4 only
+      --solve --effort K [--threads T] BOARD
+                     the shortest way found looking at about K boards;
+                     the same K, the same turns, at any T (default: every core)
+  BOARD              start the game on BOARD, a game&apos;s ID in the same form,
+                     N from 3 to 5
+  FILE               go on with the game saved in FILE (NAME.quillamor)
+                     A bad board or file is named on standard error, status 2,
+                     before any window opens.
+
+The options of every Qt program, such as -platform NAME and -display DISPLAY,
+are accepted too. The game takes no other arguments.
+Keys: arrows move the frame, &apos;,&apos; and &apos;.&apos; turn it (or a left and a right
+click on the board), H a hint, Ctrl+Z undo, Ctrl+Y redo, Ctrl+Home and
+Ctrl+End the start and the last turn, Alt+3/4/5 a new game, Ctrl+C copies
+the board, Ctrl+V starts the game copied, Ctrl+S saves, Ctrl+O opens,
+F1 the rules, Escape minimises, Ctrl+Q quits. See quillamor(6).
+</source>
+        <extracomment>The help of quillamor --help: keep every line within 80 columns (a Chinese or Japanese character counts two) and the options&apos; column. The board is solved when its numbers stand in order, 1, 2, 3, ... row by row from the top-left cell: say that as your language would, not word for word.</extracomment>
+        <translation>Quillamor, łamigłówka z obracaniem liczb: obracaj cztery liczby pod ramką
+2 × 2, aż na planszy będzie 1, 2, 3, ... wiersz po wierszu.
+
+      --help         wyświetla tę pomoc i kończy działanie
+      --version      wyświetla wersję i kończy działanie
+      --solve BOARD  wypisuje obroty, które porządkują BOARD, i kończy
+                     działanie. BOARD to N:a,b,c,... z liczbami N × N wiersz
+                     po wierszu, N od 3 do 9, jak w 3:9,8,7,6,5,4,3,2,1.
+                     Jeden wiersz na obrót, ROW COL cw lub ROW COL ccw: lewe
+                     górne pole ramki, liczone od 1 1, i kierunek, w którym
+                     obracają się liczby. Nie wymaga ekranu; błędna plansza
+                     jest wskazywana na standardowym wyjściu błędów, kod 2.
+      --solve --optimal BOARD
+                     najkrótsza droga, z dowodem; tylko 3 × 3 i 4 × 4
+      --solve --effort K [--threads T] BOARD
+                     najkrótsza droga znaleziona po zbadaniu około K plansz;
+                     to samo K, te same obroty, przy każdym T
+                     (domyślnie: wszystkie rdzenie)
+  BOARD              zaczyna grę od BOARD, identyfikatora gry w tej samej
+                     postaci, N od 3 do 5
+  FILE               wznawia grę zapisaną w FILE (NAZWA.quillamor)
+                     Błędna plansza lub plik jest wskazywany na standardowym
+                     wyjściu błędów, kod 2, zanim otworzy się okno.
+
+Przyjmowane są też opcje każdego programu Qt, takie jak -platform NAZWA
+i -display EKRAN. Innych argumentów gra nie przyjmuje.
+Klawisze: strzałki przesuwają ramkę, &apos;,&apos; i &apos;.&apos; ją obracają (albo lewy i prawy
+klik na planszy), H podpowiedź, Ctrl+Z cofnij, Ctrl+Y ponów, Ctrl+Home
+i Ctrl+End początek i ostatni obrót, Alt+3/4/5 nowa gra, Ctrl+C kopiuje
+planszę, Ctrl+V zaczyna skopiowaną grę, Ctrl+S zapisuje, Ctrl+O otwiera,
+F1 zasady, Escape minimalizuje, Ctrl+Q kończy. Zobacz quillamor(6).
+</translation>
+    </message>
+    <message>
         <source>option &apos;--threads&apos; goes only with &apos;--effort&apos;</source>
         <translation>opcja „--threads” działa tylko z „--effort”</translation>
     </message>
@@ -375,6 +379,7 @@ BRAK GWARANCJI w zakresie dopuszczalnym przez prawo.</translation>
     </message>
     <message>
         <source>the board is %1 by %1; the game plays %2 by %2 to %3 by %3</source>
+        <extracomment>Why a board is refused: the game offers boards of %2 by %2 to %3 by %3 only.</extracomment>
         <translation>plansza ma %1 × %1; gra obsługuje od %2 × %2 do %3 × %3</translation>
     </message>
     <message>
@@ -489,7 +494,7 @@ BRAK GWARANCJI w zakresie dopuszczalnym przez prawo.</translation>
     </message>
     <message>
         <source>Play the next turn of a solution (H)</source>
-        <translation>Zagraj następny obrót rozwiązania (H)</translation>
+        <translation>Wykonaj następny obrót z rozwiązania (H)</translation>
     </message>
     <message>
         <source>Copy the link to this game</source>
@@ -513,10 +518,12 @@ BRAK GWARANCJI w zakresie dopuszczalnym przez prawo.</translation>
     </message>
     <message>
         <source>The link&apos;s game ID is no board the game plays: %1. A new game starts instead.</source>
+        <extracomment>The link names a board the game does not offer (its sizes are 3 by 3 to 5 by 5), or no board at all.</extracomment>
         <translation>Identyfikator gry w linku nie jest grywalną planszą: %1. Zamiast tego zaczyna się nowa gra.</translation>
     </message>
     <message>
         <source>This browser does not keep the game: it plays on, but is gone after a reload.</source>
+        <extracomment>&quot;It plays on&quot;: the game goes on as usual for now.</extracomment>
         <translation>Ta przeglądarka nie zachowuje gry: możesz grać dalej, ale po odświeżeniu gra zniknie.</translation>
     </message>
     <message>
@@ -529,6 +536,7 @@ BRAK GWARANCJI w zakresie dopuszczalnym przez prawo.</translation>
     </message>
     <message>
         <source>Change how the game plays (Ctrl+,)</source>
+        <extracomment>The Settings button&apos;s description: the game&apos;s settings, not its rules.</extracomment>
         <translation>Zmień sposób gry (Ctrl+,)</translation>
     </message>
     <message>
@@ -541,11 +549,12 @@ BRAK GWARANCJI w zakresie dopuszczalnym przez prawo.</translation>
     </message>
     <message>
         <source>The clock rests while the page is hidden</source>
+        <extracomment>The clock stops counting the seconds, and goes on when the page is back.</extracomment>
         <translation>Zegar stoi, gdy strona jest ukryta</translation>
     </message>
     <message>
         <source>The game is kept in this browser and taken up again after a reload.</source>
-        <translation>Gra jest przechowywana w tej przeglądarce i wraca po przeładowaniu.</translation>
+        <translation>Gra jest zachowywana w tej przeglądarce i wraca po odświeżeniu.</translation>
     </message>
 </context>
 <context>
@@ -696,6 +705,7 @@ BRAK GWARANCJI w zakresie dopuszczalnym przez prawo.</translation>
     </message>
     <message>
         <source>The clock rests while the window is minimised or hidden</source>
+        <extracomment>The clock stops counting the seconds, and goes on when the window is back.</extracomment>
         <translation>Zegar stoi, gdy okno jest zminimalizowane lub ukryte</translation>
     </message>
     <message>

@@ -147,6 +147,7 @@
     </message>
     <message>
         <source>Set on</source>
+        <extracomment>The column of the dates on which the best result beside it was set: a short heading such as &quot;Date&quot;.</extracomment>
         <translation>Feito em</translation>
     </message>
     <message>
@@ -256,74 +257,6 @@
         <translation>não foi possível abrir uma tela; inicie o jogo a partir de uma sessão gráfica (X11 ou Wayland)</translation>
     </message>
     <message>
-        <source>Usage: quillamor [--help | --version | --solve BOARD | BOARD | FILE] [Qt-option...]</source>
-        <translation>Uso: quillamor [--help | --version | --solve BOARD | BOARD | FILE] [opção-Qt...]</translation>
-    </message>
-    <message>
-        <source>Quillamor, a number-rotation puzzle: turn the four numbers under a 2 x 2
-frame until the board reads 1, 2, 3, ... row by row.
-
-      --help         display this help and exit
-      --version      output version information and exit
-      --solve BOARD  print the turns that order BOARD and exit; no display needed.
-                     BOARD is N:a,b,c,... with the N x N numbers row by row,
-                     N from 3 to 9, as in 3:9,8,7,6,5,4,3,2,1. One line a turn,
-                     ROW COL cw or ROW COL ccw: the frame&apos;s top-left cell,
-                     counted from 1 1, and the way the numbers go round.
-                     A bad board is named on standard error, status 2.
-      --solve --optimal BOARD
-                     a shortest way, proven; 3 x 3 and 4 x 4 only
-      --solve --effort K [--threads T] BOARD
-                     the shortest way found looking at about K boards;
-                     the same K, the same turns, at any T (default: every core)
-  BOARD              start the game on BOARD, a game&apos;s ID in the same form,
-                     N from 3 to 5
-  FILE               go on with the game saved in FILE (NAME.quillamor)
-                     A bad board or file is named on standard error, status 2,
-                     before any window opens.
-
-The options of every Qt program, such as -platform NAME and -display DISPLAY,
-are accepted too. The game takes no other arguments.
-Keys: arrows move the frame, &apos;,&apos; and &apos;.&apos; turn it (or a left and a right
-click on the board), H a hint, Ctrl+Z undo, Ctrl+Y redo, Ctrl+Home and
-Ctrl+End the start and the last turn, Alt+3/4/5 a new game, Ctrl+C copies
-the board, Ctrl+V starts the game copied, Ctrl+S saves, Ctrl+O opens,
-F1 the rules, Escape minimises, Ctrl+Q quits. See quillamor(6).
-</source>
-        <translation>Quillamor, um quebra-cabeça de girar números: gire os quatro números sob uma
-moldura 2 × 2 até o tabuleiro mostrar 1, 2, 3, ... linha por linha.
-
-      --help         mostra esta ajuda e sai
-      --version      mostra a versão e sai
-      --solve BOARD  escreve os giros que ordenam BOARD e sai; não precisa de
-                     tela. BOARD é N:a,b,c,... com os N × N números linha por
-                     linha, N de 3 a 9, como em 3:9,8,7,6,5,4,3,2,1. Uma
-                     linha por giro, ROW COL cw ou ROW COL ccw: a casa do
-                     canto superior esquerdo da moldura, contada a partir de
-                     1 1, e o sentido em que os números giram.
-                     Um tabuleiro inválido é indicado na saída de erro,
-                     status 2.
-      --solve --optimal BOARD
-                     um caminho mais curto, comprovado; só 3 × 3 e 4 × 4
-      --solve --effort K [--threads T] BOARD
-                     o caminho mais curto achado examinando cerca de K tabuleiros;
-                     mesmo K, mesmos giros, com qualquer T (padrão: todos os núcleos)
-  BOARD              começa o jogo com BOARD, o ID de um jogo na mesma forma,
-                     N de 3 a 5
-  FILE               continua o jogo salvo em FILE (NOME.quillamor)
-                     Um tabuleiro ou arquivo inválido é indicado na saída de
-                     erro, status 2, antes de qualquer janela se abrir.
-
-As opções de qualquer programa Qt, como -platform NOME e -display TELA, também
-são aceitas. O jogo não aceita outros argumentos.
-Teclas: as setas movem a moldura, &apos;,&apos; e &apos;.&apos; a giram (ou um clique esquerdo e
-um direito no tabuleiro), H uma dica, Ctrl+Z desfaz, Ctrl+Y refaz, Ctrl+Home
-e Ctrl+End o início e o último giro, Alt+3/4/5 um novo jogo, Ctrl+C copia o
-tabuleiro, Ctrl+V começa o jogo copiado, Ctrl+S salva, Ctrl+O abre, F1 as
-regras, Esc minimiza, Ctrl+Q sai. Veja quillamor(6).
-</translation>
-    </message>
-    <message>
         <source>option takes no value &apos;%1&apos;</source>
         <translation>a opção &quot;%1&quot; não aceita valor</translation>
     </message>
@@ -350,6 +283,78 @@ There is NO WARRANTY, to the extent permitted by law.</source>
 NÃO HÁ GARANTIA, na máxima extensão permitida em lei.</translation>
     </message>
     <message>
+        <source>Usage: quillamor [--help|--version|--solve BOARD|BOARD|FILE] [Qt-option...]</source>
+        <extracomment>Printed before the help and after a refused argument: keep it within 80 columns, the options as they are.</extracomment>
+        <translation>Uso: quillamor [--help|--version|--solve BOARD|BOARD|FILE] [opção-Qt...]</translation>
+    </message>
+    <message>
+        <source>Quillamor, a number-rotation puzzle: turn the four numbers under a 2 x 2
+frame until the board shows 1, 2, 3, ... row by row.
+
+      --help         display this help and exit
+      --version      output version information and exit
+      --solve BOARD  print the turns that order BOARD and exit.
+                     BOARD is N:a,b,c,... with the N x N numbers row by row,
+                     N from 3 to 9, as in 3:9,8,7,6,5,4,3,2,1. One line a turn,
+                     ROW COL cw or ROW COL ccw: the frame&apos;s top-left cell,
+                     counted from 1 1, and the way the numbers go round.
+                     No display is needed; a bad board is named on standard
+                     error, status 2.
+      --solve --optimal BOARD
+                     a shortest way, proven; 3 x 3 and 4 x 4 only
+      --solve --effort K [--threads T] BOARD
+                     the shortest way found looking at about K boards;
+                     the same K, the same turns, at any T (default: every core)
+  BOARD              start the game on BOARD, a game&apos;s ID in the same form,
+                     N from 3 to 5
+  FILE               go on with the game saved in FILE (NAME.quillamor)
+                     A bad board or file is named on standard error, status 2,
+                     before any window opens.
+
+The options of every Qt program, such as -platform NAME and -display DISPLAY,
+are accepted too. The game takes no other arguments.
+Keys: arrows move the frame, &apos;,&apos; and &apos;.&apos; turn it (or a left and a right
+click on the board), H a hint, Ctrl+Z undo, Ctrl+Y redo, Ctrl+Home and
+Ctrl+End the start and the last turn, Alt+3/4/5 a new game, Ctrl+C copies
+the board, Ctrl+V starts the game copied, Ctrl+S saves, Ctrl+O opens,
+F1 the rules, Escape minimises, Ctrl+Q quits. See quillamor(6).
+</source>
+        <extracomment>The help of quillamor --help: keep every line within 80 columns (a Chinese or Japanese character counts two) and the options&apos; column. The board is solved when its numbers stand in order, 1, 2, 3, ... row by row from the top-left cell: say that as your language would, not word for word.</extracomment>
+        <translation>Quillamor, um quebra-cabeça de girar números: gire os quatro números sob uma
+moldura 2 × 2 até o tabuleiro mostrar 1, 2, 3, ... linha por linha.
+
+      --help         mostra esta ajuda e sai
+      --version      mostra a versão e sai
+      --solve BOARD  escreve os giros que ordenam BOARD e sai.
+                     BOARD é N:a,b,c,... com os N × N números linha por
+                     linha, N de 3 a 9, como em 3:9,8,7,6,5,4,3,2,1. Uma
+                     linha por giro, ROW COL cw ou ROW COL ccw: a casa do
+                     canto superior esquerdo da moldura, contada a partir de
+                     1 1, e o sentido em que os números giram. Não precisa de
+                     tela; um tabuleiro inválido é indicado na saída de erro,
+                     status 2.
+      --solve --optimal BOARD
+                     um caminho mais curto, comprovado; só 3 × 3 e 4 × 4
+      --solve --effort K [--threads T] BOARD
+                     o caminho mais curto achado examinando cerca de
+                     K tabuleiros; mesmo K, mesmos giros, com qualquer T
+                     (padrão: todos os núcleos)
+  BOARD              começa o jogo com BOARD, o ID de um jogo na mesma forma,
+                     N de 3 a 5
+  FILE               continua o jogo salvo em FILE (NOME.quillamor)
+                     Um tabuleiro ou arquivo inválido é indicado na saída de
+                     erro, status 2, antes de qualquer janela se abrir.
+
+As opções de qualquer programa Qt, como -platform NOME e -display TELA, também
+são aceitas. O jogo não aceita outros argumentos.
+Teclas: as setas movem a moldura, &apos;,&apos; e &apos;.&apos; a giram (ou um clique esquerdo e
+um direito no tabuleiro), H uma dica, Ctrl+Z desfaz, Ctrl+Y refaz, Ctrl+Home
+e Ctrl+End o início e o último giro, Alt+3/4/5 um novo jogo, Ctrl+C copia o
+tabuleiro, Ctrl+V começa o jogo copiado, Ctrl+S salva, Ctrl+O abre, F1 as
+regras, Esc minimiza, Ctrl+Q sai. Veja quillamor(6).
+</translation>
+    </message>
+    <message>
         <source>option &apos;--threads&apos; goes only with &apos;--effort&apos;</source>
         <translation>a opção &quot;--threads&quot; só vale junto com &quot;--effort&quot;</translation>
     </message>
@@ -370,6 +375,7 @@ NÃO HÁ GARANTIA, na máxima extensão permitida em lei.</translation>
     </message>
     <message>
         <source>the board is %1 by %1; the game plays %2 by %2 to %3 by %3</source>
+        <extracomment>Why a board is refused: the game offers boards of %2 by %2 to %3 by %3 only.</extracomment>
         <translation>o tabuleiro é %1 × %1; o jogo vai de %2 × %2 a %3 × %3</translation>
     </message>
     <message>
@@ -508,10 +514,12 @@ NÃO HÁ GARANTIA, na máxima extensão permitida em lei.</translation>
     </message>
     <message>
         <source>The link&apos;s game ID is no board the game plays: %1. A new game starts instead.</source>
+        <extracomment>The link names a board the game does not offer (its sizes are 3 by 3 to 5 by 5), or no board at all.</extracomment>
         <translation>O ID de jogo do link não é um tabuleiro jogável: %1. Em vez disso, um novo jogo começa.</translation>
     </message>
     <message>
         <source>This browser does not keep the game: it plays on, but is gone after a reload.</source>
+        <extracomment>&quot;It plays on&quot;: the game goes on as usual for now.</extracomment>
         <translation>Este navegador não guarda o jogo: você pode continuar, mas ele some ao recarregar.</translation>
     </message>
     <message>
@@ -524,6 +532,7 @@ NÃO HÁ GARANTIA, na máxima extensão permitida em lei.</translation>
     </message>
     <message>
         <source>Change how the game plays (Ctrl+,)</source>
+        <extracomment>The Settings button&apos;s description: the game&apos;s settings, not its rules.</extracomment>
         <translation>Mudar como o jogo funciona (Ctrl+,)</translation>
     </message>
     <message>
@@ -536,6 +545,7 @@ NÃO HÁ GARANTIA, na máxima extensão permitida em lei.</translation>
     </message>
     <message>
         <source>The clock rests while the page is hidden</source>
+        <extracomment>The clock stops counting the seconds, and goes on when the page is back.</extracomment>
         <translation>O relógio para enquanto a página está oculta</translation>
     </message>
     <message>
@@ -688,6 +698,7 @@ NÃO HÁ GARANTIA, na máxima extensão permitida em lei.</translation>
     </message>
     <message>
         <source>The clock rests while the window is minimised or hidden</source>
+        <extracomment>The clock stops counting the seconds, and goes on when the window is back.</extracomment>
         <translation>O relógio para enquanto a janela está minimizada ou oculta</translation>
     </message>
     <message>
@@ -813,14 +824,14 @@ ordem: 1, 2, 3, ...</translation>
     </message>
     <message>
         <source>The turn is not made: %1.</source>
-        <translation>A rotação não foi feita: %1.</translation>
+        <translation>O giro não foi feito: %1.</translation>
     </message>
 </context>
 <context>
     <name>TurnHistory</name>
     <message>
         <source>the game has made %1 turns, the most a game keeps; undo a turn or start a new game</source>
-        <translation>o jogo já fez %1 rotações, o máximo que um jogo guarda; desfaça uma rotação ou comece um novo jogo</translation>
+        <translation>o jogo já fez %1 giros, o máximo que um jogo guarda; desfaça um giro ou comece um novo jogo</translation>
     </message>
 </context>
 </TS>

@@ -18,7 +18,7 @@
     </message>
     <message>
         <source>%1 by %1 numbers; the four selected turn together</source>
-        <translation>%1 на %1 чисел; четыре выделенных поворачиваются вместе</translation>
+        <translation>Поле %1 на %1; четыре выделенных числа поворачиваются вместе</translation>
     </message>
     <message>
         <source>column %1</source>
@@ -150,6 +150,7 @@
     </message>
     <message>
         <source>Set on</source>
+        <extracomment>The column of the dates on which the best result beside it was set: a short heading such as &quot;Date&quot;.</extracomment>
         <translation>Дата</translation>
     </message>
     <message>
@@ -202,7 +203,7 @@
     </message>
     <message>
         <source>the size %1 is not from %2 to %3</source>
-        <translation>размер %1 не от %2 до %3</translation>
+        <translation>размер %1 вне диапазона от %2 до %3</translation>
     </message>
     <message>
         <source>a number is missing at place %1</source>
@@ -258,74 +259,7 @@
     </message>
     <message>
         <source>cannot open a display; start it from a graphical session (X11 or Wayland)</source>
-        <translation>не удалось открыть дисплей; запустите игру из графического сеанса (X11 или Wayland)</translation>
-    </message>
-    <message>
-        <source>Usage: quillamor [--help | --version | --solve BOARD | BOARD | FILE] [Qt-option...]</source>
-        <translation>Использование: quillamor [--help | --version | --solve BOARD | BOARD | FILE] [параметр-Qt...]</translation>
-    </message>
-    <message>
-        <source>Quillamor, a number-rotation puzzle: turn the four numbers under a 2 x 2
-frame until the board reads 1, 2, 3, ... row by row.
-
-      --help         display this help and exit
-      --version      output version information and exit
-      --solve BOARD  print the turns that order BOARD and exit; no display needed.
-                     BOARD is N:a,b,c,... with the N x N numbers row by row,
-                     N from 3 to 9, as in 3:9,8,7,6,5,4,3,2,1. One line a turn,
-                     ROW COL cw or ROW COL ccw: the frame&apos;s top-left cell,
-                     counted from 1 1, and the way the numbers go round.
-                     A bad board is named on standard error, status 2.
-      --solve --optimal BOARD
-                     a shortest way, proven; 3 x 3 and 4 x 4 only
-      --solve --effort K [--threads T] BOARD
-                     the shortest way found looking at about K boards;
-                     the same K, the same turns, at any T (default: every core)
-  BOARD              start the game on BOARD, a game&apos;s ID in the same form,
-                     N from 3 to 5
-  FILE               go on with the game saved in FILE (NAME.quillamor)
-                     A bad board or file is named on standard error, status 2,
-                     before any window opens.
-
-The options of every Qt program, such as -platform NAME and -display DISPLAY,
-are accepted too. The game takes no other arguments.
-Keys: arrows move the frame, &apos;,&apos; and &apos;.&apos; turn it (or a left and a right
-click on the board), H a hint, Ctrl+Z undo, Ctrl+Y redo, Ctrl+Home and
-Ctrl+End the start and the last turn, Alt+3/4/5 a new game, Ctrl+C copies
-the board, Ctrl+V starts the game copied, Ctrl+S saves, Ctrl+O opens,
-F1 the rules, Escape minimises, Ctrl+Q quits. See quillamor(6).
-</source>
-        <translation>Quillamor — головоломка с поворотом чисел: поворачивайте четыре числа под
-рамкой 2 × 2, пока поле не будет читаться 1, 2, 3, ... строка за строкой.
-
-      --help         показать эту справку и выйти
-      --version      показать версию и выйти
-      --solve BOARD  вывести повороты, упорядочивающие BOARD, и выйти; экран
-                     не нужен. BOARD — это N:a,b,c,... с N × N числами
-                     по строкам, N от 3 до 9, например 3:9,8,7,6,5,4,3,2,1.
-                     По строке на поворот, ROW COL cw или ROW COL ccw: левая
-                     верхняя клетка рамки, считая от 1 1, и направление,
-                     в котором идут числа.
-                     Неверное поле называется в стандартном потоке ошибок,
-                     код 2.
-      --solve --optimal BOARD
-                     кратчайший путь с доказательством; только 3 × 3 и 4 × 4
-      --solve --effort K [--threads T] BOARD
-                     кратчайший путь, найденный при просмотре около K позиций;
-                     то же K — те же повороты при любом T (по умолчанию: все ядра)
-  BOARD              начать игру с BOARD, ID игры в той же форме, N от 3 до 5
-  FILE               продолжить игру, сохранённую в FILE (ИМЯ.quillamor)
-                     Неверное поле или файл называется в стандартном потоке
-                     ошибок, код 2, до того как откроется окно.
-
-Принимаются и параметры любой программы Qt, например -platform ИМЯ
-и -display ДИСПЛЕЙ. Других аргументов игра не принимает.
-Клавиши: стрелки двигают рамку, &apos;,&apos; и &apos;.&apos; поворачивают её (или левый и правый
-щелчок по полю), H подсказка, Ctrl+Z отменить, Ctrl+Y повторить, Ctrl+Home
-и Ctrl+End начало и последний поворот, Alt+3/4/5 новая игра, Ctrl+C копирует
-поле, Ctrl+V начинает скопированную игру, Ctrl+S сохраняет, Ctrl+O открывает,
-F1 правила, Escape сворачивает, Ctrl+Q выход. См. quillamor(6).
-</translation>
+        <translation>не удалось открыть дисплей; запусти игру из графического сеанса (X11 или Wayland)</translation>
     </message>
     <message>
         <source>option takes no value &apos;%1&apos;</source>
@@ -350,8 +284,79 @@ F1 правила, Escape сворачивает, Ctrl+Q выход. См. quill
     <message>
         <source>License MIT (Expat): you are free to change and redistribute it.
 There is NO WARRANTY, to the extent permitted by law.</source>
-        <translation>Лицензия MIT (Expat): вы можете свободно изменять и распространять программу.
+        <translation>Лицензия MIT (Expat): ты можешь свободно изменять и распространять программу.
 НИКАКИХ ГАРАНТИЙ в пределах, допускаемых законом.</translation>
+    </message>
+    <message>
+        <source>Usage: quillamor [--help|--version|--solve BOARD|BOARD|FILE] [Qt-option...]</source>
+        <extracomment>Printed before the help and after a refused argument: keep it within 80 columns, the options as they are.</extracomment>
+        <translation>Запуск: quillamor [--help|--version|--solve BOARD|BOARD|FILE] [параметр-Qt...]</translation>
+    </message>
+    <message>
+        <source>Quillamor, a number-rotation puzzle: turn the four numbers under a 2 x 2
+frame until the board shows 1, 2, 3, ... row by row.
+
+      --help         display this help and exit
+      --version      output version information and exit
+      --solve BOARD  print the turns that order BOARD and exit.
+                     BOARD is N:a,b,c,... with the N x N numbers row by row,
+                     N from 3 to 9, as in 3:9,8,7,6,5,4,3,2,1. One line a turn,
+                     ROW COL cw or ROW COL ccw: the frame&apos;s top-left cell,
+                     counted from 1 1, and the way the numbers go round.
+                     No display is needed; a bad board is named on standard
+                     error, status 2.
+      --solve --optimal BOARD
+                     a shortest way, proven; 3 x 3 and 4 x 4 only
+      --solve --effort K [--threads T] BOARD
+                     the shortest way found looking at about K boards;
+                     the same K, the same turns, at any T (default: every core)
+  BOARD              start the game on BOARD, a game&apos;s ID in the same form,
+                     N from 3 to 5
+  FILE               go on with the game saved in FILE (NAME.quillamor)
+                     A bad board or file is named on standard error, status 2,
+                     before any window opens.
+
+The options of every Qt program, such as -platform NAME and -display DISPLAY,
+are accepted too. The game takes no other arguments.
+Keys: arrows move the frame, &apos;,&apos; and &apos;.&apos; turn it (or a left and a right
+click on the board), H a hint, Ctrl+Z undo, Ctrl+Y redo, Ctrl+Home and
+Ctrl+End the start and the last turn, Alt+3/4/5 a new game, Ctrl+C copies
+the board, Ctrl+V starts the game copied, Ctrl+S saves, Ctrl+O opens,
+F1 the rules, Escape minimises, Ctrl+Q quits. See quillamor(6).
+</source>
+        <extracomment>The help of quillamor --help: keep every line within 80 columns (a Chinese or Japanese character counts two) and the options&apos; column. The board is solved when its numbers stand in order, 1, 2, 3, ... row by row from the top-left cell: say that as your language would, not word for word.</extracomment>
+        <translation>Quillamor — головоломка с поворотом чисел: поворачивай четыре числа под
+рамкой 2 × 2, пока поле не сложится в 1, 2, 3, ... строка за строкой.
+
+      --help         показать эту справку и выйти
+      --version      показать версию и выйти
+      --solve BOARD  вывести повороты, упорядочивающие BOARD, и выйти; экран
+                     не нужен. BOARD — это N:a,b,c,... с N × N числами
+                     по строкам, N от 3 до 9, например 3:9,8,7,6,5,4,3,2,1.
+                     По строке на поворот, ROW COL cw или ROW COL ccw: левая
+                     верхняя клетка рамки, считая от 1 1, и направление,
+                     в котором идут числа.
+                     О неверном поле сообщается в стандартный поток ошибок,
+                     код 2.
+      --solve --optimal BOARD
+                     кратчайший путь с доказательством; только 3 × 3 и 4 × 4
+      --solve --effort K [--threads T] BOARD
+                     кратчайший путь, найденный при просмотре около K позиций;
+                     то же K — те же повороты при любом T
+                     (по умолчанию: все ядра)
+  BOARD              начать игру с BOARD, ID игры в той же форме, N от 3 до 5
+  FILE               продолжить игру, сохранённую в FILE (ИМЯ.quillamor)
+                     О неверном поле или файле сообщается в стандартный поток
+                     ошибок, код 2, до того как откроется окно.
+
+Принимаются и параметры любой программы Qt, например -platform ИМЯ
+и -display ДИСПЛЕЙ. Других аргументов игра не принимает.
+Клавиши: стрелки двигают рамку, &apos;,&apos; и &apos;.&apos; поворачивают её (или левый и правый
+щелчок по полю), H подсказка, Ctrl+Z отменить, Ctrl+Y повторить, Ctrl+Home
+и Ctrl+End начало и последний поворот, Alt+3/4/5 новая игра, Ctrl+C копирует
+поле, Ctrl+V начинает скопированную игру, Ctrl+S сохраняет, Ctrl+O открывает,
+F1 правила, Escape сворачивает, Ctrl+Q выход. См. quillamor(6).
+</translation>
     </message>
     <message>
         <source>option &apos;--threads&apos; goes only with &apos;--effort&apos;</source>
@@ -374,6 +379,7 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     </message>
     <message>
         <source>the board is %1 by %1; the game plays %2 by %2 to %3 by %3</source>
+        <extracomment>Why a board is refused: the game offers boards of %2 by %2 to %3 by %3 only.</extracomment>
         <translation>поле %1 × %1; игра поддерживает от %2 × %2 до %3 × %3</translation>
     </message>
     <message>
@@ -512,11 +518,13 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     </message>
     <message>
         <source>The link&apos;s game ID is no board the game plays: %1. A new game starts instead.</source>
+        <extracomment>The link names a board the game does not offer (its sizes are 3 by 3 to 5 by 5), or no board at all.</extracomment>
         <translation>ID игры в ссылке не задаёт игровое поле: %1. Вместо этого начинается новая игра.</translation>
     </message>
     <message>
         <source>This browser does not keep the game: it plays on, but is gone after a reload.</source>
-        <translation>Этот браузер не сохраняет игру: можешь играть дальше, но после перезагрузки она пропадёт.</translation>
+        <extracomment>&quot;It plays on&quot;: the game goes on as usual for now.</extracomment>
+        <translation>Этот браузер не запоминает игру: можешь играть дальше, но после перезагрузки она пропадёт.</translation>
     </message>
     <message>
         <source>Copied the link to this game.</source>
@@ -528,7 +536,8 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     </message>
     <message>
         <source>Change how the game plays (Ctrl+,)</source>
-        <translation>Изменить, как идёт игра (Ctrl+,)</translation>
+        <extracomment>The Settings button&apos;s description: the game&apos;s settings, not its rules.</extracomment>
+        <translation>Настроить игру (Ctrl+,)</translation>
     </message>
     <message>
         <source>The best result of each size (Ctrl+B)</source>
@@ -540,11 +549,12 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     </message>
     <message>
         <source>The clock rests while the page is hidden</source>
+        <extracomment>The clock stops counting the seconds, and goes on when the page is back.</extracomment>
         <translation>Часы стоят, пока страница скрыта</translation>
     </message>
     <message>
         <source>The game is kept in this browser and taken up again after a reload.</source>
-        <translation>Игра хранится в этом браузере и продолжается после перезагрузки.</translation>
+        <translation>Игра запоминается в этом браузере и продолжается после перезагрузки.</translation>
     </message>
 </context>
 <context>
@@ -695,11 +705,12 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     </message>
     <message>
         <source>The clock rests while the window is minimised or hidden</source>
+        <extracomment>The clock stops counting the seconds, and goes on when the window is back.</extracomment>
         <translation>Часы стоят, пока окно свёрнуто или скрыто</translation>
     </message>
     <message>
         <source>Keep the game when the window closes</source>
-        <translation>Сохранять игру при закрытии окна</translation>
+        <translation>Запоминать игру при закрытии окна</translation>
     </message>
     <message>
         <source>%1x%1</source>
@@ -723,7 +734,7 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     </message>
     <message>
         <source>The game cannot be kept for the next start: %1. Close anyway and lose it, or go back to the game?</source>
-        <translation>Не удалось сохранить игру до следующего запуска: %1. Закрыть всё равно и потерять её или вернуться к игре?</translation>
+        <translation>Не удалось запомнить игру до следующего запуска: %1. Закрыть всё равно и потерять её или вернуться к игре?</translation>
     </message>
     <message>
         <source>Close anyway</source>
@@ -812,11 +823,11 @@ line: 1, 2, 3, ...</source>
     </message>
     <message>
         <source>The kept game cannot be read (%1) nor set aside; a new game starts.</source>
-        <translation>Сохранённую игру не удалось ни прочитать (%1), ни отложить; начинается новая игра.</translation>
+        <translation>Запомненную игру не удалось ни прочитать (%1), ни отложить; начинается новая игра.</translation>
     </message>
     <message>
         <source>The kept game cannot be read (%1); it is set aside as %2, and a new game starts.</source>
-        <translation>Сохранённую игру не удалось прочитать (%1); она отложена как %2, и начинается новая игра.</translation>
+        <translation>Запомненную игру не удалось прочитать (%1); она отложена как %2, и начинается новая игра.</translation>
     </message>
     <message>
         <source>The turn is not made: %1.</source>
@@ -827,7 +838,7 @@ line: 1, 2, 3, ...</source>
     <name>TurnHistory</name>
     <message>
         <source>the game has made %1 turns, the most a game keeps; undo a turn or start a new game</source>
-        <translation>в игре уже %1 поворотов — больше игра не хранит; отмените поворот или начните новую игру</translation>
+        <translation>в игре уже %1 поворотов — больше игра не хранит; отмени поворот или начни новую игру</translation>
     </message>
 </context>
 </TS>

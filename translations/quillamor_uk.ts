@@ -18,7 +18,7 @@
     </message>
     <message>
         <source>%1 by %1 numbers; the four selected turn together</source>
-        <translation>%1 на %1 чисел; чотири виділені повертаються разом</translation>
+        <translation>Поле %1 на %1; чотири виділені числа повертаються разом</translation>
     </message>
     <message>
         <source>column %1</source>
@@ -150,6 +150,7 @@
     </message>
     <message>
         <source>Set on</source>
+        <extracomment>The column of the dates on which the best result beside it was set: a short heading such as &quot;Date&quot;.</extracomment>
         <translation>Дата</translation>
     </message>
     <message>
@@ -202,7 +203,7 @@
     </message>
     <message>
         <source>the size %1 is not from %2 to %3</source>
-        <translation>розмір %1 не від %2 до %3</translation>
+        <translation>розмір %1 поза межами від %2 до %3</translation>
     </message>
     <message>
         <source>a number is missing at place %1</source>
@@ -258,74 +259,7 @@
     </message>
     <message>
         <source>cannot open a display; start it from a graphical session (X11 or Wayland)</source>
-        <translation>не вдалося відкрити дисплей; запустіть гру з графічного сеансу (X11 або Wayland)</translation>
-    </message>
-    <message>
-        <source>Usage: quillamor [--help | --version | --solve BOARD | BOARD | FILE] [Qt-option...]</source>
-        <translation>Використання: quillamor [--help | --version | --solve BOARD | BOARD | FILE] [параметр-Qt...]</translation>
-    </message>
-    <message>
-        <source>Quillamor, a number-rotation puzzle: turn the four numbers under a 2 x 2
-frame until the board reads 1, 2, 3, ... row by row.
-
-      --help         display this help and exit
-      --version      output version information and exit
-      --solve BOARD  print the turns that order BOARD and exit; no display needed.
-                     BOARD is N:a,b,c,... with the N x N numbers row by row,
-                     N from 3 to 9, as in 3:9,8,7,6,5,4,3,2,1. One line a turn,
-                     ROW COL cw or ROW COL ccw: the frame&apos;s top-left cell,
-                     counted from 1 1, and the way the numbers go round.
-                     A bad board is named on standard error, status 2.
-      --solve --optimal BOARD
-                     a shortest way, proven; 3 x 3 and 4 x 4 only
-      --solve --effort K [--threads T] BOARD
-                     the shortest way found looking at about K boards;
-                     the same K, the same turns, at any T (default: every core)
-  BOARD              start the game on BOARD, a game&apos;s ID in the same form,
-                     N from 3 to 5
-  FILE               go on with the game saved in FILE (NAME.quillamor)
-                     A bad board or file is named on standard error, status 2,
-                     before any window opens.
-
-The options of every Qt program, such as -platform NAME and -display DISPLAY,
-are accepted too. The game takes no other arguments.
-Keys: arrows move the frame, &apos;,&apos; and &apos;.&apos; turn it (or a left and a right
-click on the board), H a hint, Ctrl+Z undo, Ctrl+Y redo, Ctrl+Home and
-Ctrl+End the start and the last turn, Alt+3/4/5 a new game, Ctrl+C copies
-the board, Ctrl+V starts the game copied, Ctrl+S saves, Ctrl+O opens,
-F1 the rules, Escape minimises, Ctrl+Q quits. See quillamor(6).
-</source>
-        <translation>Quillamor — головоломка з поворотом чисел: повертайте чотири числа під
-рамкою 2 × 2, доки поле не читатиметься 1, 2, 3, ... рядок за рядком.
-
-      --help         показати цю довідку й вийти
-      --version      показати версію й вийти
-      --solve BOARD  вивести повороти, що впорядковують BOARD, і вийти; екран
-                     не потрібен. BOARD — це N:a,b,c,... з N × N числами
-                     за рядками, N від 3 до 9, наприклад 3:9,8,7,6,5,4,3,2,1.
-                     Рядок на поворот, ROW COL cw або ROW COL ccw: ліва
-                     верхня клітинка рамки, рахуючи від 1 1, і напрямок,
-                     у якому йдуть числа.
-                     Хибне поле називається в стандартному потоці помилок,
-                     код 2.
-      --solve --optimal BOARD
-                     найкоротший шлях із доведенням; лише 3 × 3 і 4 × 4
-      --solve --effort K [--threads T] BOARD
-                     найкоротший шлях, знайдений під час перегляду близько K позицій;
-                     те саме K — ті самі повороти за будь-якого T (типово: усі ядра)
-  BOARD              почати гру з BOARD, ID гри в тій самій формі, N від 3 до 5
-  FILE               продовжити гру, збережену у FILE (НАЗВА.quillamor)
-                     Хибне поле чи файл називається в стандартному потоці
-                     помилок, код 2, ще до того, як відкриється вікно.
-
-Приймаються й параметри будь-якої програми Qt, як-от -platform НАЗВА
-і -display ДИСПЛЕЙ. Інших аргументів гра не приймає.
-Клавіші: стрілки рухають рамку, &apos;,&apos; і &apos;.&apos; повертають її (або ліве й праве
-клацання по полю), H підказка, Ctrl+Z скасувати, Ctrl+Y повторити, Ctrl+Home
-і Ctrl+End початок і останній поворот, Alt+3/4/5 нова гра, Ctrl+C копіює
-поле, Ctrl+V починає скопійовану гру, Ctrl+S зберігає, Ctrl+O відкриває,
-F1 правила, Escape згортає, Ctrl+Q вихід. Див. quillamor(6).
-</translation>
+        <translation>не вдалося відкрити дисплей; запусти гру з графічного сеансу (X11 або Wayland)</translation>
     </message>
     <message>
         <source>option takes no value &apos;%1&apos;</source>
@@ -350,8 +284,79 @@ F1 правила, Escape згортає, Ctrl+Q вихід. Див. quillamor(6
     <message>
         <source>License MIT (Expat): you are free to change and redistribute it.
 There is NO WARRANTY, to the extent permitted by law.</source>
-        <translation>Ліцензія MIT (Expat): ви можете вільно змінювати та поширювати програму.
+        <translation>Ліцензія MIT (Expat): ти можеш вільно змінювати та поширювати програму.
 ЖОДНИХ ГАРАНТІЙ у межах, дозволених законом.</translation>
+    </message>
+    <message>
+        <source>Usage: quillamor [--help|--version|--solve BOARD|BOARD|FILE] [Qt-option...]</source>
+        <extracomment>Printed before the help and after a refused argument: keep it within 80 columns, the options as they are.</extracomment>
+        <translation>Запуск: quillamor [--help|--version|--solve BOARD|BOARD|FILE] [параметр-Qt...]</translation>
+    </message>
+    <message>
+        <source>Quillamor, a number-rotation puzzle: turn the four numbers under a 2 x 2
+frame until the board shows 1, 2, 3, ... row by row.
+
+      --help         display this help and exit
+      --version      output version information and exit
+      --solve BOARD  print the turns that order BOARD and exit.
+                     BOARD is N:a,b,c,... with the N x N numbers row by row,
+                     N from 3 to 9, as in 3:9,8,7,6,5,4,3,2,1. One line a turn,
+                     ROW COL cw or ROW COL ccw: the frame&apos;s top-left cell,
+                     counted from 1 1, and the way the numbers go round.
+                     No display is needed; a bad board is named on standard
+                     error, status 2.
+      --solve --optimal BOARD
+                     a shortest way, proven; 3 x 3 and 4 x 4 only
+      --solve --effort K [--threads T] BOARD
+                     the shortest way found looking at about K boards;
+                     the same K, the same turns, at any T (default: every core)
+  BOARD              start the game on BOARD, a game&apos;s ID in the same form,
+                     N from 3 to 5
+  FILE               go on with the game saved in FILE (NAME.quillamor)
+                     A bad board or file is named on standard error, status 2,
+                     before any window opens.
+
+The options of every Qt program, such as -platform NAME and -display DISPLAY,
+are accepted too. The game takes no other arguments.
+Keys: arrows move the frame, &apos;,&apos; and &apos;.&apos; turn it (or a left and a right
+click on the board), H a hint, Ctrl+Z undo, Ctrl+Y redo, Ctrl+Home and
+Ctrl+End the start and the last turn, Alt+3/4/5 a new game, Ctrl+C copies
+the board, Ctrl+V starts the game copied, Ctrl+S saves, Ctrl+O opens,
+F1 the rules, Escape minimises, Ctrl+Q quits. See quillamor(6).
+</source>
+        <extracomment>The help of quillamor --help: keep every line within 80 columns (a Chinese or Japanese character counts two) and the options&apos; column. The board is solved when its numbers stand in order, 1, 2, 3, ... row by row from the top-left cell: say that as your language would, not word for word.</extracomment>
+        <translation>Quillamor — головоломка з поворотом чисел: повертай чотири числа під
+рамкою 2 × 2, доки поле не складеться в 1, 2, 3, ... рядок за рядком.
+
+      --help         показати цю довідку й вийти
+      --version      показати версію й вийти
+      --solve BOARD  вивести повороти, що впорядковують BOARD, і вийти; екран
+                     не потрібен. BOARD — це N:a,b,c,... з N × N числами
+                     за рядками, N від 3 до 9, наприклад 3:9,8,7,6,5,4,3,2,1.
+                     Рядок на поворот, ROW COL cw або ROW COL ccw: ліва
+                     верхня клітинка рамки, рахуючи від 1 1, і напрямок,
+                     у якому йдуть числа.
+                     Про хибне поле повідомляється в стандартний потік
+                     помилок, код 2.
+      --solve --optimal BOARD
+                     найкоротший шлях із доведенням; лише 3 × 3 і 4 × 4
+      --solve --effort K [--threads T] BOARD
+                     найкоротший шлях, знайдений під час перегляду близько
+                     K позицій; те саме K — ті самі повороти за будь-якого T
+                     (типово: усі ядра)
+  BOARD              почати гру з BOARD, ID гри в тій самій формі, N від 3 до 5
+  FILE               продовжити гру, збережену у FILE (НАЗВА.quillamor)
+                     Про хибне поле чи файл повідомляється в стандартний потік
+                     помилок, код 2, ще до того, як відкриється вікно.
+
+Приймаються й параметри будь-якої програми Qt, як-от -platform НАЗВА
+і -display ДИСПЛЕЙ. Інших аргументів гра не приймає.
+Клавіші: стрілки рухають рамку, &apos;,&apos; і &apos;.&apos; повертають її (або ліве й праве
+клацання по полю), H підказка, Ctrl+Z скасувати, Ctrl+Y повторити, Ctrl+Home
+і Ctrl+End початок і останній поворот, Alt+3/4/5 нова гра, Ctrl+C копіює
+поле, Ctrl+V починає скопійовану гру, Ctrl+S зберігає, Ctrl+O відкриває,
+F1 правила, Escape згортає, Ctrl+Q вихід. Див. quillamor(6).
+</translation>
     </message>
     <message>
         <source>option &apos;--threads&apos; goes only with &apos;--effort&apos;</source>
@@ -374,6 +379,7 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     </message>
     <message>
         <source>the board is %1 by %1; the game plays %2 by %2 to %3 by %3</source>
+        <extracomment>Why a board is refused: the game offers boards of %2 by %2 to %3 by %3 only.</extracomment>
         <translation>поле %1 × %1; гра підтримує від %2 × %2 до %3 × %3</translation>
     </message>
     <message>
@@ -512,11 +518,13 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     </message>
     <message>
         <source>The link&apos;s game ID is no board the game plays: %1. A new game starts instead.</source>
+        <extracomment>The link names a board the game does not offer (its sizes are 3 by 3 to 5 by 5), or no board at all.</extracomment>
         <translation>ID гри в посиланні не задає ігрове поле: %1. Натомість починається нова гра.</translation>
     </message>
     <message>
         <source>This browser does not keep the game: it plays on, but is gone after a reload.</source>
-        <translation>Цей браузер не зберігає гру: можеш грати далі, але після перезавантаження вона зникне.</translation>
+        <extracomment>&quot;It plays on&quot;: the game goes on as usual for now.</extracomment>
+        <translation>Цей браузер не запам’ятовує гру: можеш грати далі, але після перезавантаження вона зникне.</translation>
     </message>
     <message>
         <source>Copied the link to this game.</source>
@@ -528,7 +536,8 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     </message>
     <message>
         <source>Change how the game plays (Ctrl+,)</source>
-        <translation>Змінити, як іде гра (Ctrl+,)</translation>
+        <extracomment>The Settings button&apos;s description: the game&apos;s settings, not its rules.</extracomment>
+        <translation>Налаштувати гру (Ctrl+,)</translation>
     </message>
     <message>
         <source>The best result of each size (Ctrl+B)</source>
@@ -540,11 +549,12 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     </message>
     <message>
         <source>The clock rests while the page is hidden</source>
+        <extracomment>The clock stops counting the seconds, and goes on when the page is back.</extracomment>
         <translation>Годинник стоїть, поки сторінка прихована</translation>
     </message>
     <message>
         <source>The game is kept in this browser and taken up again after a reload.</source>
-        <translation>Гра зберігається в цьому браузері й триває після перезавантаження.</translation>
+        <translation>Гра запам’ятовується в цьому браузері й триває після перезавантаження.</translation>
     </message>
 </context>
 <context>
@@ -691,15 +701,16 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     </message>
     <message>
         <source>Blinking banner when solved</source>
-        <translation>Блимаючий банер після розв’язання</translation>
+        <translation>Банер блимає після розв’язання</translation>
     </message>
     <message>
         <source>The clock rests while the window is minimised or hidden</source>
+        <extracomment>The clock stops counting the seconds, and goes on when the window is back.</extracomment>
         <translation>Годинник стоїть, поки вікно згорнуте або приховане</translation>
     </message>
     <message>
         <source>Keep the game when the window closes</source>
-        <translation>Зберігати гру, коли вікно закривається</translation>
+        <translation>Запам’ятовувати гру, коли вікно закривається</translation>
     </message>
     <message>
         <source>%1x%1</source>
@@ -723,7 +734,7 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     </message>
     <message>
         <source>The game cannot be kept for the next start: %1. Close anyway and lose it, or go back to the game?</source>
-        <translation>Не вдалося зберегти гру до наступного запуску: %1. Закрити все одно й утратити її чи повернутися до гри?</translation>
+        <translation>Не вдалося запам’ятати гру до наступного запуску: %1. Закрити все одно й утратити її чи повернутися до гри?</translation>
     </message>
     <message>
         <source>Close anyway</source>
@@ -812,11 +823,11 @@ line: 1, 2, 3, ...</source>
     </message>
     <message>
         <source>The kept game cannot be read (%1) nor set aside; a new game starts.</source>
-        <translation>Збережену гру не вдалося ні прочитати (%1), ні відкласти; починається нова гра.</translation>
+        <translation>Запам’ятовану гру не вдалося ні прочитати (%1), ні відкласти; починається нова гра.</translation>
     </message>
     <message>
         <source>The kept game cannot be read (%1); it is set aside as %2, and a new game starts.</source>
-        <translation>Збережену гру не вдалося прочитати (%1); її відкладено як %2, і починається нова гра.</translation>
+        <translation>Запам’ятовану гру не вдалося прочитати (%1); її відкладено як %2, і починається нова гра.</translation>
     </message>
     <message>
         <source>The turn is not made: %1.</source>
@@ -827,7 +838,7 @@ line: 1, 2, 3, ...</source>
     <name>TurnHistory</name>
     <message>
         <source>the game has made %1 turns, the most a game keeps; undo a turn or start a new game</source>
-        <translation>у грі вже %1 поворотів — більше гра не зберігає; скасуйте поворот або почніть нову гру</translation>
+        <translation>у грі вже %1 поворотів — більше гра не зберігає; скасуй поворот або почни нову гру</translation>
     </message>
 </context>
 </TS>

@@ -124,15 +124,15 @@
     <name>BestResultsDialog</name>
     <message>
         <source>New best results for %1 by %1: fewest moves and shortest time.</source>
-        <translation>%1×%1 新纪录：最少步数和最短用时。</translation>
+        <translation>%1×%1 刷新最佳成绩：最少步数和最短用时。</translation>
     </message>
     <message>
         <source>New best result for %1 by %1: fewest moves.</source>
-        <translation>%1×%1 新纪录：最少步数。</translation>
+        <translation>%1×%1 刷新最佳成绩：最少步数。</translation>
     </message>
     <message>
         <source>New best result for %1 by %1: shortest time.</source>
-        <translation>%1×%1 新纪录：最短用时。</translation>
+        <translation>%1×%1 刷新最佳成绩：最短用时。</translation>
     </message>
     <message>
         <source>Best results</source>
@@ -144,6 +144,7 @@
     </message>
     <message>
         <source>Set on</source>
+        <extracomment>The column of the dates on which the best result beside it was set: a short heading such as &quot;Date&quot;.</extracomment>
         <translation>创造日期</translation>
     </message>
     <message>
@@ -251,70 +252,6 @@
         <translation>无法打开显示器；请从图形会话（X11 或 Wayland）中启动</translation>
     </message>
     <message>
-        <source>Usage: quillamor [--help | --version | --solve BOARD | BOARD | FILE] [Qt-option...]</source>
-        <translation>用法：quillamor [--help | --version | --solve BOARD | BOARD | FILE] [Qt 选项...]</translation>
-    </message>
-    <message>
-        <source>Quillamor, a number-rotation puzzle: turn the four numbers under a 2 x 2
-frame until the board reads 1, 2, 3, ... row by row.
-
-      --help         display this help and exit
-      --version      output version information and exit
-      --solve BOARD  print the turns that order BOARD and exit; no display needed.
-                     BOARD is N:a,b,c,... with the N x N numbers row by row,
-                     N from 3 to 9, as in 3:9,8,7,6,5,4,3,2,1. One line a turn,
-                     ROW COL cw or ROW COL ccw: the frame&apos;s top-left cell,
-                     counted from 1 1, and the way the numbers go round.
-                     A bad board is named on standard error, status 2.
-      --solve --optimal BOARD
-                     a shortest way, proven; 3 x 3 and 4 x 4 only
-      --solve --effort K [--threads T] BOARD
-                     the shortest way found looking at about K boards;
-                     the same K, the same turns, at any T (default: every core)
-  BOARD              start the game on BOARD, a game&apos;s ID in the same form,
-                     N from 3 to 5
-  FILE               go on with the game saved in FILE (NAME.quillamor)
-                     A bad board or file is named on standard error, status 2,
-                     before any window opens.
-
-The options of every Qt program, such as -platform NAME and -display DISPLAY,
-are accepted too. The game takes no other arguments.
-Keys: arrows move the frame, &apos;,&apos; and &apos;.&apos; turn it (or a left and a right
-click on the board), H a hint, Ctrl+Z undo, Ctrl+Y redo, Ctrl+Home and
-Ctrl+End the start and the last turn, Alt+3/4/5 a new game, Ctrl+C copies
-the board, Ctrl+V starts the game copied, Ctrl+S saves, Ctrl+O opens,
-F1 the rules, Escape minimises, Ctrl+Q quits. See quillamor(6).
-</source>
-        <translation>Quillamor 是一款旋转数字的益智游戏：旋转 2×2 框下的四个数字，
-直到棋盘逐行读作 1, 2, 3, ...。
-
-      --help         显示此帮助并退出
-      --version      显示版本信息并退出
-      --solve BOARD  输出能把 BOARD 排好的旋转步骤并退出；无需显示器。
-                     BOARD 的形式为 N:a,b,c,...，即逐行列出 N×N 个数字，
-                     N 为 3 到 9，例如 3:9,8,7,6,5,4,3,2,1。每步一行，
-                     ROW COL cw 或 ROW COL ccw：框左上角的格子（从 1 1
-                     数起）和数字旋转的方向。
-                     无效的棋盘会在标准错误输出中指出，退出状态为 2。
-      --solve --optimal BOARD
-                     经过证明的最短步骤；仅限 3×3 和 4×4
-      --solve --effort K [--threads T] BOARD
-                     查看约 K 个局面后找到的最短步骤；
-                     K 相同则步骤相同，与 T 无关（默认：全部核心）
-  BOARD              以 BOARD 开始游戏，即同样形式的游戏 ID，N 为 3 到 5
-  FILE               继续 FILE（NAME.quillamor）中保存的游戏
-                     无效的棋盘或文件会在任何窗口打开之前，在标准错误
-                     输出中指出，退出状态为 2。
-
-也接受所有 Qt 程序通用的选项，例如 -platform NAME 和 -display DISPLAY。
-游戏不接受其他参数。
-按键：方向键移动选框，&apos;,&apos; 和 &apos;.&apos; 旋转（或在棋盘上单击左键和右键），H 提示，
-Ctrl+Z 撤销，Ctrl+Y 重做，Ctrl+Home 和 Ctrl+End 回到开局和最后一步，
-Alt+3/4/5 新游戏，Ctrl+C 复制棋盘，Ctrl+V 开始复制的游戏，Ctrl+S 保存，
-Ctrl+O 打开，F1 规则，Escape 最小化，Ctrl+Q 退出。参见 quillamor(6)。
-</translation>
-    </message>
-    <message>
         <source>option takes no value &apos;%1&apos;</source>
         <translation>选项“%1”不接受值</translation>
     </message>
@@ -341,6 +278,73 @@ There is NO WARRANTY, to the extent permitted by law.</source>
 在法律允许的范围内，不提供任何担保。</translation>
     </message>
     <message>
+        <source>Usage: quillamor [--help|--version|--solve BOARD|BOARD|FILE] [Qt-option...]</source>
+        <extracomment>Printed before the help and after a refused argument: keep it within 80 columns, the options as they are.</extracomment>
+        <translation>用法：quillamor [--help|--version|--solve BOARD|BOARD|FILE] [Qt 选项...]</translation>
+    </message>
+    <message>
+        <source>Quillamor, a number-rotation puzzle: turn the four numbers under a 2 x 2
+frame until the board shows 1, 2, 3, ... row by row.
+
+      --help         display this help and exit
+      --version      output version information and exit
+      --solve BOARD  print the turns that order BOARD and exit.
+                     BOARD is N:a,b,c,... with the N x N numbers row by row,
+                     N from 3 to 9, as in 3:9,8,7,6,5,4,3,2,1. One line a turn,
+                     ROW COL cw or ROW COL ccw: the frame&apos;s top-left cell,
+                     counted from 1 1, and the way the numbers go round.
+                     No display is needed; a bad board is named on standard
+                     error, status 2.
+      --solve --optimal BOARD
+                     a shortest way, proven; 3 x 3 and 4 x 4 only
+      --solve --effort K [--threads T] BOARD
+                     the shortest way found looking at about K boards;
+                     the same K, the same turns, at any T (default: every core)
+  BOARD              start the game on BOARD, a game&apos;s ID in the same form,
+                     N from 3 to 5
+  FILE               go on with the game saved in FILE (NAME.quillamor)
+                     A bad board or file is named on standard error, status 2,
+                     before any window opens.
+
+The options of every Qt program, such as -platform NAME and -display DISPLAY,
+are accepted too. The game takes no other arguments.
+Keys: arrows move the frame, &apos;,&apos; and &apos;.&apos; turn it (or a left and a right
+click on the board), H a hint, Ctrl+Z undo, Ctrl+Y redo, Ctrl+Home and
+Ctrl+End the start and the last turn, Alt+3/4/5 a new game, Ctrl+C copies
+the board, Ctrl+V starts the game copied, Ctrl+S saves, Ctrl+O opens,
+F1 the rules, Escape minimises, Ctrl+Q quits. See quillamor(6).
+</source>
+        <extracomment>The help of quillamor --help: keep every line within 80 columns (a Chinese or Japanese character counts two) and the options&apos; column. The board is solved when its numbers stand in order, 1, 2, 3, ... row by row from the top-left cell: say that as your language would, not word for word.</extracomment>
+        <translation>Quillamor 是一款旋转数字的益智游戏：旋转 2×2 框下的四个数字，
+直到棋盘逐行排成 1, 2, 3, ...。
+
+      --help         显示此帮助并退出
+      --version      显示版本信息并退出
+      --solve BOARD  输出能把 BOARD 排好的旋转步骤并退出；无需显示器。
+                     BOARD 的形式为 N:a,b,c,...，即逐行列出 N×N 个数字，
+                     N 为 3 到 9，例如 3:9,8,7,6,5,4,3,2,1。每步一行，
+                     ROW COL cw 或 ROW COL ccw：框左上角的格子（从 1 1
+                     数起）和数字旋转的方向。
+                     无效的棋盘会在标准错误输出中指出，退出状态为 2。
+      --solve --optimal BOARD
+                     经过证明的最短步骤；仅限 3×3 和 4×4
+      --solve --effort K [--threads T] BOARD
+                     查看约 K 个局面后找到的最短步骤；
+                     K 相同则步骤相同，与 T 无关（默认：全部核心）
+  BOARD              以 BOARD 开始游戏，即同样形式的游戏 ID，N 为 3 到 5
+  FILE               继续 FILE（NAME.quillamor）中的存档
+                     无效的棋盘或文件会在任何窗口打开之前，在标准错误
+                     输出中指出，退出状态为 2。
+
+也接受所有 Qt 程序通用的选项，例如 -platform NAME 和 -display DISPLAY。
+游戏不接受其他参数。
+按键：方向键移动选框，&apos;,&apos; 和 &apos;.&apos; 旋转（或在棋盘上单击左键和右键），H 提示，
+Ctrl+Z 撤销，Ctrl+Y 重做，Ctrl+Home 和 Ctrl+End 回到开局和最后一步，
+Alt+3/4/5 新游戏，Ctrl+C 复制棋盘，Ctrl+V 开始复制的游戏，Ctrl+S 保存，
+Ctrl+O 打开，F1 规则，Escape 最小化，Ctrl+Q 退出。参见 quillamor(6)。
+</translation>
+    </message>
+    <message>
         <source>option &apos;--threads&apos; goes only with &apos;--effort&apos;</source>
         <translation>选项“--threads”只能与“--effort”一起使用</translation>
     </message>
@@ -361,6 +365,7 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     </message>
     <message>
         <source>the board is %1 by %1; the game plays %2 by %2 to %3 by %3</source>
+        <extracomment>Why a board is refused: the game offers boards of %2 by %2 to %3 by %3 only.</extracomment>
         <translation>棋盘为 %1×%1；游戏支持 %2×%2 到 %3×%3</translation>
     </message>
     <message>
@@ -491,7 +496,7 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     </message>
     <message>
         <source>the file is too large for a saved game</source>
-        <translation>文件太大，不是保存的游戏</translation>
+        <translation>文件太大，超出了存档的大小上限</translation>
     </message>
     <message>
         <source>the file cannot be read</source>
@@ -499,10 +504,12 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     </message>
     <message>
         <source>The link&apos;s game ID is no board the game plays: %1. A new game starts instead.</source>
+        <extracomment>The link names a board the game does not offer (its sizes are 3 by 3 to 5 by 5), or no board at all.</extracomment>
         <translation>链接中的游戏 ID 不是可玩的棋盘：%1。改为开始新游戏。</translation>
     </message>
     <message>
         <source>This browser does not keep the game: it plays on, but is gone after a reload.</source>
+        <extracomment>&quot;It plays on&quot;: the game goes on as usual for now.</extracomment>
         <translation>此浏览器无法保留游戏：可以继续玩，但重新加载后游戏会消失。</translation>
     </message>
     <message>
@@ -515,7 +522,8 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     </message>
     <message>
         <source>Change how the game plays (Ctrl+,)</source>
-        <translation>更改游戏的玩法 (Ctrl+,)</translation>
+        <extracomment>The Settings button&apos;s description: the game&apos;s settings, not its rules.</extracomment>
+        <translation>更改游戏设置 (Ctrl+,)</translation>
     </message>
     <message>
         <source>The best result of each size (Ctrl+B)</source>
@@ -527,11 +535,12 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     </message>
     <message>
         <source>The clock rests while the page is hidden</source>
+        <extracomment>The clock stops counting the seconds, and goes on when the page is back.</extracomment>
         <translation>页面隐藏时暂停计时</translation>
     </message>
     <message>
         <source>The game is kept in this browser and taken up again after a reload.</source>
-        <translation>游戏保存在此浏览器中，重新加载后可继续。</translation>
+        <translation>游戏保留在此浏览器中，重新加载后可继续。</translation>
     </message>
 </context>
 <context>
@@ -568,7 +577,7 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     <message numerus="yes">
         <source>the file is too large for a saved game (%n bytes, at most %1)</source>
         <translation>
-            <numerusform>文件太大，不是保存的游戏（%n 字节，最多 %1）</numerusform>
+            <numerusform>文件太大，超出了存档的大小上限（%n 字节，最多 %1）</numerusform>
         </translation>
     </message>
     <message>
@@ -657,7 +666,7 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     <message>
         <source>the file is UTF-16 text; a saved game is read as UTF-8 only</source>
         <extracomment>UTF-16 and UTF-8 are the names of the text encodings, as editors show them.</extracomment>
-        <translation>文件是 UTF-16 文本；保存的游戏只按 UTF-8 读取</translation>
+        <translation>文件是 UTF-16 文本；存档只按 UTF-8 读取</translation>
     </message>
 </context>
 <context>
@@ -676,6 +685,7 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     </message>
     <message>
         <source>The clock rests while the window is minimised or hidden</source>
+        <extracomment>The clock stops counting the seconds, and goes on when the window is back.</extracomment>
         <translation>窗口最小化或隐藏时暂停计时</translation>
     </message>
     <message>
@@ -689,7 +699,7 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     </message>
     <message>
         <source>First game&apos;s size:</source>
-        <translation>第一局的大小：</translation>
+        <translation>第一局的尺寸：</translation>
     </message>
 </context>
 <context>

@@ -7,7 +7,10 @@
 #                                   what a refresh would make of it, or if
 #                                   web/texts.cpp is not what texts.ts gives, or if
 #                                   the desktop entry or the metainfo lacks
-#                                   a shipped language
+#                                   a shipped language, or if a text breaks
+#                                   a rule of translations/wording.py: the
+#                                   register, French spacing, the help's
+#                                   width, the glossary's terms
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -79,4 +82,6 @@ for language in "${languages[@]}"; do
         }
     done
 done
+# What a reader would catch and a rule can: translations/wording.py says what.
+/usr/bin/python3 translations/wording.py || status=1
 exit $status

@@ -91,8 +91,10 @@ BestResultsDialog::BestResultsDialog(QWidget *parent)
     const BestResults results = ShownResults(parent);
     auto *table = new QTableWidget(3, 5, this);
     table->setObjectName("tblBestResults");
-    table->setHorizontalHeaderLabels(
-        {tr("Fewest moves"), tr("Set on"), tr("Shortest time"), tr("Set on"), tr("Games solved")});
+    //: The column of the dates on which the best result beside it was set:
+    //: a short heading such as "Date".
+    const QString setOn = tr("Set on");
+    table->setHorizontalHeaderLabels({tr("Fewest moves"), setOn, tr("Shortest time"), setOn, tr("Games solved")});
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     const QLocale locale;
     const auto dateText = [&locale](const std::optional<BestResult> &best) {

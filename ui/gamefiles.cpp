@@ -82,6 +82,7 @@ QString UnplayableSizeReason(int n)
     if (n >= MinWindowBoardSize && n <= MaxWindowBoardSize) {
         return QString();
     }
+    //: Why a board is refused: the game offers boards of %2 by %2 to %3 by %3 only.
     return GameFiles::tr("the board is %1 by %1; the game plays %2 by %2 to %3 by %3")
         .arg(n)
         .arg(MinWindowBoardSize)

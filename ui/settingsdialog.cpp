@@ -29,6 +29,7 @@ SettingsDialog::SettingsDialog(QWidget *parent)
     };
     addFlag("chkAnimations", tr("Turn animations"), &GameSettings::Animations);
     addFlag("chkBlinking", tr("Blinking banner when solved"), &GameSettings::BlinkingBanner);
+    //: The clock stops counting the seconds, and goes on when the window is back.
     addFlag("chkClockRests", tr("The clock rests while the window is minimised or hidden"),
             &GameSettings::ClockRestsWhenHidden);
     addFlag("chkKeepGame", tr("Keep the game when the window closes"), &GameSettings::KeepGameOnClose);

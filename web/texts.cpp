@@ -17,13 +17,17 @@ static const char *const PageTexts[] = {
     QT_TRANSLATE_NOOP("Page", "Continue a game from a file (Ctrl+O)"),
     QT_TRANSLATE_NOOP("Page", "the file is too large for a saved game"),
     QT_TRANSLATE_NOOP("Page", "the file cannot be read"),
+    //: The link names a board the game does not offer (its sizes are 3 by 3 to 5 by 5), or no board at all.
     QT_TRANSLATE_NOOP("Page", "The link's game ID is no board the game plays: %1. A new game starts instead."),
+    //: "It plays on": the game goes on as usual for now.
     QT_TRANSLATE_NOOP("Page", "This browser does not keep the game: it plays on, but is gone after a reload."),
     QT_TRANSLATE_NOOP("Page", "Copied the link to this game."),
     QT_TRANSLATE_NOOP("Page", "The link to this game: %1"),
+    //: The Settings button's description: the game's settings, not its rules.
     QT_TRANSLATE_NOOP("Page", "Change how the game plays (Ctrl+,)"),
     QT_TRANSLATE_NOOP("Page", "The best result of each size (Ctrl+B)"),
     QT_TRANSLATE_NOOP("Page", "Close"),
+    //: The clock stops counting the seconds, and goes on when the page is back.
     QT_TRANSLATE_NOOP("Page", "The clock rests while the page is hidden"),
     QT_TRANSLATE_NOOP("Page", "The game is kept in this browser and taken up again after a reload."),
 };

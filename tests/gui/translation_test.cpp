@@ -39,7 +39,7 @@ const Language Languages[] = {
     {"C", {"moves", "move", "moves", "moves", "moves", "moves", "moves"}},
     {"de", {"Zügen", "Zug", "Zügen", "Zügen", "Zügen", "Zügen", "Zügen"}},
     {"fr", {"coup", "coup", "coups", "coups", "coups", "coups", "coups"}},
-    {"es", {"movimientos", "movimiento", "movimientos", "movimientos", "movimientos", "movimientos", "movimientos"}},
+    {"es", {"jugadas", "jugada", "jugadas", "jugadas", "jugadas", "jugadas", "jugadas"}},
     {"it", {"mosse", "mossa", "mosse", "mosse", "mosse", "mosse", "mosse"}},
     {"pt_BR", {"jogada", "jogada", "jogadas", "jogadas", "jogadas", "jogadas", "jogadas"}},
     {"nl", {"zetten", "zet", "zetten", "zetten", "zetten", "zetten", "zetten"}},

@@ -244,8 +244,10 @@ export const texts = {
     get unreadable() {
         return tr("Page", "the file cannot be read");
     },
+    //: The link names a board the game does not offer (its sizes are 3 by 3 to 5 by 5), or no board at all.
     badId: (reason: string) => tr("Page", "The link's game ID is no board the game plays: %1. A new game starts instead.", reason),
     get notKept() {
+        //: "It plays on": the game goes on as usual for now.
         return tr("Page", "This browser does not keep the game: it plays on, but is gone after a reload.");
     },
     get linkCopied() {
@@ -260,6 +262,7 @@ export const texts = {
         return tr("SettingsDialog", "Settings");
     },
     get settingsDescription() {
+        //: The Settings button's description: the game's settings, not its rules.
         return tr("Page", "Change how the game plays (Ctrl+,)");
     },
     get bestResults() {
@@ -278,6 +281,7 @@ export const texts = {
         return tr("SettingsDialog", "Blinking banner when solved");
     },
     get clockRests() {
+        //: The clock stops counting the seconds, and goes on when the page is back.
         return tr("Page", "The clock rests while the page is hidden");
     },
     get firstGameSize() {
