@@ -506,10 +506,6 @@ Ctrl+O отваря, F1 правилата, Escape минимизира, Ctrl+Q 
         <translation>Продължаване на игра от файл (Ctrl+O)</translation>
     </message>
     <message>
-        <source>the file is too large for a saved game</source>
-        <translation>файлът е твърде голям за записана игра</translation>
-    </message>
-    <message>
         <source>the file cannot be read</source>
         <translation>файлът не може да се прочете</translation>
     </message>
@@ -552,6 +548,18 @@ Ctrl+O отваря, F1 правилата, Escape минимизира, Ctrl+Q 
     <message>
         <source>The game is kept in this browser and taken up again after a reload.</source>
         <translation>Играта се пази в този браузър и продължава след презареждане.</translation>
+    </message>
+    <message>
+        <source>The link&apos;s game ID is no board the game plays: %1. The game in play goes on.</source>
+        <translation>Идентификаторът на играта във връзката не е дъска за игра: %1. Текущата игра продължава.</translation>
+    </message>
+    <message>
+        <source>This browser does not keep the settings: they hold until the page is closed or reloaded.</source>
+        <translation>Този браузър не пази настройките: те важат, докато страницата не бъде затворена или презаредена.</translation>
+    </message>
+    <message>
+        <source>This browser does not keep the best results: those of this visit show, but are gone after a reload.</source>
+        <translation>Този браузър не пази рекордите: виждаш тези от това посещение, но след презареждане те изчезват.</translation>
     </message>
 </context>
 <context>

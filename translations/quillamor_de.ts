@@ -507,10 +507,6 @@ minimiert, Strg+Q beendet. Siehe quillamor(6).
         <translation>Ein Spiel aus einer Datei fortsetzen (Strg+O)</translation>
     </message>
     <message>
-        <source>the file is too large for a saved game</source>
-        <translation>die Datei ist zu groß für ein gespeichertes Spiel</translation>
-    </message>
-    <message>
         <source>the file cannot be read</source>
         <translation>die Datei kann nicht gelesen werden</translation>
     </message>
@@ -553,6 +549,18 @@ minimiert, Strg+Q beendet. Siehe quillamor(6).
     <message>
         <source>The game is kept in this browser and taken up again after a reload.</source>
         <translation>Das Spiel wird in diesem Browser behalten und geht nach dem Neuladen weiter.</translation>
+    </message>
+    <message>
+        <source>The link&apos;s game ID is no board the game plays: %1. The game in play goes on.</source>
+        <translation>Die Spiel-ID im Link ist kein spielbares Spielfeld: %1. Das laufende Spiel geht weiter.</translation>
+    </message>
+    <message>
+        <source>This browser does not keep the settings: they hold until the page is closed or reloaded.</source>
+        <translation>Dieser Browser behält die Einstellungen nicht: Bis die Seite geschlossen oder neu geladen wird, gelten sie.</translation>
+    </message>
+    <message>
+        <source>This browser does not keep the best results: those of this visit show, but are gone after a reload.</source>
+        <translation>Dieser Browser behält die Bestleistungen nicht: Die dieses Besuchs werden gezeigt, sind aber nach dem Neuladen weg.</translation>
     </message>
 </context>
 <context>

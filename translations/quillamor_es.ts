@@ -505,10 +505,6 @@ Véase quillamor(6).
         <translation>Continuar una partida desde un archivo (Ctrl+O)</translation>
     </message>
     <message>
-        <source>the file is too large for a saved game</source>
-        <translation>el archivo es demasiado grande para una partida guardada</translation>
-    </message>
-    <message>
         <source>the file cannot be read</source>
         <translation>no se puede leer el archivo</translation>
     </message>
@@ -551,6 +547,18 @@ Véase quillamor(6).
     <message>
         <source>The game is kept in this browser and taken up again after a reload.</source>
         <translation>La partida se conserva en este navegador y sigue tras recargar.</translation>
+    </message>
+    <message>
+        <source>The link&apos;s game ID is no board the game plays: %1. The game in play goes on.</source>
+        <translation>El ID de partida del enlace no es un tablero jugable: %1. La partida en curso sigue.</translation>
+    </message>
+    <message>
+        <source>This browser does not keep the settings: they hold until the page is closed or reloaded.</source>
+        <translation>Este navegador no conserva los ajustes: valen hasta que se cierre o se recargue la página.</translation>
+    </message>
+    <message>
+        <source>This browser does not keep the best results: those of this visit show, but are gone after a reload.</source>
+        <translation>Este navegador no conserva las mejores marcas: se muestran las de esta visita, pero se perderán al recargar.</translation>
     </message>
 </context>
 <context>

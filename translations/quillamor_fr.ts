@@ -507,10 +507,6 @@ Ctrl+Q quitte. Voir quillamor(6).
         <translation>Reprendre une partie depuis un fichier (Ctrl+O)</translation>
     </message>
     <message>
-        <source>the file is too large for a saved game</source>
-        <translation>le fichier est trop gros pour une partie enregistrée</translation>
-    </message>
-    <message>
         <source>the file cannot be read</source>
         <translation>le fichier ne peut pas être lu</translation>
     </message>
@@ -553,6 +549,18 @@ Ctrl+Q quitte. Voir quillamor(6).
     <message>
         <source>The game is kept in this browser and taken up again after a reload.</source>
         <translation>La partie est gardée dans ce navigateur et reprend après un rechargement.</translation>
+    </message>
+    <message>
+        <source>The link&apos;s game ID is no board the game plays: %1. The game in play goes on.</source>
+        <translation>L’identifiant de partie du lien n’est pas un plateau jouable&#xa0;: %1. La partie en cours continue.</translation>
+    </message>
+    <message>
+        <source>This browser does not keep the settings: they hold until the page is closed or reloaded.</source>
+        <translation>Ce navigateur ne garde pas les paramètres&#xa0;: ils valent jusqu’à ce que la page soit fermée ou rechargée.</translation>
+    </message>
+    <message>
+        <source>This browser does not keep the best results: those of this visit show, but are gone after a reload.</source>
+        <translation>Ce navigateur ne garde pas les records&#xa0;: ceux de cette visite s’affichent, mais disparaîtront au rechargement.</translation>
     </message>
 </context>
 <context>

@@ -505,10 +505,6 @@ Vedi quillamor(6).
         <translation>Continua una partita da un file (Ctrl+O)</translation>
     </message>
     <message>
-        <source>the file is too large for a saved game</source>
-        <translation>il file è troppo grande per una partita salvata</translation>
-    </message>
-    <message>
         <source>the file cannot be read</source>
         <translation>il file non si può leggere</translation>
     </message>
@@ -551,6 +547,18 @@ Vedi quillamor(6).
     <message>
         <source>The game is kept in this browser and taken up again after a reload.</source>
         <translation>La partita viene conservata in questo browser e riprende dopo un ricaricamento.</translation>
+    </message>
+    <message>
+        <source>The link&apos;s game ID is no board the game plays: %1. The game in play goes on.</source>
+        <translation>L’ID di partita del link non è un tabellone giocabile: %1. La partita in corso continua.</translation>
+    </message>
+    <message>
+        <source>This browser does not keep the settings: they hold until the page is closed or reloaded.</source>
+        <translation>Questo browser non conserva le impostazioni: valgono finché la pagina non viene chiusa o ricaricata.</translation>
+    </message>
+    <message>
+        <source>This browser does not keep the best results: those of this visit show, but are gone after a reload.</source>
+        <translation>Questo browser non conserva i record: si vedono quelli di questa visita, ma spariranno ricaricando la pagina.</translation>
     </message>
 </context>
 <context>

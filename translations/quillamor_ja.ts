@@ -497,10 +497,6 @@ H でヒント、Ctrl+Z で元に戻す、Ctrl+Y でやり直し、Ctrl+Home と
         <translation>ファイルからゲームを続ける (Ctrl+O)</translation>
     </message>
     <message>
-        <source>the file is too large for a saved game</source>
-        <translation>保存したゲームにしてはファイルが大きすぎます</translation>
-    </message>
-    <message>
         <source>the file cannot be read</source>
         <translation>ファイルを読み込めません</translation>
     </message>
@@ -543,6 +539,18 @@ H でヒント、Ctrl+Z で元に戻す、Ctrl+Y でやり直し、Ctrl+Home と
     <message>
         <source>The game is kept in this browser and taken up again after a reload.</source>
         <translation>ゲームはこのブラウザーに残り、再読み込み後も続きから遊べます。</translation>
+    </message>
+    <message>
+        <source>The link&apos;s game ID is no board the game plays: %1. The game in play goes on.</source>
+        <translation>リンクのゲーム ID は遊べる盤面ではありません: %1。今のゲームはそのまま続きます。</translation>
+    </message>
+    <message>
+        <source>This browser does not keep the settings: they hold until the page is closed or reloaded.</source>
+        <translation>このブラウザーは設定を残せません。ページを閉じるか再読み込みするまで有効です。</translation>
+    </message>
+    <message>
+        <source>This browser does not keep the best results: those of this visit show, but are gone after a reload.</source>
+        <translation>このブラウザーはベスト記録を残せません。今回の記録は表示されますが、再読み込みすると消えます。</translation>
     </message>
 </context>
 <context>

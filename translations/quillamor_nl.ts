@@ -506,10 +506,6 @@ sluit af. Zie quillamor(6).
         <translation>Een spel uit een bestand voortzetten (Ctrl+O)</translation>
     </message>
     <message>
-        <source>the file is too large for a saved game</source>
-        <translation>het bestand is te groot voor een opgeslagen spel</translation>
-    </message>
-    <message>
         <source>the file cannot be read</source>
         <translation>het bestand kan niet worden gelezen</translation>
     </message>
@@ -552,6 +548,18 @@ sluit af. Zie quillamor(6).
     <message>
         <source>The game is kept in this browser and taken up again after a reload.</source>
         <translation>Het spel blijft in deze browser bewaard en gaat na herladen verder.</translation>
+    </message>
+    <message>
+        <source>The link&apos;s game ID is no board the game plays: %1. The game in play goes on.</source>
+        <translation>De spel-ID in de link is geen speelbaar bord: %1. Het lopende spel gaat door.</translation>
+    </message>
+    <message>
+        <source>This browser does not keep the settings: they hold until the page is closed or reloaded.</source>
+        <translation>Deze browser bewaart de instellingen niet: ze gelden tot de pagina wordt gesloten of herladen.</translation>
+    </message>
+    <message>
+        <source>This browser does not keep the best results: those of this visit show, but are gone after a reload.</source>
+        <translation>Deze browser bewaart de records niet: die van dit bezoek staan er, maar na herladen zijn ze weg.</translation>
     </message>
 </context>
 <context>

@@ -509,10 +509,6 @@ F1 zasady, Escape minimalizuje, Ctrl+Q kończy. Zobacz quillamor(6).
         <translation>Kontynuuj grę z pliku (Ctrl+O)</translation>
     </message>
     <message>
-        <source>the file is too large for a saved game</source>
-        <translation>plik jest za duży jak na zapisaną grę</translation>
-    </message>
-    <message>
         <source>the file cannot be read</source>
         <translation>nie można odczytać pliku</translation>
     </message>
@@ -555,6 +551,18 @@ F1 zasady, Escape minimalizuje, Ctrl+Q kończy. Zobacz quillamor(6).
     <message>
         <source>The game is kept in this browser and taken up again after a reload.</source>
         <translation>Gra jest zachowywana w tej przeglądarce i wraca po odświeżeniu.</translation>
+    </message>
+    <message>
+        <source>The link&apos;s game ID is no board the game plays: %1. The game in play goes on.</source>
+        <translation>Identyfikator gry w linku nie jest grywalną planszą: %1. Bieżąca gra toczy się dalej.</translation>
+    </message>
+    <message>
+        <source>This browser does not keep the settings: they hold until the page is closed or reloaded.</source>
+        <translation>Ta przeglądarka nie zachowuje ustawień: obowiązują do zamknięcia lub odświeżenia strony.</translation>
+    </message>
+    <message>
+        <source>This browser does not keep the best results: those of this visit show, but are gone after a reload.</source>
+        <translation>Ta przeglądarka nie zachowuje rekordów: widać te z tej wizyty, ale po odświeżeniu znikną.</translation>
     </message>
 </context>
 <context>

@@ -505,10 +505,6 @@ regras, Esc minimiza, Ctrl+Q sai. Veja quillamor(6).
         <translation>Continuar um jogo a partir de um arquivo (Ctrl+O)</translation>
     </message>
     <message>
-        <source>the file is too large for a saved game</source>
-        <translation>o arquivo é grande demais para um jogo salvo</translation>
-    </message>
-    <message>
         <source>the file cannot be read</source>
         <translation>não foi possível ler o arquivo</translation>
     </message>
@@ -551,6 +547,18 @@ regras, Esc minimiza, Ctrl+Q sai. Veja quillamor(6).
     <message>
         <source>The game is kept in this browser and taken up again after a reload.</source>
         <translation>O jogo fica guardado neste navegador e continua depois de recarregar.</translation>
+    </message>
+    <message>
+        <source>The link&apos;s game ID is no board the game plays: %1. The game in play goes on.</source>
+        <translation>O ID de jogo do link não é um tabuleiro jogável: %1. O jogo em andamento continua.</translation>
+    </message>
+    <message>
+        <source>This browser does not keep the settings: they hold until the page is closed or reloaded.</source>
+        <translation>Este navegador não guarda as configurações: elas valem até a página ser fechada ou recarregada.</translation>
+    </message>
+    <message>
+        <source>This browser does not keep the best results: those of this visit show, but are gone after a reload.</source>
+        <translation>Este navegador não guarda os recordes: os desta visita aparecem, mas somem ao recarregar.</translation>
     </message>
 </context>
 <context>

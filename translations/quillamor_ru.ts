@@ -509,10 +509,6 @@ F1 правила, Escape сворачивает, Ctrl+Q выход. См. quill
         <translation>Продолжить игру из файла (Ctrl+O)</translation>
     </message>
     <message>
-        <source>the file is too large for a saved game</source>
-        <translation>файл слишком велик для сохранённой игры</translation>
-    </message>
-    <message>
         <source>the file cannot be read</source>
         <translation>не удалось прочитать файл</translation>
     </message>
@@ -555,6 +551,18 @@ F1 правила, Escape сворачивает, Ctrl+Q выход. См. quill
     <message>
         <source>The game is kept in this browser and taken up again after a reload.</source>
         <translation>Игра запоминается в этом браузере и продолжается после перезагрузки.</translation>
+    </message>
+    <message>
+        <source>The link&apos;s game ID is no board the game plays: %1. The game in play goes on.</source>
+        <translation>ID игры в ссылке не задаёт игровое поле: %1. Текущая игра продолжается.</translation>
+    </message>
+    <message>
+        <source>This browser does not keep the settings: they hold until the page is closed or reloaded.</source>
+        <translation>Этот браузер не запоминает настройки: они действуют, пока страница не закрыта и не перезагружена.</translation>
+    </message>
+    <message>
+        <source>This browser does not keep the best results: those of this visit show, but are gone after a reload.</source>
+        <translation>Этот браузер не запоминает рекорды: видны рекорды этого посещения, но после перезагрузки они пропадут.</translation>
     </message>
 </context>
 <context>

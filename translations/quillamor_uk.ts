@@ -509,10 +509,6 @@ F1 правила, Escape згортає, Ctrl+Q вихід. Див. quillamor(6
         <translation>Продовжити гру з файлу (Ctrl+O)</translation>
     </message>
     <message>
-        <source>the file is too large for a saved game</source>
-        <translation>файл завеликий для збереженої гри</translation>
-    </message>
-    <message>
         <source>the file cannot be read</source>
         <translation>не вдалося прочитати файл</translation>
     </message>
@@ -555,6 +551,18 @@ F1 правила, Escape згортає, Ctrl+Q вихід. Див. quillamor(6
     <message>
         <source>The game is kept in this browser and taken up again after a reload.</source>
         <translation>Гра запам’ятовується в цьому браузері й триває після перезавантаження.</translation>
+    </message>
+    <message>
+        <source>The link&apos;s game ID is no board the game plays: %1. The game in play goes on.</source>
+        <translation>ID гри в посиланні не задає ігрове поле: %1. Поточна гра триває.</translation>
+    </message>
+    <message>
+        <source>This browser does not keep the settings: they hold until the page is closed or reloaded.</source>
+        <translation>Цей браузер не запам’ятовує налаштування: вони діють, доки сторінку не закрито й не перезавантажено.</translation>
+    </message>
+    <message>
+        <source>This browser does not keep the best results: those of this visit show, but are gone after a reload.</source>
+        <translation>Цей браузер не запам’ятовує рекорди: видно рекорди цього відвідування, але після перезавантаження вони зникнуть.</translation>
     </message>
 </context>
 <context>

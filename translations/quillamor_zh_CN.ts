@@ -495,10 +495,6 @@ Ctrl+O 打开，F1 规则，Escape 最小化，Ctrl+Q 退出。参见 quillamor(
         <translation>从文件继续游戏 (Ctrl+O)</translation>
     </message>
     <message>
-        <source>the file is too large for a saved game</source>
-        <translation>文件太大，超出了存档的大小上限</translation>
-    </message>
-    <message>
         <source>the file cannot be read</source>
         <translation>无法读取文件</translation>
     </message>
@@ -541,6 +537,18 @@ Ctrl+O 打开，F1 规则，Escape 最小化，Ctrl+Q 退出。参见 quillamor(
     <message>
         <source>The game is kept in this browser and taken up again after a reload.</source>
         <translation>游戏保留在此浏览器中，重新加载后可继续。</translation>
+    </message>
+    <message>
+        <source>The link&apos;s game ID is no board the game plays: %1. The game in play goes on.</source>
+        <translation>链接中的游戏 ID 不是可玩的棋盘：%1。当前游戏继续进行。</translation>
+    </message>
+    <message>
+        <source>This browser does not keep the settings: they hold until the page is closed or reloaded.</source>
+        <translation>此浏览器无法保留设置：设置在关闭或重新加载页面之前有效。</translation>
+    </message>
+    <message>
+        <source>This browser does not keep the best results: those of this visit show, but are gone after a reload.</source>
+        <translation>此浏览器无法保留最佳成绩：会显示本次访问的成绩，但重新加载后会消失。</translation>
     </message>
 </context>
 <context>

@@ -17,6 +17,7 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -123,10 +124,11 @@ val ParseBoardEnd(const std::string &text)
     return BoardParseValue(ParseBoardAtEnd(text));
 }
 
-// A saved game as { id, turns, played, moves, seconds, solved } or { error, reason }.
-val ParseGame(const std::string &text)
+// A saved game as { size, start, turns, played, moves, seconds, solved },
+// with the number of its turns (count) in place of the turns when they stay
+// in the core, or { error, reason }.
+val GameValue(const SavedGameParse &parse, bool withTurns)
 {
-    const SavedGameParse parse = ParseSavedGame(text);
     val answer = val::object();
     if (!parse.Game) {
         answer.set("error", parse.Error);
@@ -136,12 +138,21 @@ val ParseGame(const std::string &text)
     const SavedGame &g = *parse.Game;
     answer.set("size", g.Start.Size);
     answer.set("start", ArrayOf(g.Start.Numbers));
-    answer.set("turns", TurnsValue(g.Turns));
+    if (withTurns) {
+        answer.set("turns", TurnsValue(g.Turns));
+    } else {
+        answer.set("count", double(g.Turns.size()));
+    }
     answer.set("played", double(g.Played));
     answer.set("moves", g.Moves);
     answer.set("seconds", g.Seconds);
     answer.set("solved", g.Solved);
     return answer;
+}
+
+val ParseGame(const std::string &text)
+{
+    return GameValue(ParseSavedGame(text), true);
 }
 
 std::string FormatGame(const val &game)
@@ -158,6 +169,89 @@ std::string FormatGame(const val &game)
     g.Seconds = game["seconds"].as<std::int32_t>();
     g.Solved = game["solved"].as<bool>();
     return FormatSavedGame(g);
+}
+
+// A saved game read by the core and held there, so that a game of a million
+// turns is taken up without passing every turn through JavaScript.
+class HeldGame
+{
+public:
+    explicit HeldGame(const std::string &text)
+        : m_parse(ParseSavedGame(text))
+    {
+    }
+
+    // What the page shows of it, its turns left out.
+    val Summary() const { return GameValue(m_parse, false); }
+
+    // The board where play began, the board where the player stands and the
+    // history; a refused text leaves them as they are.
+    void TakeUp(BoardState &start, BoardState &game, TurnHistory &history) const
+    {
+        if (m_parse.Game) {
+            start = BoardFromText(m_parse.Game->Start);
+            game = PlayedBoard(*m_parse.Game);
+            history.Restore(m_parse.Game->Turns, m_parse.Game->Played);
+        }
+    }
+
+private:
+    SavedGameParse m_parse;
+};
+
+// The game as the page plays it: the board where play began, its history
+// and the counts, gathered for the core's writer without passing every turn
+// through JavaScript.
+SavedGame GameOf(const BoardState &start, std::vector<Turn> turns, std::size_t played, std::int32_t moves,
+                 std::int32_t seconds, bool solved)
+{
+    SavedGame g;
+    g.Start = TextOfBoard(start);
+    g.Turns = std::move(turns);
+    g.Played = played;
+    g.Moves = moves;
+    g.Seconds = seconds;
+    g.Solved = solved;
+    return g;
+}
+
+std::string FormatPlayed(const BoardState &start, const TurnHistory &history, std::int32_t moves, std::int32_t seconds,
+                         bool solved)
+{
+    return FormatSavedGame(GameOf(start, history.Turns(), history.Played(), moves, seconds, solved));
+}
+
+// The saved game's text with its turn lines left out, its "turns" line
+// still counting them all: what a tick of the clock has to keep, however
+// long the game. The writer's own text, with the count and the played
+// turns put in where a game of no turns has its zeros.
+std::string FormatHead(const BoardState &start, const TurnHistory &history, std::int32_t moves, std::int32_t seconds,
+                       bool solved)
+{
+    std::string text = FormatSavedGame(GameOf(start, {}, 0, moves, seconds, solved));
+    const auto put = [&text](const std::string &line, std::size_t value) {
+        const std::size_t at = text.find("\n" + line + " 0\n");
+        if (at != std::string::npos) {
+            text.replace(at, line.size() + 4, "\n" + line + " " + std::to_string(value) + "\n");
+        }
+    };
+    put("turns", history.Turns().size());
+    put("played", history.Played());
+    return text;
+}
+
+// The lines of the turns from begin up to end, as the writer writes them
+// after its "turns" line.
+std::string FormatTurnLines(const BoardState &start, const TurnHistory &history, double begin, double end)
+{
+    const std::vector<Turn> &all = history.Turns();
+    const std::size_t from = std::min(std::size_t(begin), all.size());
+    const std::size_t to = std::clamp(std::size_t(end), from, all.size());
+    const std::string text = FormatSavedGame(GameOf(start, {all.begin() + from, all.begin() + to}, 0, 0, 0, false));
+    const std::size_t first = text.find("\nturns ");
+    const std::size_t after = text.find('\n', first + 1) + 1;
+    const std::size_t played = text.find("played ", after);
+    return text.substr(after, played - after);
 }
 
 val SolveBoard(int n, const val &numbers)
@@ -293,6 +387,7 @@ EMSCRIPTEN_BINDINGS(quillamor)
         .function("undo", optional_override([](TurnHistory &h) { return OptionalTurn(h.Undo()); }))
         .function("redo", optional_override([](TurnHistory &h) { return OptionalTurn(h.Redo()); }))
         .function("played", optional_override([](const TurnHistory &h) { return double(h.Played()); }))
+        .function("count", optional_override([](const TurnHistory &h) { return double(h.Turns().size()); }))
         .function("turns", optional_override([](const TurnHistory &h) { return TurnsValue(h.Turns()); }))
         .function("restore", optional_override([](TurnHistory &h, val turns, double played) {
                       std::vector<Turn> list;
@@ -303,10 +398,18 @@ EMSCRIPTEN_BINDINGS(quillamor)
                       return h.Restore(std::move(list), std::size_t(played));
                   }));
 
+    class_<HeldGame>("HeldGame")
+        .constructor<std::string>()
+        .function("summary", &HeldGame::Summary)
+        .function("takeUp", &HeldGame::TakeUp);
+
     function("parseBoardText", &ParseBoard);
     function("parseBoardAtEnd", &ParseBoardEnd);
     function("parseSavedGame", &ParseGame);
     function("formatSavedGame", &FormatGame);
+    function("formatPlayedGame", &FormatPlayed);
+    function("formatGameHead", &FormatHead);
+    function("formatTurnLines", &FormatTurnLines);
     function("solve", &SolveBoard);
     function("shuffle", &Shuffle);
     function("tour", &Tour);

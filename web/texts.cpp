@@ -15,12 +15,14 @@ static const char *const PageTexts[] = {
     QT_TRANSLATE_NOOP("Page", "Copy the link to this game"),
     QT_TRANSLATE_NOOP("Page", "Download this game as a file (Ctrl+S)"),
     QT_TRANSLATE_NOOP("Page", "Continue a game from a file (Ctrl+O)"),
-    QT_TRANSLATE_NOOP("Page", "the file is too large for a saved game"),
     QT_TRANSLATE_NOOP("Page", "the file cannot be read"),
     //: The link names a board the game does not offer (its sizes are 3 by 3 to 5 by 5), or no board at all.
     QT_TRANSLATE_NOOP("Page", "The link's game ID is no board the game plays: %1. A new game starts instead."),
+    QT_TRANSLATE_NOOP("Page", "The link's game ID is no board the game plays: %1. The game in play goes on."),
     //: "It plays on": the game goes on as usual for now.
     QT_TRANSLATE_NOOP("Page", "This browser does not keep the game: it plays on, but is gone after a reload."),
+    QT_TRANSLATE_NOOP("Page", "This browser does not keep the settings: they hold until the page is closed or reloaded."),
+    QT_TRANSLATE_NOOP("Page", "This browser does not keep the best results: those of this visit show, but are gone after a reload."),
     QT_TRANSLATE_NOOP("Page", "Copied the link to this game."),
     QT_TRANSLATE_NOOP("Page", "The link to this game: %1"),
     //: The Settings button's description: the game's settings, not its rules.

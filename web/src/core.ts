@@ -27,12 +27,15 @@ export interface Board {
 
 export interface History {
     clear(): void;
-    record(turn: Turn): void;
+    // False, and nothing recorded, once the history holds the most turns a game keeps.
+    record(turn: Turn): boolean;
+    canRecord(): boolean;
     canUndo(): boolean;
     canRedo(): boolean;
     undo(): Turn | null;
     redo(): Turn | null;
     played(): number;
+    count(): number;
     turns(): Turn[];
     restore(turns: Turn[], played: number): boolean;
 }
@@ -57,6 +60,16 @@ export interface SavedGame {
 }
 
 export type SavedGameParse = (SavedGame & { error?: undefined }) | Refused;
+
+// A saved game as the core holds it, every turn staying there: what the
+// page shows of it, and the game taken up into the page's boards and history.
+export type HeldSummary = { size: number; start: number[]; count: number; played: number; moves: number; seconds: number; solved: boolean; error?: undefined } | Refused;
+
+export interface HeldGame {
+    summary(): HeldSummary;
+    takeUp(start: Board, game: Board, history: History): void;
+    delete(): void;
+}
 
 // Where a game's board came from, as the core's records name it.
 export type GameOrigin = "shuffled" | "ordered" | "opened" | "fromId" | "pasted";
@@ -91,10 +104,17 @@ export interface StoredRecords {
 export interface Core {
     Board: new () => Board;
     History: new () => History;
+    HeldGame: new (text: string) => HeldGame;
     parseBoardText(text: string): BoardParse;
     parseBoardAtEnd(text: string): BoardParse;
     parseSavedGame(text: string): SavedGameParse;
     formatSavedGame(game: SavedGame): string;
+    // The same from the game as the page holds it, every turn staying in the core.
+    formatPlayedGame(start: Board, history: History, moves: number, seconds: number, solved: boolean): string;
+    // That text without its turn lines, its "turns" line counting them still.
+    formatGameHead(start: Board, history: History, moves: number, seconds: number, solved: boolean): string;
+    // The turn lines of the turns from begin up to end.
+    formatTurnLines(start: Board, history: History, begin: number, end: number): string;
     playedBoard(text: string): number[] | null;
     solve(n: number, numbers: number[]): Turn[];
     shuffle(n: number, seed: number): number[];
@@ -104,13 +124,19 @@ export interface Core {
     countsForRecords(conduct: GameConduct): boolean;
     readRecords(stored: StoredRecords): SizeRecords;
     bookSolvedGame(stored: StoredRecords, conduct: GameConduct, moves: number, seconds: number, date: string): { records: SizeRecords; moves: boolean; time: boolean };
+    // Where the writers and the readers agree to stop: the clock's next
+    // second (the same at its largest), why a turn past the history's most
+    // is refused, and why a file of so many bytes is no saved game (null
+    // when it may be one).
+    nextSecond(seconds: number): number;
+    fullHistoryReason(): Reason;
+    savedGameSizeProblem(bytes: number): Reason | null;
 }
 
 export const KeyEscape = 27, KeyLeft = 37, KeyUp = 38, KeyRight = 39, KeyDown = 40;
 export const KeyComma = 188, KeyPeriod = 190, KeyH = 72;
-// The sizes the window has room for, and the largest file a saved game may be.
+// The sizes the window has room for.
 export const MinPlayableSize = 3, MaxPlayableSize = 5;
-export const MaxSavedGameSize = 16 * 1024 * 1024;
 
 // The core's script and its WebAssembly, by the names the build gave them.
 declare const CORE_SCRIPT: string;

@@ -16,16 +16,16 @@ import {
     KeyRight,
     KeyUp,
     MaxPlayableSize,
-    MaxSavedGameSize,
     MinPlayableSize,
-    SavedGame,
     Turn,
     compiledCore,
     loadCore,
 } from "./core.js";
 import { keepModal, openDialog } from "./dialogs.js";
 import { firstFrameDrawn } from "./firstframe.js";
-import { BestResults, Flag, Settings, keptCountsEntry, keptGameCounts } from "./settings.js";
+import { GameKeeper, GameToOpen, PlayedGame, readGame } from "./keep.js";
+import { Notice } from "./notice.js";
+import { BestResults, Flag, Settings } from "./settings.js";
 import { SolverWorker } from "./solverworker.js";
 import { chooseLanguage, texts, translatedReason, useCatalogue, type Catalogue } from "./texts.js";
 
@@ -34,7 +34,6 @@ const TilePitch = 32;
 const TileSize = 25;
 const AnimationPauseMs = 70;
 const LongPressMs = 500;
-const StorageKey = "quillamor.game";
 
 type Offset = [number, number];
 // Per direction, per step 1..4, per corner (top-left, top-right,
@@ -103,7 +102,7 @@ class Game {
     private boardLeft = 90;
     private boardTop = 90;
     private dialogOpen: Promise<void> | null = null;
-    private storageFailed = false;
+    private readonly keeper: GameKeeper;
     private worker: SolverWorker | null = null;
     private pending: string | null = null;
     private readonly ahead: { worker: SolverWorker; key: string | null }[] = [];
@@ -122,7 +121,7 @@ class Game {
     private readonly moves = byId<HTMLElement>("moves");
     private readonly time = byId<HTMLElement>("time");
     private readonly live = byId<HTMLElement>("live");
-    private readonly notice = byId<HTMLElement>("notice");
+    private readonly notice = new Notice(byId<HTMLElement>("notice"));
     private readonly dialog = byId<HTMLDialogElement>("message");
     private readonly fileInput = byId<HTMLInputElement>("file");
     private readonly settingsDialog = byId<HTMLDialogElement>("settings");
@@ -132,9 +131,9 @@ class Game {
         this.game = new core.Board();
         this.start = new core.Board();
         this.history = new core.History();
-        const write = (key: string, value: string) => this.store(key, value);
-        this.settings = new Settings(write);
-        this.results = new BestResults(core, write);
+        this.keeper = new GameKeeper(core, () => this.notice.tell(texts.notKept));
+        this.settings = new Settings((key, value) => this.store(key, value, texts.settingsNotKept));
+        this.results = new BestResults(core, (key, value) => this.store(key, value, texts.resultsNotKept));
     }
 
     // The first game is set up at once, before the page shows: a link's,
@@ -143,14 +142,15 @@ class Game {
         this.labelControls();
         this.bindInput();
         const id = this.idFromLink();
-        const kept = this.keptGame();
-        if (kept && (id === null || (id.ok && id.text === this.idOf(kept)))) {
-            this.openGame(kept, null, keptGameCounts() ? "shuffled" : "opened");
+        const { kept, notes } = this.keeper.takeUp();
+        notes.forEach((note) => this.notice.tell(note));
+        if (kept && (id === null || (id.ok && id.text === this.idOf(kept.game)))) {
+            this.openGame(kept.game, null, kept.counts ? "shuffled" : "opened");
         } else if (id && id.ok) {
             await this.startGameFrom(id.size, id.numbers, "fromId");
         } else {
             if (id && !id.ok) {
-                this.say(this.notice, texts.badId(id.error));
+                this.notice.ofLink(texts.badId(id.error));
             }
             await this.sizeClick(this.settings.firstGameSize(), true);
         }
@@ -388,6 +388,10 @@ class Game {
     // Every turn takes this road, whoever makes it: the rotation, the
     // count, the animation and the solved check.
     private async playTurn(key: number, kind: TurnKind): Promise<void> {
+        // Checked at once: a turn made with no animation is on the board within its key's own task.
+        if ((kind === TurnKind.Player || kind === TurnKind.Hint) && this.historyFull()) {
+            return;
+        }
         this.game.applyKey(key);
         if (kind !== TurnKind.Internal) {
             this.moveCount += kind === TurnKind.Undo ? -1 : 1;
@@ -395,6 +399,12 @@ class Game {
         }
         if (kind === TurnKind.Player || kind === TurnKind.Hint) {
             this.history.record({ row: this.game.frameRow(), col: this.game.frameCol(), cw: key === KeyPeriod });
+            this.keeper.turnsChanged(this.history.played() - 1);
+        }
+        // The turn counts the moment it is made: a reload during its
+        // animation takes it up.
+        if (kind !== TurnKind.Internal) {
+            this.keep();
         }
         this.hintAsked = false;
         // The board after the turn is known before its animation, which gives
@@ -417,10 +427,16 @@ class Game {
             this.announce(sentence);
         }
         await this.checkSolved();
-        if (kind !== TurnKind.Internal) {
-            this.keep();
-        }
         this.runDeferredRequests();
+    }
+
+    // A turn the history cannot hold is not made, as no saved game could keep it: said, and true.
+    private historyFull(): boolean {
+        if (this.history.canRecord()) {
+            return false;
+        }
+        void this.showMessage(texts.turnNotMade(translatedReason(this.core.fullHistoryReason())));
+        return true;
     }
 
     private async animateRotation(key: number): Promise<void> {
@@ -537,6 +553,10 @@ class Game {
     // unless the board has changed or the page is busy by then.
     private async giveHint(): Promise<void> {
         if (this.refused(!this.game.isSolved(), texts.alreadySolved) || this.modal()) {
+            return;
+        }
+        // Refused before it marks the game as helped.
+        if (this.historyFull()) {
             return;
         }
         const turn = this.nextTurn();
@@ -731,6 +751,7 @@ class Game {
         this.frame.hidden = true;
         this.moveCount = 0;
         this.history.clear();
+        this.keeper.turnsChanged(0);
         this.showMoves();
         this.elapsed = 0;
         this.showTime();
@@ -789,9 +810,13 @@ class Game {
             if (document.visibilityState === "hidden" && this.settings.flag("clock-rests-when-hidden")) {
                 return;
             }
-            ++this.elapsed;
-            this.showTime();
-            this.keep();
+            // At its largest second, the largest the readers take, the clock stops.
+            const next = this.core.nextSecond(this.elapsed);
+            if (next !== this.elapsed) {
+                this.elapsed = next;
+                this.showTime();
+                this.keep(true);
+            }
         }, 1000);
     }
 
@@ -802,16 +827,13 @@ class Game {
     }
 
     // No reveal: the player has seen this board before, and takes it up at once.
-    private openGame(saved: SavedGame, name: string | null, origin: GameOrigin): void {
+    private openGame(saved: GameToOpen, name: string | null, origin: GameOrigin): void {
         this.deferredNewGame = null;
         this.endOldGame();
         this.conduct = { origin, hintTaken: false, undoneToStart: false };
-        this.start.setFrom(saved.size, saved.start);
-        this.game.setFrom(saved.size, saved.start);
-        for (const t of saved.turns.slice(0, saved.played)) {
-            this.game.applyTurn(t);
-        }
-        this.history.restore(saved.turns, saved.played);
+        saved.held.takeUp(this.start, this.game, this.history);
+        saved.held.delete();
+        this.keeper.turnsChanged(0);
         this.moveCount = saved.moves;
         this.elapsed = saved.seconds;
         this.createTiles();
@@ -870,19 +892,18 @@ class Game {
 
     // ---- The game as text: storage, files, links, the clipboard
 
-    private current(): SavedGame {
+    private played(): PlayedGame {
         return {
-            size: this.start.size(),
-            start: this.start.numbers(),
-            turns: this.history.turns(),
-            played: this.history.played(),
+            start: this.start,
+            history: this.history,
             moves: this.moveCount,
             seconds: this.elapsed,
             solved: this.solvedBlink !== undefined,
+            counts: this.core.countsForRecords(this.conduct),
         };
     }
 
-    private idOf(game: SavedGame): string {
+    private idOf(game: GameToOpen): string {
         const b = new this.core.Board();
         b.setFrom(game.size, game.start);
         const text = b.text();
@@ -890,42 +911,23 @@ class Game {
         return text;
     }
 
-    // Written after every command; a storage that is full or refused loses
-    // nothing on screen, and says so once.
-    private keep(): void {
-        if (this.startingGame) {
-            return;
+    // Written after every command and every second of the clock; a storage
+    // that is full or refused loses nothing on screen, and says so once.
+    private keep(tick = false): void {
+        if (!this.startingGame) {
+            this.keeper.keep(this.played(), tick);
         }
-        this.store(StorageKey, this.core.formatSavedGame(this.current()));
-        this.store(...keptCountsEntry(this.core.countsForRecords(this.conduct)));
     }
 
-    private store(key: string, value: string): void {
+    // A setting or a result; false when storage refused it.
+    private store(key: string, value: string, refused: string): boolean {
         try {
             localStorage.setItem(key, value);
+            return true;
         } catch {
-            if (!this.storageFailed) {
-                this.storageFailed = true;
-                this.say(this.notice, texts.notKept);
-            }
+            this.notice.tell(refused);
+            return false;
         }
-    }
-
-    private keptGame(): SavedGame | null {
-        let text: string | null = null;
-        try {
-            text = localStorage.getItem(StorageKey);
-        } catch {
-            return null;
-        }
-        if (text === null) {
-            return null;
-        }
-        const parsed = this.core.parseSavedGame(text);
-        if (parsed.error !== undefined || parsed.size < MinPlayableSize || parsed.size > MaxPlayableSize) {
-            return null;
-        }
-        return parsed;
     }
 
     private idFromLink(): { ok: true; size: number; numbers: number[]; text: string } | { ok: false; error: string } | null {
@@ -963,11 +965,11 @@ class Game {
             return;
         }
         if (!id.ok) {
-            this.say(this.notice, texts.badId(id.error));
+            this.notice.ofLink(texts.badIdInPlay(id.error));
             this.showLink();
             return;
         }
-        this.say(this.notice, "");
+        this.notice.ofLink("");
         void this.startGameFrom(id.size, id.numbers, "fromId");
     }
 
@@ -975,9 +977,9 @@ class Game {
         const link = location.href;
         try {
             await navigator.clipboard.writeText(link);
-            this.say(this.notice, texts.linkCopied);
+            this.notice.ofLink(texts.linkCopied);
         } catch {
-            this.say(this.notice, texts.linkNotCopied(link));
+            this.notice.ofLink(texts.linkNotCopied(link));
         }
     }
 
@@ -1014,7 +1016,9 @@ class Game {
             return;
         }
         const name = texts.saveName(this.start.size());
-        const blob = new Blob([this.core.formatSavedGame(this.current())], { type: "application/x-quillamor" });
+        const g = this.played();
+        const text = this.core.formatPlayedGame(g.start, g.history, g.moves, g.seconds, g.solved);
+        const blob = new Blob([text], { type: "application/x-quillamor" });
         const a = document.createElement("a");
         a.href = URL.createObjectURL(blob);
         a.download = name;
@@ -1037,30 +1041,29 @@ class Game {
         if (!file) {
             return;
         }
-        let reason: string | null = null;
-        let game: SavedGame | null = null;
-        if (file.size > MaxSavedGameSize) {
-            reason = texts.tooLarge;
+        let reason = "";
+        let game: GameToOpen | null = null;
+        const tooLarge = this.core.savedGameSizeProblem(file.size);
+        if (tooLarge) {
+            reason = translatedReason(tooLarge);
         } else {
-            let text = "";
+            let text: string | null = null;
             try {
                 text = await file.text();
             } catch {
                 reason = texts.unreadable;
             }
-            if (reason === null) {
-                const parsed = this.core.parseSavedGame(text);
-                if (parsed.error !== undefined) {
-                    reason = translatedReason(parsed.reason);
-                } else if (parsed.size < MinPlayableSize || parsed.size > MaxPlayableSize) {
-                    reason = texts.unplayableSize(parsed.size);
+            if (text !== null) {
+                const read = readGame(this.core, text);
+                if ("game" in read) {
+                    game = read.game;
                 } else {
-                    game = parsed;
+                    reason = read.reason;
                 }
             }
         }
         if (game === null) {
-            await this.showMessage(texts.cannotOpen(file.name, reason ?? ""));
+            await this.showMessage(texts.cannotOpen(file.name, reason));
             return;
         }
         const opened = game;

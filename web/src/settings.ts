@@ -2,12 +2,12 @@
 // the desktop's names. A value that is missing or none of the allowed ones
 // reads as its default and leaves the others alone; storage that cannot be
 // read at all gives every default. Writing goes through the page's one
-// storage-failure path, so that a refusal is said once.
+// storage-failure path, so that a refusal is said once; results storage
+// refused are still those of this visit.
 import { Core, GameConduct, SizeRecords, StoredRecords } from "./core.js";
 
 const SettingsPrefix = "quillamor.settings.";
 const ResultsPrefix = "quillamor.results.";
-const KeptCountsKey = "quillamor.game.counts";
 
 export type Flag = "animations" | "blinking-banner" | "clock-rests-when-hidden";
 const Flags: Flag[] = ["animations", "blinking-banner", "clock-rests-when-hidden"];
@@ -30,7 +30,7 @@ export class Settings {
     private readonly chosen = new Map<Flag, boolean>();
     private size = 3;
 
-    constructor(private readonly write: (key: string, value: string) => void) {
+    constructor(private readonly write: (key: string, value: string) => boolean) {
         for (const flag of Flags) {
             const text = read(SettingsPrefix + flag);
             if (text === "true" || text === "false") {
@@ -68,15 +68,20 @@ export class Settings {
     }
 }
 
-// The best results, read and booked by the core's rules.
+// The best results, read and booked by the core's rules. Each booking reads
+// storage afresh, so that a game solved in another tab counts too; a size
+// whose results storage refused is read from this visit's own.
 export class BestResults {
+    private readonly unkept = new Map<number, Record<string, string>>();
+
     constructor(
         private readonly core: Core,
-        private readonly write: (key: string, value: string) => void,
+        private readonly write: (key: string, value: string) => boolean,
     ) {}
 
     private stored(n: number): StoredRecords {
-        const at = (name: string) => read(`${ResultsPrefix}size-${n}.${name}`);
+        const own = this.unkept.get(n);
+        const at = (name: string) => (own ? (own[name] ?? null) : read(`${ResultsPrefix}size-${n}.${name}`));
         return {
             fewestMoves: at("fewest-moves"),
             fewestMovesDate: at("fewest-moves-date"),
@@ -96,30 +101,45 @@ export class BestResults {
         if (!this.core.countsForRecords(conduct)) {
             return booked;
         }
-        const put = (name: string, value: string) => this.write(`${ResultsPrefix}size-${n}.${name}`, value);
         const r = booked.records;
+        const values: Record<string, string> = { solved: String(r.solved) };
         if (r.fewestMoves) {
-            put("fewest-moves", String(r.fewestMoves.value));
-            put("fewest-moves-date", r.fewestMoves.date);
+            values["fewest-moves"] = String(r.fewestMoves.value);
+            values["fewest-moves-date"] = r.fewestMoves.date;
         }
         if (r.shortestTime) {
-            put("shortest-time", String(r.shortestTime.value));
-            put("shortest-time-date", r.shortestTime.date);
+            values["shortest-time"] = String(r.shortestTime.value);
+            values["shortest-time-date"] = r.shortestTime.date;
         }
-        put("solved", String(r.solved));
+        const held = Object.fromEntries(Object.keys(values).map((name) => [name, read(`${ResultsPrefix}size-${n}.${name}`)]));
+        let kept = true;
+        for (const [name, value] of Object.entries(values)) {
+            kept = this.write(`${ResultsPrefix}size-${n}.${name}`, value) && kept;
+        }
+        if (kept) {
+            this.unkept.delete(n);
+        } else {
+            // Half a booking would show after a reload as results never set:
+            // storage is given back what it held.
+            this.unkept.set(n, values);
+            for (const [name, value] of Object.entries(held)) {
+                restore(`${ResultsPrefix}size-${n}.${name}`, value);
+            }
+        }
         return booked;
     }
 }
 
-// Whether the game kept in storage may still set a result: written beside
-// it, so that a reload goes on counting the game as it did. A kept game
-// with no such mark, or another one, came from elsewhere and never counts.
-export function keptGameCounts(): boolean {
-    return read(KeptCountsKey) === "true";
-}
-
-export function keptCountsEntry(counts: boolean): [string, string] {
-    return [KeptCountsKey, String(counts)];
+function restore(key: string, value: string | null): void {
+    try {
+        if (value === null) {
+            localStorage.removeItem(key);
+        } else {
+            localStorage.setItem(key, value);
+        }
+    } catch {
+        // Nothing more to give back.
+    }
 }
 
 // The player's own day, as the desktop writes it.

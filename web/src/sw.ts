@@ -99,12 +99,13 @@ worker.addEventListener("fetch", (e) => {
     if (e.request.method !== "GET" || url.origin !== location.origin) {
         return;
     }
-    // The page itself is one file whatever its fragment or query.
+    // The page itself is one file whatever its fragment or query, and
+    // whether it is asked for by the folder or by its file's name.
     const scope = new URL(worker.registration.scope);
-    const key = url.pathname === scope.pathname ? "./" : url.pathname;
+    const page = [scope.pathname, `${scope.pathname}index.html`].includes(url.pathname);
     e.respondWith(
         caches.open(cacheName).then(async (cache) => {
-            const hit = await cache.match(key === "./" ? new URL("./", scope).href : url.href, { ignoreSearch: true });
+            const hit = await cache.match(page ? new URL("./", scope).href : url.href, { ignoreSearch: true });
             if (hit) {
                 return hit;
             }

@@ -237,19 +237,29 @@ export const texts = {
         trn("Accessibility", "Opened %1: %2 by %2, %n moves. %3", moves, name, n, frame),
 
     cannotOpen: (name: string, reason: string) => tr("TfmMain", "Cannot open %1: %2.", name, reason),
+    turnNotMade: (reason: string) => tr("TfmMain", "The turn is not made: %1.", reason),
     unplayableSize: (n: number) => tr("GameFiles", "the board is %1 by %1; the game plays %2 by %2 to %3 by %3", n, 3, 5),
-    get tooLarge() {
-        return tr("Page", "the file is too large for a saved game");
-    },
     get unreadable() {
         return tr("Page", "the file cannot be read");
     },
     //: The link names a board the game does not offer (its sizes are 3 by 3 to 5 by 5), or no board at all.
     badId: (reason: string) => tr("Page", "The link's game ID is no board the game plays: %1. A new game starts instead.", reason),
+    // A link changed while a game is in play, to no board the game plays.
+    badIdInPlay: (reason: string) => tr("Page", "The link's game ID is no board the game plays: %1. The game in play goes on.", reason),
     get notKept() {
         //: "It plays on": the game goes on as usual for now.
         return tr("Page", "This browser does not keep the game: it plays on, but is gone after a reload.");
     },
+    get settingsNotKept() {
+        return tr("Page", "This browser does not keep the settings: they hold until the page is closed or reloaded.");
+    },
+    get resultsNotKept() {
+        return tr("Page", "This browser does not keep the best results: those of this visit show, but are gone after a reload.");
+    },
+    // The kept game is the window's and the page's alike; the page sets it aside under a storage key.
+    keptSetAside: (reason: string, key: string) =>
+        tr("TfmMain", "The kept game cannot be read (%1); it is set aside as %2, and a new game starts.", reason, key),
+    keptNotSetAside: (reason: string) => tr("TfmMain", "The kept game cannot be read (%1) nor set aside; a new game starts.", reason),
     get linkCopied() {
         return tr("Page", "Copied the link to this game.");
     },

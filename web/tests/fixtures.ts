@@ -5,7 +5,8 @@
 import { test as base, expect, Page } from "@playwright/test";
 import { ChildProcess, execFileSync, spawn, spawnSync } from "node:child_process";
 import { once } from "node:events";
-import { readdirSync, readFileSync } from "node:fs";
+import { mkdtempSync, readdirSync, readFileSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { fileURLToPath } from "node:url";
 import { useCatalogue, type Catalogue } from "../src/texts.js";
@@ -105,7 +106,17 @@ const native = fileURLToPath(new URL("../../build/web-test/native", import.meta.
 // What the desktop's own core answers, built natively from the same sources:
 // one line of answer for each line of question.
 export function ask(questions: string): string {
-    return execFileSync(native, { input: questions + "\n" }).toString().trimEnd();
+    // A game read back whole can be a long answer.
+    return execFileSync(native, { input: questions + "\n", maxBuffer: 64 * 1024 * 1024 }).toString().trimEnd();
+}
+
+// What the desktop's reader says of a saved game's text: its reason for
+// refusing it, or null when it reads it.
+export function readerReason(text: string | Buffer): string | null {
+    const path = join(mkdtempSync(join(tmpdir(), "quillamor-web-")), "game.quillamor");
+    writeFileSync(path, text);
+    const answer = ask(`game ${path}`);
+    return answer.startsWith("error: ") ? answer.slice("error: ".length) : null;
 }
 
 // The desktop program itself, given a file on its command line with no

@@ -257,6 +257,23 @@ for (const c of badIds) {
     });
 }
 
+// Typed into the address while a game is in play: the game goes on, as the page says.
+for (const c of badIds.slice(0, 2)) {
+    test(`a bad ID typed in play leaves the game and says so: ${c.id.slice(0, 20)}`, async ({ page }) => {
+        await open(page, start);
+        await key(page, ",");
+        await page.evaluate((id) => (location.hash = id), c.id);
+        await expect(page.locator("#notice")).toHaveText(texts.badIdInPlay(c.reason));
+        expect((await numbers(page)).join(",")).toBe("1,5,3,2,4,6,7,8,9");
+        expect(await moves(page)).toBe(texts.moves(1));
+        expect(new URL(page.url()).hash).toBe(`#${start}`);
+        // A good link afterwards starts its game, and the note goes.
+        await page.evaluate(() => (location.hash = "3:9,8,7,6,5,4,3,2,1"));
+        await page.locator("body[data-moves='0']:not([data-busy])").waitFor();
+        expect(await page.locator("#notice").textContent()).toBe("");
+    });
+}
+
 test("a reload keeps the game; a new game replaces it", async ({ page }) => {
     await open(page, start);
     await key(page, ",");
@@ -330,6 +347,13 @@ test.describe("offline", () => {
         // The solver's worker and the core come from the cache too.
         await key(page, "h");
         await page.locator("body[data-moves='2']:not([data-busy])").waitFor();
+        // The page by its file's name, and with any query, is the same page.
+        for (const address of ["./index.html", "./index.html?from=home", "./?utm_source=x&a=%20", `./index.html?x#${start}`]) {
+            await page.goto(address);
+            await settled(page);
+            expect(await page.locator("[role=gridcell]").count(), address).toBe(9);
+            await key(page, ".");
+        }
     });
 });
 
@@ -506,11 +530,16 @@ test("a file the desktop saved opens in the page", async ({ page }) => {
     expect(await moves(page)).toBe(texts.moves(3));
 });
 
-const badFiles = [
+const badFiles: { name: string; text: string | Buffer }[] = [
     { name: "empty.quillamor", text: "" },
     { name: "header.quillamor", text: "quillamor-game 2\n" },
     { name: "cut.quillamor", text: readFileSync(data("desktop.quillamor"), "utf8").slice(0, -3) },
     { name: "<b>six</b>.quillamor", text: `quillamor-game 1\nid 6:${Array.from({ length: 36 }, (_, i) => i + 1).join(",")}\nturns 0\nplayed 0\nmoves 0\nseconds 0\nsolved no\n` },
+    // Bytes no UTF-8 has, which the page reads as the browser decodes them
+    // and the desktop as they are: quoted alike.
+    { name: "bytes.quillamor", text: Buffer.concat([Buffer.from("quillamor-game 1\nid 3:1,2,3,4,5,6,7,8,9\nturns 0\nplayed 0\nmoves "), Buffer.from([0xff, 0xfe, 0xc3]), Buffer.from("boo\nseconds 0\nsolved no\n")]) },
+    // Refused by its size before it is read, in the core's words.
+    { name: "large.quillamor", text: Buffer.alloc(16 * 1024 * 1024 + 1, "x") },
 ];
 
 for (const f of badFiles) {

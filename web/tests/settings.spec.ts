@@ -2,7 +2,7 @@
 // effect, prefers-reduced-motion with and without a choice, what survives
 // a reload, bad storage, and the records a solved game sets or does not.
 import { Page } from "@playwright/test";
-import { ask, test, expect, open, numbers, selected, settled, stillClock } from "./fixtures.js";
+import { ask, readerReason, test, expect, open, numbers, selected, settled, stillClock } from "./fixtures.js";
 import { texts } from "../src/texts.js";
 
 const start = "3:2,1,3,4,5,6,7,8,9";
@@ -160,7 +160,14 @@ test("the first game's size is the one chosen, on the next visit with no game ke
     await choose(page, (p) => p.getByLabel(texts.firstGameSize).selectOption("5"));
     // The game in play stays as it is.
     await expect(page.locator("[role=gridcell]")).toHaveCount(9);
-    await page.evaluate(() => localStorage.removeItem("quillamor.game"));
+    // The tab's own game and the newest alike.
+    await page.evaluate(() => {
+        for (const storage of [localStorage, sessionStorage]) {
+            Object.keys(storage)
+                .filter((k) => k.startsWith("quillamor.game"))
+                .forEach((k) => storage.removeItem(k));
+        }
+    });
     await open(page);
     await expect(page.locator("[role=gridcell]")).toHaveCount(25);
     expect(await page.locator("#live").textContent()).toMatch(/^New 5 by 5 game\. /);
@@ -213,7 +220,7 @@ test("settings chosen in the dialog survive a reload", async ({ page }) => {
 });
 
 // Each bad value reads as its own default; the good ones beside it stay.
-const badStorage: { name: string; entries: Record<string, string>; settings: Shown; row: string[] }[] = [
+const badStorage: { name: string; entries: Record<string, string>; settings: Shown; row: string[]; notice?: string }[] = [
     {
         name: "flags that are no flags",
         entries: { [settingsKey("animations")]: "yes", [settingsKey("blinking-banner")]: "TRUE", [settingsKey("clock-rests-when-hidden")]: "true", [settingsKey("first-game-size")]: "6" },
@@ -256,6 +263,8 @@ const badStorage: { name: string; entries: Record<string, string>; settings: Sho
         entries: { "quillamor.game": "quillamor-game 1\nid 3:1,1", "quillamor.game.counts": "true", [settingsKey("animations")]: "false" },
         settings: { animations: false, blinking: true, clock: false, size: "3" },
         row: [texts.noneYet, "", texts.noneYet, "", "0"],
+        // Set aside, and said so as the page opens.
+        notice: texts.keptSetAside(readerReason("quillamor-game 1\nid 3:1,1")!, "quillamor.game.unreadable"),
     },
 ];
 
@@ -280,7 +289,7 @@ for (const c of badStorage) {
         expect(await shownSettings(page)).toEqual(c.settings);
         expect(await resultsRow(page, 3)).toEqual(c.row);
         await key(page, ",");
-        expect(await page.locator("#notice").textContent()).toBe("");
+        expect(await page.locator("#notice").textContent()).toBe(c.notice ?? "");
     });
 }
 
@@ -294,7 +303,8 @@ test("storage that cannot be read gives every default and the page plays", async
     expect(await shownSettings(page)).toEqual({ animations: true, blinking: true, clock: false, size: "3" });
     expect(await resultsRow(page, 3)).toEqual([texts.noneYet, "", texts.noneYet, "", "0"]);
     await key(page, ",");
-    expect(await page.locator("#notice").textContent()).toBe("");
+    // What cannot be read back is not kept, and a reload would show as much.
+    expect(await page.locator("#notice").textContent()).toBe(texts.notKept);
 });
 
 test("storage that refuses a setting plays on and says so once", async ({ page }) => {
@@ -305,9 +315,9 @@ test("storage that refuses a setting plays on and says so once", async ({ page }
         };
     });
     await choose(page, (p) => p.getByLabel(texts.animations).setChecked(false));
-    expect(await page.locator("#notice").textContent()).toBe(texts.notKept);
-    await page.locator("#notice").evaluate((n) => (n.textContent = ""));
-    // In force all the same, and nothing said twice.
+    expect(await page.locator("#notice").textContent()).toBe(texts.settingsNotKept);
+    // In force all the same; the game's turn finds it refused too, and
+    // each is said once.
     await page.evaluate(() => {
         for (const type of ["keydown", "keyup"]) {
             document.dispatchEvent(new KeyboardEvent(type, { key: ",", code: "Comma", bubbles: true }));
@@ -316,7 +326,8 @@ test("storage that refuses a setting plays on and says so once", async ({ page }
     await settled(page);
     expect((await numbers(page)).join(",")).toBe("1,5,3,2,4,6,7,8,9");
     await choose(page, (p) => p.getByLabel(texts.blinkingBanner).setChecked(false));
-    expect(await page.locator("#notice").textContent()).toBe("");
+    await key(page, ",");
+    expect(await page.locator("#notice").textContent()).toBe(`${texts.settingsNotKept} ${texts.notKept}`);
 });
 
 // ---- Records
