@@ -1,5 +1,10 @@
-// How the page's dialogs open: modal to the player, yet shown with show()
-// and not showModal(). showModal() takes the rest of the page out of the
+// The page's boxes: the message (the window's message box), the settings
+// and the best results, each a modal dialog, with their names in the
+// player's language. Keys pressed in an open box stay in it; once a box
+// closes, the page gets the keys back through the callback it gives.
+//
+// The boxes are modal to the player, yet shown with show() and not
+// showModal(). showModal() takes the rest of the page out of the
 // accessibility tree in the moment the focus moves into the dialog, and
 // Orca, whose place in the page is the element that had the focus (the
 // board after any move of the selection, a button once pressed), finds
@@ -8,17 +13,21 @@
 // (aria-modal), and Orca speaks its role, name and text, then the control
 // with the focus. The page keeps it modal itself: a backdrop takes the
 // clicks outside, Tab goes round inside the dialog, and Escape closes it.
+import { MaxPlayableSize, MinPlayableSize } from "./core.js";
+import { BestResults, Flag, Settings } from "./settings.js";
+import { texts } from "./texts.js";
+import { byId } from "./view.js";
 
-const backdrop = document.getElementById("backdrop") as HTMLElement;
+const backdrop = byId<HTMLElement>("backdrop");
 
-export function openDialog(dialog: HTMLDialogElement): void {
+function openDialog(dialog: HTMLDialogElement): void {
     backdrop.hidden = false;
     dialog.show();
 }
 
 // The keys a modal dialog has of itself, and the backdrop gone with the
 // last dialog.
-export function keepModal(dialog: HTMLDialogElement): void {
+function keepModal(dialog: HTMLDialogElement): void {
     dialog.addEventListener("keydown", (e) => {
         if (!dialog.open) {
             return;
@@ -40,4 +49,176 @@ export function keepModal(dialog: HTMLDialogElement): void {
     dialog.addEventListener("close", () => {
         backdrop.hidden = document.querySelector("dialog[open]") === null;
     });
+}
+
+const Flags: [string, Flag][] = [
+    ["set-animations", "animations"],
+    ["set-blinking", "blinking-banner"],
+    ["set-clock", "clock-rests-when-hidden"],
+];
+
+// What the page does as a box opens and closes, and as a setting changes.
+export interface Callbacks {
+    opening(): void;
+    closed(): void;
+    setting(): void;
+}
+
+export class Dialogs {
+    private messageOpen: Promise<void> | null = null;
+    private readonly message = byId<HTMLDialogElement>("message");
+    private readonly settingsBox = byId<HTMLDialogElement>("settings");
+    private readonly resultsBox = byId<HTMLDialogElement>("results");
+
+    constructor(
+        private readonly settings: Settings,
+        private readonly results: BestResults,
+        private readonly on: Callbacks,
+    ) {
+        for (const dialog of [this.message, this.settingsBox, this.resultsBox]) {
+            keepModal(dialog);
+            // Only while open: a dialog just closed can keep the focus until the
+            // next frame, and the game's next key must reach the game.
+            dialog.addEventListener("keydown", (e) => {
+                if (dialog.open) {
+                    e.stopPropagation();
+                }
+            });
+        }
+        for (const dialog of [this.settingsBox, this.resultsBox]) {
+            dialog.addEventListener("close", () => this.backToBoard());
+        }
+        for (const [id, flag] of Flags) {
+            const box = byId<HTMLInputElement>(id);
+            box.addEventListener("change", () => {
+                this.settings.setFlag(flag, box.checked);
+                this.on.setting();
+            });
+        }
+        const size = byId<HTMLSelectElement>("set-size");
+        size.addEventListener("change", () => this.settings.setFirstGameSize(Number(size.value)));
+    }
+
+    label(): void {
+        for (const button of document.querySelectorAll(".close")) {
+            button.textContent = texts.close;
+        }
+        byId("label-animations").textContent = texts.animations;
+        byId("label-blinking").textContent = texts.blinkingBanner;
+        byId("label-clock").textContent = texts.clockRests;
+        byId("label-size").textContent = texts.firstGameSize;
+        byId("kept-note").textContent = texts.keptNote;
+        for (const option of byId<HTMLSelectElement>("set-size").options) {
+            option.textContent = texts.boardSize(Number(option.value));
+        }
+        byId("message-title").textContent = texts.title;
+        byId("settings-title").textContent = texts.settings;
+        byId("results-title").textContent = texts.bestResults;
+        byId("ok").textContent = texts.ok;
+    }
+
+    // Whether a box is open, and so the game's keys and clicks wait.
+    open(): boolean {
+        return this.message.open || this.settingsBox.open || this.resultsBox.open;
+    }
+
+    // A dialog's close comes a task after it is closed, when another may
+    // have opened meanwhile: that one keeps the focus.
+    private backToBoard(): void {
+        if (!this.open()) {
+            this.on.closed();
+        }
+    }
+
+    // The window's message box: plain text, closed with its button or
+    // Escape. Asked again while it is open, it stays as it is. A screen
+    // reader hears the sentence SAID, if any, with the text, first: the
+    // focus's move into the box drops what was still to be spoken.
+    showMessage(text: string, said = ""): Promise<void> {
+        if (this.messageOpen) {
+            return this.messageOpen;
+        }
+        byId("message-text").textContent = text;
+        byId("message-said").textContent = said;
+        this.on.opening();
+        this.messageOpen = new Promise((resolve) => {
+            this.message.addEventListener(
+                "close",
+                () => {
+                    this.messageOpen = null;
+                    this.backToBoard();
+                    resolve();
+                },
+                { once: true },
+            );
+        });
+        openDialog(this.message);
+        byId("ok").focus();
+        return this.messageOpen;
+    }
+
+    // The settings as they stand, a default following the media query of the moment.
+    showSettings(): void {
+        for (const [id, flag] of Flags) {
+            byId<HTMLInputElement>(id).checked = this.settings.flag(flag);
+        }
+        byId<HTMLSelectElement>("set-size").value = String(this.settings.firstGameSize());
+        this.on.opening();
+        openDialog(this.settingsBox);
+    }
+
+    // The records the last game of this visit set are marked.
+    showResults(): void {
+        const news = this.results.news;
+        const head = byId("results-head");
+        head.replaceChildren(
+            ...["", texts.fewestMoves, texts.setOn, texts.shortestTime, texts.setOn, texts.gamesSolved].map((text) => {
+                const th = document.createElement("th");
+                th.scope = "col";
+                th.textContent = text;
+                return th;
+            }),
+        );
+        const body = byId("results-body");
+        body.replaceChildren();
+        for (let n = MinPlayableSize; n <= MaxPlayableSize; ++n) {
+            const records = this.results.of(n);
+            const row = document.createElement("tr");
+            const th = document.createElement("th");
+            th.scope = "row";
+            th.textContent = texts.sizeRow(n);
+            row.append(th);
+            const cell = (content: string | Node) => {
+                const td = document.createElement("td");
+                td.append(content);
+                row.append(td);
+            };
+            const date = (best: { date: string } | null) => {
+                if (!best) {
+                    return "";
+                }
+                const time = document.createElement("time");
+                time.dateTime = best.date;
+                const [y, m, d] = best.date.split("-").map(Number);
+                time.textContent = new Date(y, m - 1, d).toLocaleDateString(undefined, { dateStyle: "short" });
+                return time;
+            };
+            let moves = records.fewestMoves ? String(records.fewestMoves.value) : texts.noneYet;
+            let time = records.shortestTime ? texts.seconds(records.shortestTime.value) : texts.noneYet;
+            if (n === news.size && news.moves) {
+                moves = texts.newResult(moves);
+            }
+            if (n === news.size && news.time) {
+                time = texts.newResult(time);
+            }
+            cell(moves);
+            cell(date(records.fewestMoves));
+            cell(time);
+            cell(date(records.shortestTime));
+            cell(String(records.solved));
+            body.append(row);
+        }
+        this.on.opening();
+        openDialog(this.resultsBox);
+    }
 }

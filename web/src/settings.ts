@@ -68,11 +68,19 @@ export class Settings {
     }
 }
 
+// What the last solved game of this visit improved, for the table to mark.
+export interface News {
+    size: number;
+    moves: boolean;
+    time: boolean;
+}
+
 // The best results, read and booked by the core's rules. Each booking reads
 // storage afresh, so that a game solved in another tab counts too; a size
 // whose results storage refused is read from this visit's own.
 export class BestResults {
     private readonly unkept = new Map<number, Record<string, string>>();
+    news: News = { size: 0, moves: false, time: false };
 
     constructor(
         private readonly core: Core,
@@ -101,6 +109,8 @@ export class BestResults {
         if (!this.core.countsForRecords(conduct)) {
             return booked;
         }
+        // A game that counted and improved nothing takes the last one's marks away, as in the window.
+        this.news = { size: booked.moves || booked.time ? n : 0, moves: booked.moves, time: booked.time };
         const r = booked.records;
         const values: Record<string, string> = { solved: String(r.solved) };
         if (r.fewestMoves) {
