@@ -1,12 +1,13 @@
 // A static server for the page on 127.0.0.1, with the headers a static
-// host would be asked to send: ./serve.mjs DIR [PORT]. Port 0 picks a free
-// one; the port is printed once it listens.
+// host would be asked to send: ./serve.mjs DIR [PORT] [--log]. Port 0 picks
+// a free one; the port is printed once it listens. With --log, every
+// answer is printed after it, as "METHOD PATH STATUS BODY-BYTES".
 import { createReadStream, statSync } from "node:fs";
 import { createServer } from "node:http";
 import { extname, join, normalize } from "node:path";
 import { createGzip } from "node:zlib";
 
-const [root, port = "8080"] = process.argv.slice(2);
+const [root, port = "8080", log] = process.argv.slice(2);
 const types = {
     ".html": "text/html; charset=utf-8",
     ".js": "text/javascript; charset=utf-8",
@@ -17,9 +18,17 @@ const types = {
     ".png": "image/png",
     ".webmanifest": "application/manifest+json",
 };
+// A name with a hash of its content never changes what it holds: the
+// browser may keep it for good. The page and its service worker keep their
+// names, so each load asks whether they changed.
+const hashed = /\.[0-9a-f]{10}\.[a-z]+$/;
 const csp = "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; img-src 'self'; connect-src 'self'; worker-src 'self'; manifest-src 'self'; object-src 'none'; base-uri 'none'; form-action 'self'; frame-ancestors 'none'";
 
 const server = createServer((req, res) => {
+    let sent = 0;
+    if (log === "--log") {
+        res.on("finish", () => console.log(`${req.method} ${req.url} ${res.statusCode} ${sent}`));
+    }
     let size = -1;
     let file = "";
     try {
@@ -33,6 +42,7 @@ const server = createServer((req, res) => {
         size = -1;
     }
     if (size < 0 || (req.method !== "GET" && req.method !== "HEAD")) {
+        sent = "not found\n".length;
         res.writeHead(404, { "Content-Type": "text/plain" }).end("not found\n");
         return;
     }
@@ -45,13 +55,16 @@ const server = createServer((req, res) => {
         Vary: "Accept-Encoding",
         "Content-Security-Policy": csp,
         "X-Content-Type-Options": "nosniff",
-        "Cache-Control": "no-cache",
+        "Cache-Control": hashed.test(file) ? "max-age=31536000, immutable" : "no-cache",
     });
     if (req.method === "HEAD") {
         res.end();
     } else if (gzip) {
-        createReadStream(file).pipe(createGzip()).pipe(res);
+        const zip = createGzip({ level: 9 });
+        zip.on("data", (chunk) => (sent += chunk.length));
+        createReadStream(file).pipe(zip).pipe(res);
     } else {
+        sent = size;
         createReadStream(file).pipe(res);
     }
 });

@@ -138,8 +138,39 @@ export const KeyComma = 188, KeyPeriod = 190, KeyH = 72;
 // The sizes the window has room for.
 export const MinPlayableSize = 3, MaxPlayableSize = 5;
 
-export async function loadCore(): Promise<Core> {
-    const url = "./quillamor-core.mjs";
-    const module = (await import(/* @vite-ignore */ url)) as { default: () => Promise<Core> };
-    return module.default();
+// The core's script and its WebAssembly, by the names the build gave them.
+declare const CORE_SCRIPT: string;
+declare const CORE_WASM: string;
+
+let compiled: Promise<WebAssembly.Module> | null = null;
+
+// The core's WebAssembly, fetched and compiled once, as it arrives: the
+// page's core and every solver's worker start from this one module, and
+// so fetch and compile nothing of their own.
+export function compiledCore(): Promise<WebAssembly.Module> {
+    compiled ??= (async () => {
+        const response = await fetch(new URL(CORE_WASM, import.meta.url));
+        try {
+            return await WebAssembly.compileStreaming(response.clone());
+        } catch {
+            // A host that names WebAssembly by another type gets it compiled whole.
+            return WebAssembly.compile(await response.arrayBuffer());
+        }
+    })();
+    return compiled;
+}
+
+// The core, its script's run over the compiled WASM.
+export async function loadCore(wasm: WebAssembly.Module | Promise<WebAssembly.Module>): Promise<Core> {
+    type Done = (instance: WebAssembly.Instance, module: WebAssembly.Module) => void;
+    const [script, module] = await Promise.all([
+        import(/* @vite-ignore */ new URL(CORE_SCRIPT, import.meta.url).href) as Promise<{ default: (options: object) => Promise<Core> }>,
+        wasm,
+    ]);
+    return script.default({
+        instantiateWasm(imports: WebAssembly.Imports, done: Done) {
+            void WebAssembly.instantiate(module, imports).then((instance) => done(instance, module));
+            return {};
+        },
+    });
 }

@@ -2,6 +2,7 @@
 // send back and the one being followed. A plan is asked for as soon as a
 // board is known, so that a hint is usually waiting when the player asks.
 import { Board, Core, Turn } from "./core.js";
+import { SolverWorker } from "./solverworker.js";
 
 interface Plan {
     road: string[]; // the boards along it, each before its turn
@@ -9,7 +10,7 @@ interface Plan {
 }
 
 interface Slot {
-    worker: Worker;
+    worker: SolverWorker;
     key: string | null; // the board it is planning
 }
 
@@ -17,10 +18,8 @@ function boardKey(board: Board): string {
     return board.numbers().join(",");
 }
 
-function solverWorker(onPlan: (key: string, turns: Turn[]) => void): Worker {
-    const worker = new Worker(new URL("./worker.js", import.meta.url), { type: "module" });
-    worker.onmessage = (e: MessageEvent<{ key: string; turns: Turn[] }>) => onPlan(e.data.key, e.data.turns);
-    return worker;
+function solverWorker(onPlan: (key: string, turns: Turn[]) => void): SolverWorker {
+    return new SolverWorker(onPlan);
 }
 
 export class Hints {
@@ -28,7 +27,7 @@ export class Hints {
     private ahead = false;
     // A hint was asked for before its plan came: it plays on arrival.
     private asked = false;
-    private worker: Worker | null = null;
+    private worker: SolverWorker | null = null;
     private pending: string | null = null;
     private readonly slots: Slot[] = [];
     private readonly plans = new Map<string, Turn[]>();
@@ -105,7 +104,7 @@ export class Hints {
         if (!this.known(key) && !this.onTheWay(key)) {
             this.worker ??= solverWorker((key, turns) => this.planned(key, turns));
             this.pending = key;
-            this.worker.postMessage({ key, size: this.board.size(), numbers: this.board.numbers() });
+            this.worker.plan({ key, size: this.board.size(), numbers: this.board.numbers() });
         }
         this.lookAhead();
         this.showPlanning();
@@ -154,7 +153,7 @@ export class Hints {
             const next = slot.key === null ? waiting.shift() : undefined;
             if (next) {
                 slot.key = next.key;
-                slot.worker.postMessage({ key: next.key, size: 4, numbers: next.numbers });
+                slot.worker.plan({ key: next.key, size: 4, numbers: next.numbers });
             }
         }
     }

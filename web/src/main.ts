@@ -1,8 +1,9 @@
 // The page's start-up: the core and the player's texts loaded side by side,
 // the service worker, and the page's parts made and wired together, the
 // game's first set-up before the page shows.
-import { loadCore } from "./core.js";
+import { compiledCore, loadCore } from "./core.js";
 import { Dialogs } from "./dialogs.js";
+import { firstFrameDrawn } from "./firstframe.js";
 import { Game } from "./game.js";
 import { Input } from "./input.js";
 import { BestResults, Settings } from "./settings.js";
@@ -11,18 +12,19 @@ import { writer } from "./storage.js";
 import { chooseLanguage, texts, useCatalogue, type Catalogue } from "./texts.js";
 import { View } from "./view.js";
 
-// The catalogues the build made, by their languages' names ("pt_BR").
-declare const LANGUAGES: string[];
+// The catalogues' tables the build made, by their languages' names
+// ("pt_BR").
+declare const TEXTS: Record<string, string>;
 
 // The texts of the first of the browser's languages with a catalogue;
 // with none, the source texts (and English's plural forms). A table that
 // does not load leaves the source texts too: the game plays on in English.
 // The table's file name, for the service worker to keep.
 async function loadTexts(): Promise<string> {
-    const language = chooseLanguage(navigator.languages ?? [navigator.language], LANGUAGES) ?? "en";
+    const language = chooseLanguage(navigator.languages ?? [navigator.language], Object.keys(TEXTS)) ?? "en";
     let loaded = "en";
     try {
-        const response = await fetch(`texts-${language}.json`);
+        const response = await fetch(TEXTS[language]!);
         if (response.ok) {
             useCatalogue((await response.json()) as Catalogue, language);
             loaded = language;
@@ -31,7 +33,7 @@ async function loadTexts(): Promise<string> {
         // The source texts stay.
     }
     document.documentElement.lang = loaded.replace("_", "-");
-    return `texts-${loaded}.json`;
+    return TEXTS[loaded]!;
 }
 
 async function main(): Promise<void> {
@@ -43,12 +45,8 @@ async function main(): Promise<void> {
         if (navigator.serviceWorker.controller) {
             navigator.serviceWorker.addEventListener("controllerchange", () => location.reload());
         }
-        navigator.serviceWorker.register("./sw.js").catch(() => undefined);
     }
-    const [core, textsFile] = await Promise.all([loadCore(), loadTexts()]);
-    if ("serviceWorker" in navigator) {
-        void navigator.serviceWorker.ready.then((registration) => registration.active?.postMessage({ texts: textsFile }));
-    }
+    const [core, textsFile] = await Promise.all([loadCore(compiledCore()), loadTexts()]);
     const view = new View();
     const keeper = new GameKeeper(core, () => view.notice.tell(texts.notKept));
     const settings = new Settings(writer(view.notice, texts.settingsNotKept));
@@ -69,6 +67,14 @@ async function main(): Promise<void> {
     await game.begin();
     document.body.dataset.ready = "";
     performance.mark("quillamor-playable");
+    // The offline copy once the first frame is drawn: by then the page has
+    // every file it needs, and the service worker keeps those very copies
+    // from the browser's cache rather than fetching them again.
+    if ("serviceWorker" in navigator) {
+        await firstFrameDrawn();
+        navigator.serviceWorker.register("./sw.js").catch(() => undefined);
+        void navigator.serviceWorker.ready.then((registration) => registration.active?.postMessage({ texts: textsFile }));
+    }
 }
 
 void main();

@@ -1,6 +1,7 @@
 // The hints' solver, away from the page's thread: a 5 x 5 board takes it
-// longer than a frame may.
-import { loadCore } from "./core.js";
+// longer than a frame may. The page's first message is the core's compiled
+// WebAssembly; every later one a board to plan.
+import { loadCore, type Core } from "./core.js";
 
 interface Request {
     key: string;
@@ -8,11 +9,15 @@ interface Request {
     numbers: number[];
 }
 
-const core = loadCore();
-const scope = self as unknown as { onmessage: ((e: MessageEvent<Request>) => void) | null; postMessage(m: unknown): void };
+let core: Promise<Core> | null = null;
+const scope = self as unknown as { onmessage: ((e: MessageEvent<Request | WebAssembly.Module>) => void) | null; postMessage(m: unknown): void };
 
 scope.onmessage = async (e) => {
-    const c = await core;
-    const turns = c.solve(e.data.size, e.data.numbers);
-    scope.postMessage({ key: e.data.key, turns });
+    if (e.data instanceof WebAssembly.Module) {
+        core = loadCore(e.data);
+        return;
+    }
+    const board = e.data;
+    const turns = (await core)!.solve(board.size, board.numbers);
+    scope.postMessage({ key: board.key, turns });
 };

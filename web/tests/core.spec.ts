@@ -2,7 +2,7 @@
 // question for question: shuffles from seeds, the tour, solutions, IDs, the
 // hit rule, the clipboard's picture and saved-game text.
 import { readFileSync } from "node:fs";
-import { ask, test, expect } from "./fixtures.js";
+import { ask, built, test, expect } from "./fixtures.js";
 
 const reversed = (n: number) => `${n}:` + Array.from({ length: n * n }, (_, i) => n * n - i).join(",");
 const desktop = readFileSync(new URL("data/desktop.quillamor", import.meta.url), "utf8");
@@ -36,8 +36,7 @@ test("the WebAssembly core answers as the native one", async ({ page }) => {
     }
     const nativeAnswers = ask(questions.map((q) => (q.startsWith("game ") || q.startsWith("played ") ? q.replace(" ", " " + dir) : q)).join("\n")).split("\n");
     const pageAnswers = await page.evaluate(
-        async ({ questions, files }) => {
-            const url = "./quillamor-core.mjs";
+        async ({ questions, files, url }) => {
             const core = await (await import(url)).default();
             const turnText = (t: { row: number; col: number; cw: boolean }) => `${t.row + 1} ${t.col + 1} ${t.cw ? "cw" : "ccw"}`;
             const escaped = (s: string) => s.replace(/\n/g, "\\n").replace(/\r/g, "\\r");
@@ -74,7 +73,7 @@ test("the WebAssembly core answers as the native one", async ({ page }) => {
                 return answer;
             });
         },
-        { questions, files },
+        { questions, files, url: `./${built("quillamor-core.mjs")}` },
     );
     expect(pageAnswers.map((a: string, i: number) => `${questions[i]} => ${a}`)).toEqual(nativeAnswers.map((a, i) => `${questions[i]} => ${a}`));
 });

@@ -5,7 +5,7 @@
 import { test as base, expect, Page } from "@playwright/test";
 import { ChildProcess, execFileSync, spawn, spawnSync } from "node:child_process";
 import { once } from "node:events";
-import { mkdtempSync, readFileSync, writeFileSync } from "node:fs";
+import { mkdtempSync, readdirSync, readFileSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { fileURLToPath } from "node:url";
@@ -13,11 +13,22 @@ import { useCatalogue, type Catalogue } from "../src/texts.js";
 
 export const webRoot = fileURLToPath(new URL("../../build/web", import.meta.url));
 
+// The name the build gave NAME ("main.js"): its content's hash inside it.
+export function built(name: string): string {
+    const dot = name.lastIndexOf(".");
+    const [base, ext] = [name.slice(0, dot), name.slice(dot)];
+    const found = readdirSync(webRoot).filter((f) => f.startsWith(`${base}.`) && f.endsWith(ext) && /^[0-9a-f]{10}$/.test(f.slice(base.length + 1, -ext.length)));
+    if (found.length !== 1) {
+        throw new Error(`${name}: ${found.length} built files`);
+    }
+    return found[0]!;
+}
+
 // The texts the tests expect are the page's in English, as a browser with
 // no catalogue of its own gets them: the English table brings the plural
 // forms ("1 move").
 export function speakEnglish(): void {
-    useCatalogue(JSON.parse(readFileSync(join(webRoot, "texts-en.json"), "utf-8")) as Catalogue, "en");
+    useCatalogue(JSON.parse(readFileSync(join(webRoot, built("texts-en.json")), "utf-8")) as Catalogue, "en");
 }
 speakEnglish();
 const serveScript = fileURLToPath(new URL("../serve.mjs", import.meta.url));

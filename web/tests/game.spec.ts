@@ -2,12 +2,14 @@
 // storage, files, motion and the narrow screen.
 import { spawn } from "node:child_process";
 import { once } from "node:events";
-import { cpSync, readFileSync, writeFileSync, mkdtempSync } from "node:fs";
+import { createHash } from "node:crypto";
+import { cpSync, readdirSync, readFileSync, writeFileSync, mkdtempSync } from "node:fs";
+import { createInterface } from "node:readline";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { fileURLToPath } from "node:url";
 import { FileChooser, Page } from "@playwright/test";
-import { ask, desktopOpens, test, expect, open, numbers, selected, moves, settled, stillClock, webRoot, windowPoint } from "./fixtures.js";
+import { ask, built, desktopOpens, test, expect, open, numbers, selected, moves, settled, stillClock, webRoot, windowPoint } from "./fixtures.js";
 import { texts } from "../src/texts.js";
 
 const data = (name: string) => fileURLToPath(new URL(`data/${name}`, import.meta.url));
@@ -331,10 +333,12 @@ test.describe("offline", () => {
         // page speaks, which it fetches after the page has started, and the
         // solver's worker has loaded the core for the first board's plan.
         await page.locator("body:not([data-planning])").waitFor();
-        await page.waitForFunction(async () => {
-            await navigator.serviceWorker.ready;
-            return (await caches.match(new URL("texts-en.json", location.href).href)) !== undefined;
-        });
+        const kept = (file: string) =>
+            page.evaluate(async (file) => {
+                await navigator.serviceWorker.ready;
+                return (await caches.match(new URL(file, location.href).href)) !== undefined;
+            }, file);
+        await expect.poll(() => kept(built("texts-en.json"))).toBe(true);
         await context.setOffline(true);
         await page.reload();
         await settled(page);
@@ -353,10 +357,61 @@ test.describe("offline", () => {
     });
 });
 
+test.describe("a first visit", () => {
+    test.use({ serviceWorkers: "allow" });
+
+    test("fetches each file of its version once, the offline copy included, and the solver's worker no core", async ({ page }) => {
+        const server = spawn(process.execPath, [fileURLToPath(new URL("../serve.mjs", import.meta.url)), webRoot, "0", "--log"], { stdio: ["ignore", "pipe", "inherit"] });
+        try {
+            const lines = createInterface({ input: server.stdout! });
+            const [origin] = (await once(lines, "line")) as [string];
+            const served: string[] = [];
+            lines.on("line", (l: string) => served.push(l.split(" ")[1]!));
+            // The page's and its workers' requests, whether the network or the browser's cache answered.
+            const asked: string[] = [];
+            page.on("request", (r) => asked.push(new URL(r.url()).pathname));
+            await page.goto(`${origin}#${start}`);
+            await settled(page);
+            await page.locator("body:not([data-planning])").waitFor();
+            const table = built("texts-en.json");
+            const kept = await page.evaluate(async (table) => {
+                await navigator.serviceWorker.ready;
+                const name = (await caches.keys())[0]!;
+                while ((await caches.match(new URL(table, location.href).href)) === undefined) {
+                    await new Promise((resolve) => setTimeout(resolve, 20));
+                }
+                return (await (await caches.open(name)).keys()).map((r) => new URL(r.url).pathname).sort();
+            }, table);
+            // Every file of the version but the other languages' tables, and
+            // the page's own table: kept, and over the network once each.
+            const version = readdirSync(webRoot).filter((f) => f !== "index.html" && f !== "sw.js" && (!f.startsWith("texts-") || f === table));
+            expect(kept).toEqual(["/", ...version.map((f) => `/${f}`)].sort());
+            expect(served.sort()).toEqual(["/", "/sw.js", ...version.map((f) => `/${f}`)].sort());
+            // The solver's worker planned the first board from the page's compiled core.
+            expect(asked.filter((p) => p.endsWith(".wasm"))).toEqual([`/${built("quillamor-core.wasm")}`]);
+            // ... and was started once the board was up.
+            const after = await page.evaluate((name) => {
+                const playable = performance.getEntriesByName("quillamor-playable")[0]!.startTime;
+                const worker = performance.getEntriesByType("resource").find((e) => new URL(e.name).pathname === `/${name}`);
+                return worker !== undefined && worker.startTime > playable;
+            }, built("worker.js"));
+            expect(after).toBe(true);
+        } finally {
+            process.kill(server.pid!);
+            await once(server, "exit");
+        }
+    });
+});
+
 test.describe("versions", () => {
     test.use({ serviceWorkers: "allow" });
 
-    test("a new version replaces the old one whole on the next load", async ({ page }) => {
+    const sha256 = (text: string) => createHash("sha256").update(text).digest("hex");
+
+    // A first visit to a copy of the built page on a server of its own,
+    // then RUN with the copy's folder, for the next version, and the name
+    // of the one cache the visit left.
+    async function afterFirstVisit(page: Page, run: (root: string, old: string) => Promise<void>): Promise<void> {
         const root = mkdtempSync(join(tmpdir(), "quillamor-web-"));
         cpSync(webRoot, root, { recursive: true });
         const server = spawn(process.execPath, [fileURLToPath(new URL("../serve.mjs", import.meta.url)), root, "0"], { stdio: ["ignore", "pipe", "inherit"] });
@@ -364,16 +419,30 @@ test.describe("versions", () => {
             const [line] = (await once(server.stdout!, "data")) as [Buffer];
             await page.goto(`${line.toString().trim()}#${start}`);
             await settled(page);
-            await key(page, ",");
             const old = await page.evaluate(async () => {
                 await navigator.serviceWorker.ready;
                 return caches.keys();
             });
             expect(old).toHaveLength(1);
-            // The next version: another page and another worker.
+            await run(root, old[0]!);
+        } finally {
+            process.kill(server.pid!);
+            await once(server, "exit");
+        }
+    }
+
+    test("a new version replaces the old one whole on the next load", async ({ page }) => {
+        await afterFirstVisit(page, async (root, old) => {
+            await key(page, ",");
+            // The next version: another page and another worker, which keeps
+            // only the page it was built with.
             // (marked where no script of the page writes)
-            writeFileSync(join(root, "index.html"), readFileSync(join(root, "index.html"), "utf8").replace('<meta charset="utf-8">', '<meta charset="utf-8"><meta name="test-version" content="next">'));
-            writeFileSync(join(root, "sw.js"), readFileSync(join(root, "sw.js"), "utf8").replace(old[0], "quillamor-next"));
+            const page0 = readFileSync(join(root, "index.html"), "utf8");
+            const page1 = page0.replace('<meta charset="utf-8">', '<meta charset="utf-8"><meta name="test-version" content="next">');
+            writeFileSync(join(root, "index.html"), page1);
+            const sw = readFileSync(join(root, "sw.js"), "utf8");
+            expect(sw).toContain(sha256(page0));
+            writeFileSync(join(root, "sw.js"), sw.replace(old, "quillamor-next").replace(sha256(page0), sha256(page1)));
             // The load that finds it still shows the old version whole, then the new one takes over.
             await page.reload();
             await page.waitForFunction(() => document.querySelector("meta[name=test-version]") !== null, undefined, { timeout: 10_000 });
@@ -381,10 +450,26 @@ test.describe("versions", () => {
             expect(await page.evaluate(() => caches.keys())).toEqual(["quillamor-next"]);
             // The game was kept over the change.
             expect((await numbers(page)).join(",")).toBe("1,5,3,2,4,6,7,8,9");
-        } finally {
-            process.kill(server.pid!);
-            await once(server, "exit");
-        }
+        });
+    });
+
+    test("a new worker whose page the host does not serve leaves the old version whole", async ({ page }) => {
+        await afterFirstVisit(page, async (root, old) => {
+            // A worker built with another page than the host's, as while a
+            // host is halfway from one version to the next.
+            const sw = readFileSync(join(root, "sw.js"), "utf8");
+            writeFileSync(join(root, "sw.js"), sw.replace(old, "quillamor-next").replace(sha256(readFileSync(join(root, "index.html"), "utf8")), sha256("another page")));
+            const state = await page.evaluate(async () => {
+                const registration = (await navigator.serviceWorker.getRegistration())!;
+                await registration.update().catch(() => undefined);
+                const next = registration.installing;
+                if (next && next.state !== "redundant") {
+                    await new Promise((resolve) => next.addEventListener("statechange", () => next.state === "redundant" && resolve(null)));
+                }
+                return { caches: await caches.keys(), controlled: navigator.serviceWorker.controller !== null };
+            });
+            expect(state).toEqual({ caches: [old], controlled: true });
+        });
     });
 });
 

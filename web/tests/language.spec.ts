@@ -4,7 +4,7 @@
 import { readFileSync } from "node:fs";
 import { join } from "node:path";
 import { Page } from "@playwright/test";
-import { test, expect, open, settled, speakEnglish, webRoot } from "./fixtures.js";
+import { built, test, expect, open, settled, speakEnglish, webRoot } from "./fixtures.js";
 import { chooseLanguage, texts, useCatalogue, type Catalogue } from "../src/texts.js";
 
 const available = ["bg", "de", "en", "es", "fr", "it", "ja", "nl", "pl", "pt_BR", "ru", "uk", "zh_CN"];
@@ -60,7 +60,7 @@ async function pageTexts(page: Page): Promise<Record<string, string>> {
 }
 
 function catalogue(language: string): Catalogue {
-    return JSON.parse(readFileSync(join(webRoot, `texts-${language}.json`), "utf-8")) as Catalogue;
+    return JSON.parse(readFileSync(join(webRoot, built(`texts-${language}.json`)), "utf-8")) as Catalogue;
 }
 
 // Texts that read the same in every language.
@@ -170,7 +170,7 @@ test.describe("offline in a translated language", () => {
                 const cache = name ? await caches.open(name) : null;
                 return cache ? (await cache.keys()).map((r) => new URL(r.url).pathname).filter((p) => p.includes("texts-")) : [];
             });
-        await expect.poll(kept).toEqual(["/texts-ja.json"]);
+        await expect.poll(kept).toEqual([`/${built("texts-ja.json")}`]);
         await context.setOffline(true);
         await page.reload();
         await settled(page);
