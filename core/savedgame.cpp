@@ -373,19 +373,33 @@ SavedGameParse ParseSavedGame(std::string_view text)
     return {std::move(game), {}, {}};
 }
 
+std::string FormatTurnLines(const std::vector<Turn> &turns, std::size_t from, std::size_t to)
+{
+    std::string lines;
+    lines.reserve(8 * (to - from));
+    for (std::size_t k = from; k < to; ++k) {
+        const Turn &t = turns[k];
+        lines += std::to_string(t.Row + 1);
+        lines += ' ';
+        lines += std::to_string(t.Col + 1);
+        lines += t.Dir == Direction::Clockwise ? " cw\n" : " ccw\n";
+    }
+    return lines;
+}
+
 std::string FormatSavedGame(const SavedGame &game)
 {
+    return FormatSavedGameAround(game, game.Turns.size(), FormatTurnLines(game.Turns, 0, game.Turns.size()));
+}
+
+std::string FormatSavedGameAround(const SavedGame &game, std::size_t turnCount, std::string_view turnLines)
+{
     std::string text;
-    text.reserve(100 + 4 * game.Start.Numbers.size() + 8 * game.Turns.size());
+    text.reserve(100 + 4 * game.Start.Numbers.size() + turnLines.size());
     text += std::string(Magic) + std::to_string(SavedGameVersion) + "\n";
     text += "id " + FormatBoardText(BoardFromText(game.Start)) + "\n";
-    text += "turns " + std::to_string(game.Turns.size()) + "\n";
-    for (const Turn &t : game.Turns) {
-        text += std::to_string(t.Row + 1);
-        text += ' ';
-        text += std::to_string(t.Col + 1);
-        text += t.Dir == Direction::Clockwise ? " cw\n" : " ccw\n";
-    }
+    text += "turns " + std::to_string(turnCount) + "\n";
+    text += turnLines;
     text += "played " + std::to_string(game.Played) + "\n";
     text += "moves " + std::to_string(game.Moves) + "\n";
     text += "seconds " + std::to_string(game.Seconds) + "\n";

@@ -84,6 +84,12 @@ Reason NotAPlainFileReason();
 // The file's text, lines ending in \n. The game must be one that
 // ParseSavedGame would give.
 std::string FormatSavedGame(const SavedGame &game);
+// The same text with turnLines in place of the game's own turn lines and
+// turnCount on its "turns" line: a game kept in pieces writes its head (no
+// lines) apart from its turns.
+std::string FormatSavedGameAround(const SavedGame &game, std::size_t turnCount, std::string_view turnLines);
+// The lines of turns[from, to) as a saved game writes them.
+std::string FormatTurnLines(const std::vector<Turn> &turns, std::size_t from, std::size_t to);
 // The board where the player stands: the start with the played turns made,
 // the frame on the block of the last of them, at the top left when none is.
 BoardState PlayedBoard(const SavedGame &game);

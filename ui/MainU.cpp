@@ -367,7 +367,10 @@ void TfmMain::GiveHint()
         m_hints->PlanFrom(Game, HintPlanner::Notify::WhenReady);
         return;
     }
-    m_conduct.HintTaken = true;
+    // A hint that the full history refuses is no hint taken.
+    if (History.CanRecord()) {
+        m_conduct.HintTaken = true;
+    }
     PlaceFrameOn(*turn);
     PlayTurn(KeyCodeOf(turn->Dir), TurnKind::Hint);
 }

@@ -185,13 +185,15 @@ public:
     val Summary() const { return GameValue(m_parse, false); }
 
     // The board where play began, the board where the player stands and the
-    // history; a refused text leaves them as they are.
-    void TakeUp(BoardState &start, BoardState &game, TurnHistory &history) const
+    // history; a refused text leaves them as they are. Taken up once: the
+    // turns move into the history rather than being copied.
+    void TakeUp(BoardState &start, BoardState &game, TurnHistory &history)
     {
         if (m_parse.Game) {
             start = BoardFromText(m_parse.Game->Start);
             game = PlayedBoard(*m_parse.Game);
-            history.Restore(m_parse.Game->Turns, m_parse.Game->Played);
+            history.Restore(std::move(m_parse.Game->Turns), m_parse.Game->Played);
+            m_parse.Game.reset();
         }
     }
 
@@ -223,35 +225,21 @@ std::string FormatPlayed(const BoardState &start, const TurnHistory &history, st
 
 // The saved game's text with its turn lines left out, its "turns" line
 // still counting them all: what a tick of the clock has to keep, however
-// long the game. The writer's own text, with the count and the played
-// turns put in where a game of no turns has its zeros.
+// long the game.
 std::string FormatHead(const BoardState &start, const TurnHistory &history, std::int32_t moves, std::int32_t seconds,
                        bool solved)
 {
-    std::string text = FormatSavedGame(GameOf(start, {}, 0, moves, seconds, solved));
-    const auto put = [&text](const std::string &line, std::size_t value) {
-        const std::size_t at = text.find("\n" + line + " 0\n");
-        if (at != std::string::npos) {
-            text.replace(at, line.size() + 4, "\n" + line + " " + std::to_string(value) + "\n");
-        }
-    };
-    put("turns", history.Turns().size());
-    put("played", history.Played());
-    return text;
+    return FormatSavedGameAround(GameOf(start, {}, history.Played(), moves, seconds, solved), history.Turns().size(),
+                                 {});
 }
 
 // The lines of the turns from begin up to end, as the writer writes them
 // after its "turns" line.
-std::string FormatTurnLines(const BoardState &start, const TurnHistory &history, double begin, double end)
+std::string TurnLinesOf(const TurnHistory &history, double begin, double end)
 {
     const std::vector<Turn> &all = history.Turns();
     const std::size_t from = std::min(std::size_t(begin), all.size());
-    const std::size_t to = std::clamp(std::size_t(end), from, all.size());
-    const std::string text = FormatSavedGame(GameOf(start, {all.begin() + from, all.begin() + to}, 0, 0, 0, false));
-    const std::size_t first = text.find("\nturns ");
-    const std::size_t after = text.find('\n', first + 1) + 1;
-    const std::size_t played = text.find("played ", after);
-    return text.substr(after, played - after);
+    return FormatTurnLines(all, from, std::clamp(std::size_t(end), from, all.size()));
 }
 
 val SolveBoard(int n, const val &numbers)
@@ -387,16 +375,7 @@ EMSCRIPTEN_BINDINGS(quillamor)
         .function("undo", optional_override([](TurnHistory &h) { return OptionalTurn(h.Undo()); }))
         .function("redo", optional_override([](TurnHistory &h) { return OptionalTurn(h.Redo()); }))
         .function("played", optional_override([](const TurnHistory &h) { return double(h.Played()); }))
-        .function("count", optional_override([](const TurnHistory &h) { return double(h.Turns().size()); }))
-        .function("turns", optional_override([](const TurnHistory &h) { return TurnsValue(h.Turns()); }))
-        .function("restore", optional_override([](TurnHistory &h, val turns, double played) {
-                      std::vector<Turn> list;
-                      const int count = turns["length"].as<int>();
-                      for (int i = 0; i < count; ++i) {
-                          list.push_back(TurnOf(turns[i]));
-                      }
-                      return h.Restore(std::move(list), std::size_t(played));
-                  }));
+        .function("count", optional_override([](const TurnHistory &h) { return double(h.Turns().size()); }));
 
     class_<HeldGame>("HeldGame")
         .constructor<std::string>()
@@ -409,7 +388,7 @@ EMSCRIPTEN_BINDINGS(quillamor)
     function("formatSavedGame", &FormatGame);
     function("formatPlayedGame", &FormatPlayed);
     function("formatGameHead", &FormatHead);
-    function("formatTurnLines", &FormatTurnLines);
+    function("formatTurnLines", &TurnLinesOf);
     function("solve", &SolveBoard);
     function("shuffle", &Shuffle);
     function("tour", &Tour);
@@ -420,18 +399,11 @@ EMSCRIPTEN_BINDINGS(quillamor)
     function("bookSolvedGame", &BookGame);
     // Where the writers and the readers agree to stop: the clock's next
     // second, the reason a turn past the history's most is refused, the
-    // reason a file's size alone refuses it (or null) and the reason for
-    // what is no plain file.
+    // reason a file's size alone refuses it (or null).
     function("nextSecond", optional_override([](std::int32_t seconds) { return NextSecond(seconds); }));
     function("fullHistoryReason", optional_override([] { return ReasonValue(FullHistoryReason()); }));
     function("savedGameSizeProblem", optional_override([](double bytes) {
                  const std::optional<Reason> problem = SavedGameSizeProblem(std::uint64_t(bytes));
                  return problem ? ReasonValue(*problem) : val::null();
-             }));
-    function("notAPlainFileReason", optional_override([] { return ReasonValue(NotAPlainFileReason()); }));
-    function("playedBoard", optional_override([](const std::string &text) {
-                 // The board a saved game's text leaves, for the page to take up.
-                 const SavedGameParse parse = ParseSavedGame(text);
-                 return parse.Game ? Numbers(PlayedBoard(*parse.Game)) : val::null();
              }));
 }

@@ -36,8 +36,6 @@ export interface History {
     redo(): Turn | null;
     played(): number;
     count(): number;
-    turns(): Turn[];
-    restore(turns: Turn[], played: number): boolean;
 }
 
 // Why the core refused a text: a wording of the catalogues, its count for
@@ -114,8 +112,7 @@ export interface Core {
     // That text without its turn lines, its "turns" line counting them still.
     formatGameHead(start: Board, history: History, moves: number, seconds: number, solved: boolean): string;
     // The turn lines of the turns from begin up to end.
-    formatTurnLines(start: Board, history: History, begin: number, end: number): string;
-    playedBoard(text: string): number[] | null;
+    formatTurnLines(history: History, begin: number, end: number): string;
     solve(n: number, numbers: number[]): Turn[];
     shuffle(n: number, seed: number): number[];
     tour(n: number): number[];

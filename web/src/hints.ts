@@ -18,10 +18,6 @@ function boardKey(board: Board): string {
     return board.numbers().join(",");
 }
 
-function solverWorker(onPlan: (key: string, turns: Turn[]) => void): SolverWorker {
-    return new SolverWorker(onPlan);
-}
-
 export class Hints {
     // Off until the page is up: the first game's set-up plans nothing.
     private ahead = false;
@@ -102,7 +98,7 @@ export class Hints {
         }
         const key = boardKey(this.board);
         if (!this.known(key) && !this.onTheWay(key)) {
-            this.worker ??= solverWorker((key, turns) => this.planned(key, turns));
+            this.worker ??= new SolverWorker((key, turns) => this.planned(key, turns));
             this.pending = key;
             this.worker.plan({ key, size: this.board.size(), numbers: this.board.numbers() });
         }
@@ -143,7 +139,7 @@ export class Hints {
         const waiting = this.boardsOneTurnAway().filter((b) => !this.known(b.key) && !this.onTheWay(b.key));
         while (this.slots.length < Math.min(workers, waiting.length)) {
             const slot = { key: null } as Slot;
-            slot.worker = solverWorker((key, turns) => {
+            slot.worker = new SolverWorker((key, turns) => {
                 slot.key = null;
                 this.planned(key, turns);
             });
@@ -171,8 +167,9 @@ export class Hints {
         const away = (t: Turn) => Math.max(Math.abs(t.row - row), Math.abs(t.col - col));
         frames.sort((a, b) => away(a) - away(b));
         const walker = new this.core.Board();
+        const here = this.board.numbers();
         const boards = frames.map((t) => {
-            walker.setFrom(n, this.board.numbers());
+            walker.setFrom(n, here);
             walker.applyTurn(t);
             const numbers = walker.numbers();
             return { key: numbers.join(","), numbers };

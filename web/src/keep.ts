@@ -152,7 +152,7 @@ export class GameKeeper {
         const piece = (k: number) => {
             let lines = written.get(k);
             if (lines === undefined) {
-                lines = this.core.formatTurnLines(game.start, game.history, k * PieceTurns, (k + 1) * PieceTurns);
+                lines = this.core.formatTurnLines(game.history, k * PieceTurns, (k + 1) * PieceTurns);
                 written.set(k, lines);
             }
             return lines;

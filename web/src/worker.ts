@@ -2,12 +2,7 @@
 // longer than a frame may. The page's first message is the core's compiled
 // WebAssembly; every later one a board to plan.
 import { loadCore, type Core } from "./core.js";
-
-interface Request {
-    key: string;
-    size: number;
-    numbers: number[];
-}
+import type { BoardToPlan as Request } from "./solverworker.js";
 
 let core: Promise<Core> | null = null;
 const scope = self as unknown as { onmessage: ((e: MessageEvent<Request | WebAssembly.Module>) => void) | null; postMessage(m: unknown): void };
