@@ -89,7 +89,7 @@ TfmMain::TfmMain(QWidget *parent)
     connect(tmrSuccess, &QTimer::timeout, this, &TfmMain::tmrSuccessTimer);
 
     Settings = LoadSettings();
-    InstallShortcuts(this);
+    InstallShortcuts(this, {sbtnEasy, sbtnNormal, sbtnHard, sbtnInfo});
     m_hints = new HintPlanner(this);
     m_hints->setObjectName("hints");
     connect(m_hints, &HintPlanner::planReady, this, &TfmMain::HintPlanned);
@@ -882,9 +882,7 @@ bool TfmMain::PasteAccepted() const
 
 void TfmMain::ShowProblem(const QString &text)
 {
-    QMessageBox box(QMessageBox::Warning, windowTitle(), text, QMessageBox::Ok, this);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    ShowWarning(this, text);
 }
 
 void TfmMain::ShowMessage(const QString &text)

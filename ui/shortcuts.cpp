@@ -7,18 +7,18 @@
 
 #include <utility>
 
-void InstallShortcuts(TfmMain *window)
+void InstallShortcuts(TfmMain *window, const ShortcutButtons &buttons)
 {
-    const std::pair<QKeySequence, const char *> buttonKeys[] = {
-        {QKeySequence(Qt::ALT | Qt::Key_3), "sbtnEasy"},
-        {QKeySequence(Qt::ALT | Qt::Key_4), "sbtnNormal"},
-        {QKeySequence(Qt::ALT | Qt::Key_5), "sbtnHard"},
-        {QKeySequence(Qt::Key_F1), "sbtnInfo"},
+    const std::pair<QKeySequence, QToolButton *> buttonKeys[] = {
+        {QKeySequence(Qt::ALT | Qt::Key_3), buttons.Easy},
+        {QKeySequence(Qt::ALT | Qt::Key_4), buttons.Normal},
+        {QKeySequence(Qt::ALT | Qt::Key_5), buttons.Hard},
+        {QKeySequence(Qt::Key_F1), buttons.Info},
     };
-    for (const auto &[keys, name] : buttonKeys) {
+    for (const auto &[keys, button] : buttonKeys) {
         auto *shortcut = new QShortcut(keys, window);
         shortcut->setAutoRepeat(false);
-        QObject::connect(shortcut, &QShortcut::activated, window->findChild<QToolButton *>(name), &QToolButton::click);
+        QObject::connect(shortcut, &QShortcut::activated, button, &QToolButton::click);
     }
     auto *quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), window);
     quit->setAutoRepeat(false);

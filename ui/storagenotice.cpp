@@ -22,12 +22,17 @@ void TellOnce(QWidget *window, const char *told, const QString &text)
         return;
     }
     window->setProperty(told, true);
+    ShowWarning(window, text);
+}
+
+} // namespace
+
+void ShowWarning(QWidget *window, const QString &text)
+{
     QMessageBox box(QMessageBox::Warning, window->windowTitle(), text, QMessageBox::Ok, window);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }
-
-} // namespace
 
 void TellSettingsNotKept(QWidget *window, const QString &path)
 {

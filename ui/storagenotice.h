@@ -8,6 +8,8 @@
 
 class QWidget;
 
+// The window's warning box: what went wrong, with OK to go on.
+void ShowWarning(QWidget *window, const QString &text);
 // The settings could not be written to the file at path.
 void TellSettingsNotKept(QWidget *window, const QString &path);
 // The best results could not be written to the file at path.
