@@ -1,0 +1,16 @@
+// The solver of every kind of game that does not play as a square one:
+// other widths and heights, larger blocks, orientation, rows only.
+#pragma once
+
+#include "board.h"
+#include "turn.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+// Turns that order s, the shortest found looking at no more than about
+// effort boards; none for a board in order or one the turns cannot order.
+std::vector<Turn> SolveVariant(const BoardState &s, std::int64_t effort);
+// A shortest way, proven within budget boards looked at, or nothing.
+std::optional<std::vector<Turn>> SolveVariantShortest(const BoardState &s, std::int64_t budget);
