@@ -28,8 +28,8 @@ QString AskOpenFileName(QWidget *parent);
 QString WriteWholeFile(const QString &path, const QByteArray &bytes);
 
 // The sizes the window has room for.
-constexpr int MinWindowBoardSize = 3;
-constexpr int MaxWindowBoardSize = 5;
+constexpr int MinWindowBoardSize = MinSide;
+constexpr int MaxWindowBoardSize = MaxSide;
 // Why the window cannot play a board of size n: "the board is 6 by 6; the
 // game plays 3 by 3 to 5 by 5"; empty when it can.
 QString UnplayableSizeReason(int n);
