@@ -5,25 +5,6 @@
 
 #include <utility>
 
-namespace {
-
-// The boards the shortest search may look at for a par.
-constexpr std::int64_t ParBudget = 2'000'000;
-
-// The fewest turns the search proves, else the turns of a limited shuffle.
-std::optional<int> ParOf(const BoardState &start)
-{
-    if (const std::optional<std::vector<Turn>> shortest = SolveVariantShortest(start, ParBudget)) {
-        return int(shortest->size());
-    }
-    if (start.Kind.ShuffleTurns > 0) {
-        return start.Kind.ShuffleTurns;
-    }
-    return std::nullopt;
-}
-
-} // namespace
-
 ParFinder::ParFinder()
     : m_worker([this] { Work(); })
 {
@@ -71,7 +52,7 @@ void ParFinder::Work()
         const BoardState start = *std::exchange(m_request, std::nullopt);
         m_working = true;
         lock.unlock();
-        const std::optional<int> par = ParOf(start);
+        const std::optional<int> par = KnownPar(start);
         const std::string found = FormatBoardText(start);
         lock.lock();
         m_found = found;

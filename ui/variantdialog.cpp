@@ -34,7 +34,6 @@ VariantDialog::VariantDialog(const Variant &start, QWidget *parent)
     m_limited->setObjectName("chkLimited");
     m_limited->setChecked(start.ShuffleTurns > 0);
     m_turns = spinBox("spnTurns", 1, MostShuffleTurns, std::max(start.ShuffleTurns, 1));
-    m_turns->setSuffix(tr(" turns"));
 
     auto *form = new QFormLayout;
     const auto labelled = [this, form](const QString &text, QWidget *control) {

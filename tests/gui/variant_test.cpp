@@ -397,7 +397,7 @@ TEST_F(VariantTest, TheSolvingTurnSaysThePar)
     clickBlock(back.Row, back.Col, back.Dir == Direction::CounterClockwise ? Qt::LeftButton : Qt::RightButton);
     ASSERT_TRUE(IsSolved(Game));
     EXPECT_EQ(said(),
-              "Solved in 1 moves. The fewest possible: 1. New best results for 3 by 3, shuffled in 1 turns: "
+              "Solved in 1 move. The fewest possible: 1. New best results for 3 by 3, shuffled in 1 turn: "
               "fewest moves and shortest time.");
     ASSERT_EQ(boxes.seen.size(), 1u);
     EXPECT_EQ(boxes.seen[0].text, TfmMain::CongratulationText());
@@ -411,7 +411,7 @@ TEST_F(VariantTest, TheSolvingTurnSaysThePar)
         }
         auto *table = dialog->findChild<QTableWidget *>("tblBestResults");
         EXPECT_EQ(table->rowCount(), 4);
-        EXPECT_EQ(table->verticalHeaderItem(3)->text(), "3 × 3, shuffled in 1 turns");
+        EXPECT_EQ(table->verticalHeaderItem(3)->text(), "3 × 3, shuffled in 1 turn");
         EXPECT_EQ(table->item(3, 0)->text(), "1 (par 1) (new)");
         EXPECT_EQ(table->item(0, 0)->text(), "none yet");
         shown = true;
