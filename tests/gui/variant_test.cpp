@@ -383,6 +383,23 @@ TEST_F(VariantTest, FilesAndTheClipboardCarryEveryKindAcross)
     expectVariantAtRest();
     EXPECT_GT(window->height(), 258);
     EXPECT_TRUE(boxes.seen.empty());
+
+    // The game kept at closing comes back of its kind, its window grown.
+    GameSettings keep = Settings;
+    keep.KeepGameOnClose = true;
+    ChangeSettings(keep);
+    window->StartVariant(Kind("5x4b3o"));
+    pressKey(Qt::Key_Period);
+    const BoardState kept = Game;
+    window->close();
+    window = std::make_unique<TfmMain>();
+    window->tmrTime->blockSignals(true);
+    window->ResumeKeptGame();
+    EXPECT_EQ(Game.Kind, Kind("5x4b3o"));
+    EXPECT_EQ(Game.Board, kept.Board);
+    EXPECT_EQ(Game.Facing, kept.Facing);
+    EXPECT_EQ(MoveCount, 1);
+    expectVariantAtRest();
 }
 
 TEST_F(VariantTest, TheSolvingTurnSaysThePar)
