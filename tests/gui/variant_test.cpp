@@ -5,6 +5,7 @@
 #include "window_fixture.h"
 
 #include "boardtext.h"
+#include "hintplanner.h"
 #include "parfinder.h"
 #include "variantdialog.h"
 #include "variantlayout.h"
@@ -443,4 +444,22 @@ TEST_F(VariantTest, TheSolvingTurnSaysThePar)
     pressKey(Qt::Key_Period);
     pressKey(Qt::Key_Comma);
     EXPECT_EQ(said(), "Solved in 2 moves.");
+}
+
+// Hints go through the one solver of every kind: a game of another kind
+// is played to the end by H alone.
+TEST_F(VariantTest, HintsPlayAVariantToTheEnd)
+{
+    show();
+    window->StartVariant(Kind("4x4m5"));
+    HintPlanner *hints = window->findChild<HintPlanner *>("hints");
+    for (int k = 0; k < 40 && !IsSolved(Game); ++k) {
+        hints->WaitUntilIdle();
+        pressKey(Qt::Key_H);
+        hints->WaitUntilIdle();
+        QCoreApplication::sendPostedEvents(window.get(), QEvent::MetaCall);
+    }
+    EXPECT_TRUE(IsSolved(Game));
+    EXPECT_GT(MoveCount, 0);
+    expectVariantAtRest();
 }
