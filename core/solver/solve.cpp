@@ -5,14 +5,14 @@
 
 #include "groups.h"
 #include "planner.h"
+#include "progress.h"
 #include "shorten.h"
 #include "threebythree.h"
 
-#include <limits>
 
 using namespace solver;
 
-std::optional<std::vector<Turn>> SolveShortest(const BoardState &s)
+std::optional<std::vector<Turn>> SolveShortest(const BoardState &s, SearchProgress *progress)
 {
     const std::optional<Cells> at = CellsOf(s);
     if (!at || (s.BoardSize != 3 && s.BoardSize != 4)) {
@@ -24,7 +24,12 @@ std::optional<std::vector<Turn>> SolveShortest(const BoardState &s)
     if (s.BoardSize == 3) {
         return TurnsOf(Solve3(*at));
     }
-    return TurnsOf(StepsOf(*ShortestFourByFour(FourByFour(*at), std::numeric_limits<std::int64_t>::max())));
+    const ProgressScope reporting(progress, 0);
+    const std::vector<Turn> turns = TurnsOf(StepsOf(*ProveShortestFourByFour(FourByFour(*at))));
+    if (progress) {
+        progress->Found(int(turns.size()));
+    }
+    return turns;
 }
 
 std::vector<Turn> Solve(const BoardState &s)
