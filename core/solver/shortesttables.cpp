@@ -11,6 +11,10 @@
 #include <system_error>
 #include <thread>
 
+#ifdef __linux__
+#include <sched.h>
+#endif
+
 namespace solver::proof {
 
 MoveSet::MoveSet()
@@ -163,6 +167,21 @@ struct TableStore {
     }
 };
 
+// The cores this process may run on, fewer than the machine's when it is
+// pinned to some: tables built side by side on one core take more than
+// twice as long as one after another, each crowding the others out of the
+// cache.
+unsigned UsableCores()
+{
+#ifdef __linux__
+    cpu_set_t set;
+    if (sched_getaffinity(0, sizeof set, &set) == 0) {
+        return unsigned(CPU_COUNT(&set));
+    }
+#endif
+    return std::thread::hardware_concurrency();
+}
+
 TableStore &Store()
 {
     static TableStore store;
@@ -188,7 +207,7 @@ std::vector<const std::vector<std::uint8_t> *> TablesOf(const std::vector<Tiles>
     }
     std::vector<std::vector<std::uint8_t>> built(missing.size());
     std::vector<std::thread> builders;
-    const bool sideBySide = std::thread::hardware_concurrency() > 1 && missing.size() > 1;
+    const bool sideBySide = UsableCores() > 1 && missing.size() > 1;
     for (std::size_t i = 0; i < missing.size(); ++i) {
         if (sideBySide && missing[i].size() > 4) {
             try {
