@@ -8,12 +8,16 @@
 #include "progress.h"
 #include "shorten.h"
 #include "threebythree.h"
+#include "variantsolver.h"
 
 
 using namespace solver;
 
 std::optional<std::vector<Turn>> SolveShortest(const BoardState &s, SearchProgress *progress)
 {
+    if (!PlaysAsSquare(s.Kind)) {
+        return SolveVariantShortest(s, std::numeric_limits<std::int64_t>::max());
+    }
     const std::optional<Cells> at = CellsOf(s);
     if (!at || (s.BoardSize != 3 && s.BoardSize != 4)) {
         return std::nullopt;
@@ -34,6 +38,9 @@ std::optional<std::vector<Turn>> SolveShortest(const BoardState &s, SearchProgre
 
 std::vector<Turn> Solve(const BoardState &s)
 {
+    if (!PlaysAsSquare(s.Kind)) {
+        return SolveVariant(s, WorkOf(4));
+    }
     const std::optional<Cells> parsed = CellsOf(s);
     if (!parsed || IsSolved(s)) {
         return {};
