@@ -223,14 +223,16 @@ int AnswerSolve(std::string_view text, const SolveOptions &way = {})
     const BoardState board = BoardFromText(*parsed.Board);
     std::vector<Turn> turns;
     if (way.Optimal) {
-        if (board.BoardSize != 3 && board.BoardSize != 4) {
-            return RefuseOptimal(text);
-        }
         SearchProgress progress;
+        std::optional<std::vector<Turn>> shortest;
         EndOnInterrupt();
         // A proof says nothing for its first second: most take milliseconds.
-        RunShowingProgress([&] { turns = SolveShortest(board, &progress).value_or(std::vector<Turn> {}); }, 1.0,
+        RunShowingProgress([&] { shortest = SolveShortest(board, &progress); }, 1.0,
                            [&](double seconds) { return ProvingLine(progress, seconds); });
+        if (!shortest) {
+            return RefuseOptimal(text);
+        }
+        turns = *shortest;
     } else if (way.Effort > 0) {
         const int cores = int(std::max(1u, std::thread::hardware_concurrency()));
         SearchProgress progress;

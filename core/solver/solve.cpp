@@ -10,6 +10,7 @@
 #include "threebythree.h"
 #include "variantsolver.h"
 
+#include <limits>
 
 using namespace solver;
 
