@@ -179,14 +179,16 @@ int RefuseOptimal(std::string_view text)
 {
     return RefuseBoard(
         text,
-        Filled(QT_TRANSLATE_NOOP("CommandLine", "--optimal proves the shortest way on 3 x 3 and 4 x 4 boards only"), {}));
+        Filled(QT_TRANSLATE_NOOP("CommandLine", "--optimal proves the shortest way on 3 x 3 and 4 x 4 boards only"),
+               {}));
 }
 
 // The progress line of --effort: the share of the work spent, the shortest
 // way so far once there is one, the seconds since the search began.
 std::string EffortLine(const SearchProgress &progress, std::int64_t effort, double seconds)
 {
-    const std::int64_t percent = std::min<std::int64_t>(100, progress.Work.load() / std::max<std::int64_t>(1, effort / 100));
+    const std::int64_t percent
+        = std::min<std::int64_t>(100, progress.Work.load() / std::max<std::int64_t>(1, effort / 100));
     const std::string elapsed = std::to_string(std::int64_t(seconds));
     if (const int shortest = progress.Shortest.load()) {
         //: A long search's progress line, rewritten in place on the terminal:
