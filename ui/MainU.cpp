@@ -780,6 +780,7 @@ void TfmMain::RevealNumbers(const std::vector<std::int32_t> &list)
             tile->setText(QString::number(list[k - 1]));
             if (Game.Kind.Orientable) {
                 tile->setFacing(Game.Facing[(k - 1) / width][(k - 1) % width]);
+                tile->setMarked(true);
             }
         }
         QApplication::processEvents();

@@ -2,12 +2,21 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 void Tile::setFacing(int quarterTurns)
 {
     if (m_facing != (quarterTurns & 3)) {
         m_facing = quarterTurns & 3;
+        update();
+    }
+}
+
+void Tile::setMarked(bool marked)
+{
+    if (m_marked != marked) {
+        m_marked = marked;
         update();
     }
 }
@@ -30,7 +39,7 @@ qreal Tile::angle() const
 void Tile::paintEvent(QPaintEvent *event)
 {
     m_paintedAngle = angle();
-    if (m_paintedAngle == 0) {
+    if (m_paintedAngle == 0 && !m_marked) {
         QLabel::paintEvent(event);
         return;
     }
@@ -40,5 +49,11 @@ void Tile::paintEvent(QPaintEvent *event)
     painter.setPen(palette().color(foregroundRole()));
     painter.translate(width() / 2.0, height() / 2.0);
     painter.rotate(m_paintedAngle);
-    painter.drawText(QRectF(-width() / 2.0, -height() / 2.0, width(), height()), Qt::AlignCenter, text());
+    const QRectF box(-width() / 2.0, -height() / 2.0, width(), height());
+    QRectF drawn;
+    painter.drawText(box, Qt::AlignCenter, text(), &drawn);
+    if (m_marked) {
+        const qreal foot = std::min(drawn.bottom() - 1, box.bottom() - 2);
+        painter.fillRect(QRectF(drawn.left(), foot, drawn.width(), 2), painter.pen().color());
+    }
 }

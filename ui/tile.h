@@ -16,6 +16,10 @@ public:
     // Where the tile's top points, in quarter turns clockwise from upright.
     void setFacing(int quarterTurns);
     int facing() const { return m_facing; }
+    // Where orientation counts, a bar under the number marks its foot, so
+    // that a 6 upside down is told from a 9 and an 8 shows which way it stands.
+    void setMarked(bool marked);
+    bool marked() const { return m_marked; }
     // How far an animation has carried the number round beyond its facing,
     // in degrees clockwise.
     void setTurnAngle(qreal degrees);
@@ -29,6 +33,7 @@ private:
     qreal angle() const;
 
     int m_facing = 0;
+    bool m_marked = false;
     qreal m_turnAngle = 0;
     qreal m_paintedAngle = 0;
 };

@@ -55,6 +55,7 @@ void RewriteTiles(const QWidget *window, const BoardState &board)
             if (Tile *tile = TileAt(window, r * width + c + 1)) {
                 tile->setText(QString::number(board.Board[r][c]));
                 tile->setFacing(board.Kind.Orientable ? board.Facing[r][c] : 0);
+                tile->setMarked(board.Kind.Orientable);
             }
         }
     }

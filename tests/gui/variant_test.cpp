@@ -300,6 +300,7 @@ TEST_F(VariantTest, TurnedTilesAreDrawnAndNamedAsTheyPoint)
         Tile *tile = tileAt(t.cell);
         tile->grab();
         EXPECT_EQ(tile->paintedAngle(), t.angle);
+        EXPECT_TRUE(tile->marked()); // a 6 upside down is no 9
         EXPECT_EQ(cell((t.cell - 1) / 3, (t.cell - 1) % 3)->text(QAccessible::Name), t.name);
     }
     EXPECT_EQ(said(),
@@ -316,6 +317,7 @@ TEST_F(VariantTest, TurnedTilesAreDrawnAndNamedAsTheyPoint)
 
     // The grid has the board's columns and rows; a larger block is said.
     window->StartVariant(Kind("5x4b3"));
+    EXPECT_FALSE(tileAt(1)->marked());
     QAccessibleInterface *table = cell(0, 0)->tableCellInterface()->table();
     EXPECT_EQ(table->tableInterface()->columnCount(), 5);
     EXPECT_EQ(table->tableInterface()->rowCount(), 4);
