@@ -233,8 +233,12 @@ std::optional<std::vector<Turn>> OrderThroughGroup(const BoardState &s)
         return std::nullopt;
     }
     const Variant &v = s.Kind;
+    const std::optional<TurnWord> word = OrderingWord(WordsOf(v), *g);
+    if (!word) {
+        return std::nullopt;
+    }
     std::vector<Turn> turns;
-    for (std::uint8_t t : Reduced(v, OrderingWord(WordsOf(v), *g))) {
+    for (std::uint8_t t : Reduced(v, *word)) {
         const int place = t / 2;
         turns.push_back({place / BlockColumns(v), place % BlockColumns(v),
                          t % 2 ? Direction::CounterClockwise : Direction::Clockwise});

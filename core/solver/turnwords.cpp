@@ -306,14 +306,19 @@ TurnWordChain BuildTurnWords(const Variant &v, const PermChain &chain)
         --source;
     }
     const int rounds = std::clamp(100 * int(chain.Levels.size() - source), 1000, 4000);
+    constexpr std::size_t ShortWord = 4000;
+    // Longer words sift fewer times, so that each pass costs about the same.
     const auto improve = [&](std::size_t limit) {
         const std::vector<std::uint8_t> &pool = freeTurns[source];
-        for (int round = 0; round < rounds; ++round) {
+        const int count = std::max(200, int(std::int64_t(rounds) * std::int64_t(ShortWord) / std::int64_t(limit)));
+        for (int round = 0; round < count; ++round) {
             const Generator g = RandomWord(turns, pool, 1 + Draw(random, std::uint32_t(pool.size() + 4)), random);
             Sift(v, words, source, g.Word, g.Forth, limit);
         }
     };
-    constexpr std::size_t ShortWord = 4000;
+    // Beyond these the rarest kinds, two or three places of a large block,
+    // keep the gaps: their words would fill the memory.
+    constexpr std::size_t LongestWord = 1 << 20, MostTurnsKept = std::size_t(1) << 26;
     for (std::size_t limit = ShortWord;; limit *= 4) {
         improve(limit);
         bool complete = true;
@@ -333,7 +338,14 @@ TurnWordChain BuildTurnWords(const Variant &v, const PermChain &chain)
             }
             complete = complete && level.Orbit.size() == wanted;
         }
-        if (complete) {
+        std::size_t kept = 0;
+        for (const TurnWordChain::Level &level : words.Levels) {
+            for (const TurnWord &word : level.Words) {
+                kept += word.size();
+            }
+        }
+        if (complete || limit > LongestWord || kept > MostTurnsKept) {
+            words.Complete = complete;
             break;
         }
         while (source > 0 && freeTurns[source - 1].size() == freeTurns[source].size()) {
@@ -345,13 +357,13 @@ TurnWordChain BuildTurnWords(const Variant &v, const PermChain &chain)
     return words;
 }
 
-TurnWord OrderingWord(const TurnWordChain &words, Perm g)
+std::optional<TurnWord> OrderingWord(const TurnWordChain &words, Perm g)
 {
     TurnWord word;
     for (const TurnWordChain::Level &level : words.Levels) {
         const int k = level.Where[g[std::size_t(level.Base)]];
         if (k < 0) {
-            return {};
+            return std::nullopt;
         }
         word.insert(word.end(), level.Words[std::size_t(k)].begin(), level.Words[std::size_t(k)].end());
         g = Compose(g, level.Back[std::size_t(k)]);

@@ -7,6 +7,7 @@
 #include "permchain.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 // A turn's number in a word: 2 * place + 1 undoes 2 * place (TurnPerms).
@@ -21,12 +22,16 @@ struct TurnWordChain {
         std::vector<Perm> Back;      // what each word does
     };
     std::vector<Level> Levels;
+    // Whether every level's orbit has its words: not so for the rarest
+    // kinds, whose words would fill the memory.
+    bool Complete = true;
 };
 
 // Covers every level's orbit of chain, which it takes as proven.
 TurnWordChain BuildTurnWords(const Variant &v, const PermChain &chain);
-// Turns that order the board g stands for (a member of the group).
-TurnWord OrderingWord(const TurnWordChain &words, Perm g);
+// Turns that order the board g stands for (a member of the group);
+// nothing where the chain lacks a word on its way.
+std::optional<TurnWord> OrderingWord(const TurnWordChain &words, Perm g);
 // The same permutation in fewer turns: turns of one block merged across
 // the turns of blocks clear of it, four quarter turns and a turn and its
 // undoing dropped.
