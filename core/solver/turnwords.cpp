@@ -353,7 +353,25 @@ TurnWordChain BuildTurnWords(const Variant &v, const PermChain &chain)
         }
         source = source > 0 ? source - 1 : 0;
     }
-    improve(ShortWord);
+    // Each pass shortens the words less; stop when one gains little.
+    const auto longest = [&words] {
+        std::size_t sum = 0;
+        for (const TurnWordChain::Level &level : words.Levels) {
+            std::size_t most = 0;
+            for (const TurnWord &word : level.Words) {
+                most = std::max(most, word.size());
+            }
+            sum += most;
+        }
+        return sum;
+    };
+    for (int pass = 0; pass < 12; ++pass) {
+        const std::size_t before = longest();
+        improve(ShortWord);
+        if (longest() * 50 > before * 49) {
+            break;
+        }
+    }
     return words;
 }
 
