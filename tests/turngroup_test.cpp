@@ -34,27 +34,7 @@ std::uint64_t OrderOfGroup(const Variant &v)
     return order;
 }
 
-BoardState BoardOfTiles(const Variant &v, const model::Tiles &tiles)
-{
-    BoardState s;
-    ResetToOrder(s, v);
-    for (std::size_t k = 0; k < tiles.size(); ++k) {
-        s.Board[k / std::size_t(v.Width)][k % std::size_t(v.Width)] = tiles[k] / 4;
-        s.Facing[k / std::size_t(v.Width)][k % std::size_t(v.Width)] = std::int8_t(tiles[k] % 4);
-    }
-    return s;
-}
 
-model::Tiles TilesOf(const BoardState &s)
-{
-    model::Tiles tiles;
-    for (int r = 0; r < s.Kind.Height; ++r) {
-        for (int c = 0; c < s.Kind.Width; ++c) {
-            tiles.push_back(s.Board[std::size_t(r)][std::size_t(c)] * 4 + s.Facing[std::size_t(r)][std::size_t(c)]);
-        }
-    }
-    return tiles;
-}
 
 TEST(TurnGroup, OrderIsWhatASearchFinds)
 {
@@ -111,7 +91,7 @@ TEST(TurnGroup, ReachIsWhatASearchFinds)
             }
             for (const model::Tiles &board : facings) {
                 const bool expected = reachable.count(board) > 0;
-                ASSERT_EQ(TurnsReach(BoardOfTiles(v, board)), expected) << FormatBoardText(BoardOfTiles(v, board));
+                ASSERT_EQ(TurnsReach(model::BoardOfTiles(v, board)), expected) << FormatBoardText(model::BoardOfTiles(v, board));
                 reached += expected ? 1 : 0;
             }
         } while (std::next_permutation(tiles.begin(), tiles.end()));
@@ -128,10 +108,10 @@ TEST(TurnGroup, ReachOfSampledBoards)
         const std::set<model::Tiles> reachable = model::Reachable(v);
         std::mt19937 generator(5);
         for (int k = 0; k < 300; ++k) {
-            model::Tiles board = TilesOf(DrawReachableBoard(v, generator));
+            model::Tiles board = model::TilesOf(DrawReachableBoard(v, generator));
             EXPECT_TRUE(reachable.count(board)) << text;
             std::swap(board[generator() % board.size()], board[generator() % board.size()]);
-            EXPECT_EQ(TurnsReach(BoardOfTiles(v, board)), reachable.count(board) > 0) << text;
+            EXPECT_EQ(TurnsReach(model::BoardOfTiles(v, board)), reachable.count(board) > 0) << text;
         }
     }
 }
@@ -176,7 +156,7 @@ TEST(TurnGroup, DrawnBoardsAreEven)
         std::map<model::Tiles, std::size_t> counts;
         std::mt19937 generator(2027);
         for (std::size_t k = 0; k < draws; ++k) {
-            ++counts[TilesOf(DrawReachableBoard(v, generator))];
+            ++counts[model::TilesOf(DrawReachableBoard(v, generator))];
         }
         EXPECT_EQ(counts.size(), boards) << text << ": every board drawn";
         double chiSquare = 0;

@@ -24,17 +24,6 @@ BoardState Board(const char *text)
     return parse.Board ? BoardFromText(*parse.Board) : BoardState {};
 }
 
-model::Tiles TilesOf(const BoardState &s)
-{
-    model::Tiles tiles;
-    for (int r = 0; r < s.Kind.Height; ++r) {
-        for (int c = 0; c < s.Kind.Width; ++c) {
-            tiles.push_back(s.Board[std::size_t(r)][std::size_t(c)] * 4
-                            + (s.Kind.Orientable ? s.Facing[std::size_t(r)][std::size_t(c)] : 0));
-        }
-    }
-    return tiles;
-}
 
 TEST(Variant, ParametersReadAndWrittenAlike)
 {
@@ -110,7 +99,7 @@ TEST(Variant, BlockTurnsMoveAndTurnTiles)
         ResetToOrder(s, Kind(c.kind));
         ApplyTurn(s, c.turn);
         EXPECT_EQ(FormatBoardText(s), c.after) << c.kind;
-        EXPECT_EQ(TilesOf(s), TilesOf(Board(c.after))) << c.kind;
+        EXPECT_EQ(model::TilesOf(s), model::TilesOf(Board(c.after))) << c.kind;
         ApplyTurn(s, Reversed(c.turn));
         EXPECT_TRUE(IsSolved(s)) << c.kind;
     }
@@ -223,7 +212,7 @@ TEST(Variant, LimitedShuffleMakesExactlyItsTurnsNoneUndoingTheLast)
                 model::Turn(v, tiles, turns[k].Row, turns[k].Col, turns[k].Dir == Direction::Clockwise);
             }
             const BoardState s = ShuffleVariant(v, seed);
-            EXPECT_EQ(TilesOf(s), tiles) << text;
+            EXPECT_EQ(model::TilesOf(s), tiles) << text;
             EXPECT_EQ(s.FramePos, 1);
         }
     }
@@ -244,7 +233,7 @@ TEST(Variant, ShuffledBoardsAreOrderedThroughTheGroup)
             EXPECT_TRUE(ParseBoardText(FormatBoardText(s)).Board) << FormatBoardText(s);
             const std::optional<std::vector<Turn>> turns = OrderThroughGroup(s);
             ASSERT_TRUE(turns) << FormatBoardText(s);
-            model::Tiles tiles = TilesOf(s);
+            model::Tiles tiles = model::TilesOf(s);
             for (const Turn &t : *turns) {
                 ASSERT_TRUE(FitsBoard(t, v));
                 model::Turn(v, tiles, t.Row, t.Col, t.Dir == Direction::Clockwise);

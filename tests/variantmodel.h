@@ -1,10 +1,10 @@
 // A model of the board of every kind written for the tests alone, apart
 // from the core's: a block's turn as a transpose and a mirror of its
-// square, and the boards its turns reach from the ordered one, searched
-// breadth first.
+// square, the boards its turns reach from the ordered one, searched
+// breadth first, and the core's board in the model's form.
 #pragma once
 
-#include "variant.h"
+#include "board.h"
 
 #include <algorithm>
 #include <set>
@@ -75,6 +75,30 @@ inline std::set<Tiles> Reachable(const Variant &v)
         }
     }
     return seen;
+}
+
+// The core's board in the model's form, and back.
+inline Tiles TilesOf(const BoardState &s)
+{
+    Tiles tiles;
+    for (int r = 0; r < s.Kind.Height; ++r) {
+        for (int c = 0; c < s.Kind.Width; ++c) {
+            tiles.push_back(s.Board[std::size_t(r)][std::size_t(c)] * 4
+                            + (s.Kind.Orientable ? s.Facing[std::size_t(r)][std::size_t(c)] : 0));
+        }
+    }
+    return tiles;
+}
+
+inline BoardState BoardOfTiles(const Variant &v, const Tiles &tiles)
+{
+    BoardState s;
+    ResetToOrder(s, v);
+    for (std::size_t k = 0; k < tiles.size(); ++k) {
+        s.Board[k / std::size_t(v.Width)][k % std::size_t(v.Width)] = tiles[k] / 4;
+        s.Facing[k / std::size_t(v.Width)][k % std::size_t(v.Width)] = std::int8_t(tiles[k] % 4);
+    }
+    return s;
 }
 
 } // namespace model
