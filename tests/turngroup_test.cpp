@@ -12,6 +12,7 @@
 #include <cmath>
 #include <map>
 #include <random>
+#include <thread>
 
 namespace {
 
@@ -167,6 +168,32 @@ TEST(TurnGroup, DrawnBoardsAreEven)
         // Its mean is boards - 1, its deviation about sqrt(2 boards).
         EXPECT_LT(chiSquare, double(boards) + 6 * std::sqrt(2.0 * double(boards))) << text;
     }
+}
+
+// The window's hint thread and its own may ask of a kind at once: one
+// chain is built, and every caller gets the same turns.
+TEST(TurnGroup, CallersAtOnceShareOneChain)
+{
+    const Variant v = Kind("8x3b3o");
+    std::mt19937 generator(11);
+    const BoardState s = DrawReachableBoard(Kind("8x3b3o"), generator);
+    std::vector<std::optional<std::vector<Turn>>> answers(4);
+    std::vector<std::thread> threads;
+    for (std::size_t k = 0; k < answers.size(); ++k) {
+        threads.emplace_back([&answers, &s, k] { answers[k] = OrderThroughGroup(s); });
+    }
+    for (std::thread &t : threads) {
+        t.join();
+    }
+    ASSERT_TRUE(answers[0]);
+    for (const auto &answer : answers) {
+        EXPECT_EQ(answer, answers[0]);
+    }
+    model::Tiles tiles = model::TilesOf(s);
+    for (const Turn &t : *answers[0]) {
+        model::Turn(v, tiles, t.Row, t.Col, t.Dir == Direction::Clockwise);
+    }
+    EXPECT_TRUE(model::InOrder(v, tiles));
 }
 
 } // namespace
