@@ -295,6 +295,10 @@
             <numerusform>редът %1 се среща повече от %n пъти</numerusform>
         </translation>
     </message>
+    <message>
+        <source>no turns of this game can order this board</source>
+        <translation>никакви завъртания в тази игра не могат да подредят тази дъска</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

@@ -295,6 +295,10 @@
             <numerusform>die Zeile %1 kommt mehr als %n-mal vor</numerusform>
         </translation>
     </message>
+    <message>
+        <source>no turns of this game can order this board</source>
+        <translation>keine Drehungen dieses Spiels bringen dieses Spielfeld in Ordnung</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

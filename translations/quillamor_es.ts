@@ -295,6 +295,10 @@
             <numerusform>la fila %1 aparece más de %n veces</numerusform>
         </translation>
     </message>
+    <message>
+        <source>no turns of this game can order this board</source>
+        <translation>ningún giro de este juego puede ordenar este tablero</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

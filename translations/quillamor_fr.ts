@@ -295,6 +295,10 @@
             <numerusform>la ligne %1 apparaît plus de %n fois</numerusform>
         </translation>
     </message>
+    <message>
+        <source>no turns of this game can order this board</source>
+        <translation>aucune rotation de ce jeu ne peut remettre ce plateau en ordre</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

@@ -295,6 +295,10 @@
             <numerusform>la riga %1 compare più di %n volte</numerusform>
         </translation>
     </message>
+    <message>
+        <source>no turns of this game can order this board</source>
+        <translation>nessuna rotazione di questo gioco può riordinare questo tabellone</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

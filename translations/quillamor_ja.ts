@@ -288,6 +288,10 @@
             <numerusform>行番号 %1 が %n 回より多く出てきます</numerusform>
         </translation>
     </message>
+    <message>
+        <source>no turns of this game can order this board</source>
+        <translation>このゲームのどの手でもこの盤面はそろえられません</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

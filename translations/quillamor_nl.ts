@@ -295,6 +295,10 @@
             <numerusform>rij %1 komt meer dan %n keer voor</numerusform>
         </translation>
     </message>
+    <message>
+        <source>no turns of this game can order this board</source>
+        <translation>met geen enkele draai van dit spel komt dit bord op orde</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

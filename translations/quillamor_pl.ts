@@ -302,6 +302,10 @@
             <numerusform>wiersz %1 występuje więcej niż %n razy</numerusform>
         </translation>
     </message>
+    <message>
+        <source>no turns of this game can order this board</source>
+        <translation>żadne obroty w tej grze nie ułożą tej planszy</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

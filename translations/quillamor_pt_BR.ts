@@ -295,6 +295,10 @@
             <numerusform>a linha %1 aparece mais de %n vezes</numerusform>
         </translation>
     </message>
+    <message>
+        <source>no turns of this game can order this board</source>
+        <translation>nenhum giro deste jogo consegue ordenar este tabuleiro</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

@@ -302,6 +302,10 @@
             <numerusform>строка %1 встречается больше %n раз</numerusform>
         </translation>
     </message>
+    <message>
+        <source>no turns of this game can order this board</source>
+        <translation>никакие повороты этой игры не упорядочат это поле</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

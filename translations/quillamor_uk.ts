@@ -302,6 +302,10 @@
             <numerusform>рядок %1 трапляється більше ніж %n разів</numerusform>
         </translation>
     </message>
+    <message>
+        <source>no turns of this game can order this board</source>
+        <translation>жодні повороти цієї гри не впорядкують це поле</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

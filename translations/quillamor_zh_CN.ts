@@ -288,6 +288,10 @@
             <numerusform>行号 %1 出现了超过 %n 次</numerusform>
         </translation>
     </message>
+    <message>
+        <source>no turns of this game can order this board</source>
+        <translation>本游戏的任何旋转都无法将此棋盘排好</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
