@@ -940,6 +940,10 @@ line: 1, 2, 3, ...</source>
         <source>The Custom game&apos;s parameters cannot be kept in %1.</source>
         <translation>Параметрите на своята игра не могат да се пазят в %1.</translation>
     </message>
+    <message>
+        <source>No hint for this board: the solver finds no way to order it.</source>
+        <translation>Няма подсказка за тази дъска: решаващата програма не намира начин да я подреди.</translation>
+    </message>
 </context>
 <context>
     <name>TurnHistory</name>

@@ -941,6 +941,10 @@ die Zahlen in diesem Rahmen.
         <source>The Custom game&apos;s parameters cannot be kept in %1.</source>
         <translation>Die Werte des eigenen Spiels lassen sich nicht in %1 behalten.</translation>
     </message>
+    <message>
+        <source>No hint for this board: the solver finds no way to order it.</source>
+        <translation>Kein Tipp für dieses Spielfeld: Der Löser findet keinen Weg, es zu ordnen.</translation>
+    </message>
 </context>
 <context>
     <name>TurnHistory</name>

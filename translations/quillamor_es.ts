@@ -939,6 +939,10 @@ orden: 1, 2, 3, ...</translation>
         <source>The Custom game&apos;s parameters cannot be kept in %1.</source>
         <translation>Los parámetros de la partida personalizada no se pueden conservar en %1.</translation>
     </message>
+    <message>
+        <source>No hint for this board: the solver finds no way to order it.</source>
+        <translation>No hay pista para este tablero: el solucionador no encuentra cómo ordenarlo.</translation>
+    </message>
 </context>
 <context>
     <name>TurnHistory</name>

@@ -941,6 +941,10 @@ l’ordre 1, 2, 3, ...</translation>
         <source>The Custom game&apos;s parameters cannot be kept in %1.</source>
         <translation>Les paramètres de la partie personnalisée ne peuvent pas être gardés dans %1.</translation>
     </message>
+    <message>
+        <source>No hint for this board: the solver finds no way to order it.</source>
+        <translation>Pas d’indice pour ce plateau&#xa0;: le solveur ne trouve aucun moyen de le remettre en ordre.</translation>
+    </message>
 </context>
 <context>
     <name>TurnHistory</name>

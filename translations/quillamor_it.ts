@@ -939,6 +939,10 @@ in fila: 1, 2, 3, ...</translation>
         <source>The Custom game&apos;s parameters cannot be kept in %1.</source>
         <translation>I parametri della partita personalizzata non possono essere conservati in %1.</translation>
     </message>
+    <message>
+        <source>No hint for this board: the solver finds no way to order it.</source>
+        <translation>Nessun suggerimento per questa tavola: il risolutore non trova un modo di ordinarla.</translation>
+    </message>
 </context>
 <context>
     <name>TurnHistory</name>

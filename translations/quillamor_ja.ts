@@ -926,6 +926,10 @@ line: 1, 2, 3, ...</source>
         <source>The Custom game&apos;s parameters cannot be kept in %1.</source>
         <translation>カスタムゲームの設定を %1 に残せません。</translation>
     </message>
+    <message>
+        <source>No hint for this board: the solver finds no way to order it.</source>
+        <translation>この盤にはヒントがありません：解く方法が見つかりません。</translation>
+    </message>
 </context>
 <context>
     <name>TurnHistory</name>

@@ -940,6 +940,10 @@ het kader met de toets &quot;&lt;&quot; of &quot;&gt;&quot;.
         <source>The Custom game&apos;s parameters cannot be kept in %1.</source>
         <translation>De instellingen van het eigen spel kunnen niet in %1 worden bewaard.</translation>
     </message>
+    <message>
+        <source>No hint for this board: the solver finds no way to order it.</source>
+        <translation>Geen hint voor dit bord: de oplosser vindt geen manier om het te ordenen.</translation>
+    </message>
 </context>
 <context>
     <name>TurnHistory</name>

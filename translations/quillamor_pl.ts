@@ -948,6 +948,10 @@ w tej ramce.
         <source>The Custom game&apos;s parameters cannot be kept in %1.</source>
         <translation>Parametrów własnej gry nie można zachować w %1.</translation>
     </message>
+    <message>
+        <source>No hint for this board: the solver finds no way to order it.</source>
+        <translation>Brak podpowiedzi dla tej planszy: program nie znajduje sposobu, by ją uporządkować.</translation>
+    </message>
 </context>
 <context>
     <name>TurnHistory</name>

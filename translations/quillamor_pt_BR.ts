@@ -939,6 +939,10 @@ ordem: 1, 2, 3, ...</translation>
         <source>The Custom game&apos;s parameters cannot be kept in %1.</source>
         <translation>Os parâmetros do jogo personalizado não podem ser mantidos em %1.</translation>
     </message>
+    <message>
+        <source>No hint for this board: the solver finds no way to order it.</source>
+        <translation>Sem dica para este tabuleiro: o solucionador não encontra como ordená-lo.</translation>
+    </message>
 </context>
 <context>
     <name>TurnHistory</name>

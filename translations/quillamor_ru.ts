@@ -948,6 +948,10 @@ line: 1, 2, 3, ...</source>
         <source>The Custom game&apos;s parameters cannot be kept in %1.</source>
         <translation>Параметры своей игры не удаётся сохранить в %1.</translation>
     </message>
+    <message>
+        <source>No hint for this board: the solver finds no way to order it.</source>
+        <translation>Подсказки для этого поля нет: решатель не находит способа его упорядочить.</translation>
+    </message>
 </context>
 <context>
     <name>TurnHistory</name>

@@ -948,6 +948,10 @@ line: 1, 2, 3, ...</source>
         <source>The Custom game&apos;s parameters cannot be kept in %1.</source>
         <translation>Параметри своєї гри не вдається зберегти в %1.</translation>
     </message>
+    <message>
+        <source>No hint for this board: the solver finds no way to order it.</source>
+        <translation>Підказки для цього поля немає: розв’язувач не знаходить способу його впорядкувати.</translation>
+    </message>
 </context>
 <context>
     <name>TurnHistory</name>

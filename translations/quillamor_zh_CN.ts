@@ -923,6 +923,10 @@ line: 1, 2, 3, ...</source>
         <source>The Custom game&apos;s parameters cannot be kept in %1.</source>
         <translation>无法在 %1 中保留自定义游戏的参数。</translation>
     </message>
+    <message>
+        <source>No hint for this board: the solver finds no way to order it.</source>
+        <translation>此棋盘没有提示：求解器找不到将其排好的方法。</translation>
+    </message>
 </context>
 <context>
     <name>TurnHistory</name>
