@@ -5,6 +5,7 @@
 #include "solver/permchain.h"
 #include "turngroup.h"
 #include "variantmodel.h"
+#include "variantshuffle.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +27,23 @@ std::uint64_t Factorial(int n)
     return n <= 1 ? 1 : std::uint64_t(n) * Factorial(n - 1);
 }
 
+// Whether turns order s, played on the tests' own model.
+::testing::AssertionResult Orders(const BoardState &s, const std::vector<Turn> &turns)
+{
+    const Variant &v = s.Kind;
+    model::Tiles tiles = model::TilesOf(s);
+    for (const Turn &t : turns) {
+        if (!FitsBoard(t, v)) {
+            return ::testing::AssertionFailure() << "a turn off the board";
+        }
+        model::Turn(v, tiles, t.Row, t.Col, t.Dir == Direction::Clockwise);
+    }
+    if (!model::InOrder(v, tiles)) {
+        return ::testing::AssertionFailure() << "not in order after " << turns.size() << " turns";
+    }
+    return ::testing::AssertionSuccess();
+}
+
 std::uint64_t OrderOfGroup(const Variant &v)
 {
     std::uint64_t order = 1;
@@ -34,8 +52,6 @@ std::uint64_t OrderOfGroup(const Variant &v)
     }
     return order;
 }
-
-
 
 TEST(TurnGroup, OrderIsWhatASearchFinds)
 {
@@ -92,7 +108,8 @@ TEST(TurnGroup, ReachIsWhatASearchFinds)
             }
             for (const model::Tiles &board : facings) {
                 const bool expected = reachable.count(board) > 0;
-                ASSERT_EQ(TurnsReach(model::BoardOfTiles(v, board)), expected) << FormatBoardText(model::BoardOfTiles(v, board));
+                ASSERT_EQ(TurnsReach(model::BoardOfTiles(v, board)), expected)
+                    << FormatBoardText(model::BoardOfTiles(v, board));
                 reached += expected ? 1 : 0;
             }
         } while (std::next_permutation(tiles.begin(), tiles.end()));
@@ -194,6 +211,48 @@ TEST(TurnGroup, CallersAtOnceShareOneChain)
         model::Turn(v, tiles, t.Row, t.Col, t.Dir == Direction::Clockwise);
     }
     EXPECT_TRUE(model::InOrder(v, tiles));
+}
+
+// The large blocks with few places, where random words of turns run out
+// before they cover the group: shuffled boards still ordered, the same
+// way every time.
+TEST(TurnGroup, RareKindsAreOrdered)
+{
+    for (const char *text : {"4x5b4o", "5x4b4o", "7x5b5o", "9x9b8", "6x7b6", "6x7b6or"}) {
+        const Variant v = Kind(text);
+        for (std::uint32_t seed : {3u, 41u, 977u}) {
+            const BoardState s = ShuffleVariant(v, seed);
+            const std::optional<std::vector<Turn>> turns = OrderThroughGroup(s);
+            ASSERT_TRUE(turns) << FormatBoardText(s);
+            EXPECT_TRUE(Orders(s, *turns)) << FormatBoardText(s);
+            EXPECT_EQ(OrderThroughGroup(s), turns) << "the same turns every time";
+        }
+    }
+}
+
+// Every kind there is, orientable or not: one shuffled board each.
+TEST(TurnGroup, EveryKindIsOrdered)
+{
+    for (int w = 2; w <= 9; ++w) {
+        for (int h = 2; h <= 9; ++h) {
+            for (int block = 2; block <= std::min(w, h); ++block) {
+                if (w == block && h == block) {
+                    continue;
+                }
+                for (bool orientable : {false, true}) {
+                    Variant v;
+                    v.Width = w;
+                    v.Height = h;
+                    v.Block = block;
+                    v.Orientable = orientable;
+                    const BoardState s = ShuffleVariant(v, std::uint32_t(w * 1000 + h * 100 + block * 10 + orientable));
+                    const std::optional<std::vector<Turn>> turns = OrderThroughGroup(s);
+                    ASSERT_TRUE(turns) << FormatBoardText(s);
+                    EXPECT_TRUE(Orders(s, *turns)) << FormatBoardText(s);
+                }
+            }
+        }
+    }
 }
 
 } // namespace

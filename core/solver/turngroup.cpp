@@ -5,6 +5,7 @@
 
 #include "draw.h"
 #include "permchain.h"
+#include "supportwords.h"
 #include "turnwords.h"
 
 #include <algorithm>
@@ -41,11 +42,53 @@ const PermChain &ChainOf(const Variant &v)
     return group.Chain;
 }
 
+// The turns a random board's word has, level by level: the mean of each
+// level's words.
+double MeanLength(const TurnWordChain::Level &level)
+{
+    double sum = 0;
+    for (const TurnWord &word : level.Words) {
+        sum += double(word.size());
+    }
+    return sum / double(level.Words.size());
+}
+
+// Beyond this many turns a board the random words are worth replacing
+// where the few-cell elements' words are shorter.
+constexpr double LongWords = 20000;
+
+// The random words where they cover a level and are short; the words of
+// few-cell elements where those are shorter or the random words gave up.
+TurnWordChain WordsFor(const Variant &v, const PermChain &chain)
+{
+    TurnWordChain words = BuildTurnWords(v, chain);
+    double mean = 0;
+    for (const TurnWordChain::Level &level : words.Levels) {
+        mean += MeanLength(level);
+    }
+    if (words.Complete && mean < LongWords) {
+        return words;
+    }
+    TurnWordChain support = BuildSupportWords(v, chain);
+    words.Complete = true;
+    for (std::size_t l = 0; l < chain.Levels.size(); ++l) {
+        const std::size_t wanted = chain.Levels[l].Orbit.size();
+        TurnWordChain::Level &mine = words.Levels[l], &theirs = support.Levels[l];
+        const bool mineWhole = mine.Orbit.size() == wanted, theirsWhole = theirs.Orbit.size() == wanted;
+        if ((theirsWhole && (!mineWhole || MeanLength(theirs) < MeanLength(mine)))
+            || (!mineWhole && theirs.Orbit.size() > mine.Orbit.size())) {
+            mine = std::move(theirs);
+        }
+        words.Complete = words.Complete && mine.Orbit.size() == wanted;
+    }
+    return words;
+}
+
 const TurnWordChain &WordsOf(const Variant &v)
 {
     const PermChain &chain = ChainOf(v);
     Group &group = GroupOf(v);
-    std::call_once(group.WordsBuilt, [&] { group.Words = BuildTurnWords(v, chain); });
+    std::call_once(group.WordsBuilt, [&] { group.Words = WordsFor(v, chain); });
     return group.Words;
 }
 
@@ -91,7 +134,7 @@ Perm ElementOf(const BoardState &s, const std::vector<int> &home)
 
 // Calls accept with every arrangement of the tiles within each group,
 // until it returns true.
-template<typename Accept>
+template <typename Accept>
 bool EveryArrangement(std::vector<std::vector<int>> &groups, std::size_t from, Accept &accept)
 {
     if (from == groups.size()) {

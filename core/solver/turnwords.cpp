@@ -318,7 +318,7 @@ TurnWordChain BuildTurnWords(const Variant &v, const PermChain &chain)
     };
     // Beyond these the rarest kinds, two or three places of a large block,
     // keep the gaps: their words would fill the memory.
-    constexpr std::size_t LongestWord = 1 << 18, MostTurnsKept = std::size_t(1) << 24;
+    constexpr std::size_t LongestWord = 1 << 14, MostTurnsKept = std::size_t(1) << 22;
     for (std::size_t limit = ShortWord;; limit *= 4) {
         improve(limit);
         bool complete = true;

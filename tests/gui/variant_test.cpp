@@ -7,6 +7,7 @@
 #include "boardtext.h"
 #include "hintplanner.h"
 #include "parfinder.h"
+#include "turngroup.h"
 #include "variantdialog.h"
 #include "variantlayout.h"
 #include "variantshuffle.h"
@@ -466,13 +467,17 @@ TEST_F(VariantTest, HintsPlayAVariantToTheEnd)
     expectVariantAtRest();
 }
 
-// A rare kind whose group the solver cannot write as turns: H says so in a
-// box rather than doing nothing, and the board stays as it was.
+// A board the solver finds no way for: H says so in a box rather than
+// doing nothing, and the board stays as it was. The solver now orders
+// every board the turns reach, so the test puts one tile a quarter turn
+// out, which no turns undo (each turns sixteen tiles at once).
 TEST_F(VariantTest, AHintWithNoWayFoundSaysSo)
 {
     show();
     window->StartVariant(Kind("4x5b4o"));
     expectVariantAtRest();
+    Game.Facing[0][0] = std::int8_t((Game.Facing[0][0] + 1) % 4);
+    ASSERT_FALSE(TurnsReach(Game));
     const BoardState before = Game;
     HintPlanner *hints = window->findChild<HintPlanner *>("hints");
     hints->WaitUntilIdle();
