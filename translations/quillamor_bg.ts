@@ -371,6 +371,53 @@ Ctrl+O отваря, F1 правилата, Escape минимизира, Ctrl+Q 
         <source>option &apos;--threads&apos; goes only with &apos;--effort&apos;</source>
         <translation>опцията „--threads“ върви само с „--effort“</translation>
     </message>
+    <message>
+        <source>Other games: PARAMS is WxH, width and height from 2 to 9, then bN, a block of
+N x N (2 unless given), o, tiles that face a way, r, rows only, and mK, a
+shuffle of K random turns, in that order, as in 5x5b3, 3x3o or 4x4m6.
+  PARAMS             start a new game of PARAMS
+      --generate N PARAMS
+                     print N new game IDs of PARAMS, one a line
+  PARAMS:a,b,c,...   such a game&apos;s ID, for --solve and to start it: the numbers
+                     row by row (with r, the rows), each followed with o by
+                     u, r, d or l, where its top points. --optimal proves the
+                     shortest way where a search can within its budget.
+</source>
+        <extracomment>Printed after the help: keep every line within 80 columns and the options&apos; column; PARAMS, bN, o, r, mK and u, r, d, l are the game&apos;s own letters.</extracomment>
+        <translation>Други игри: PARAMS е WxH, ширина W и височина H от 2 до 9, после bN, блок
+N × N (2, ако не е даден), o, плочки с посока, r, само редове, и mK,
+разбъркване с K случайни завъртания, в този ред, например 5x5b3, 3x3o или
+4x4m6.
+  PARAMS             започва нова игра PARAMS
+      --generate N PARAMS
+                     извежда N ID на нови игри PARAMS, по един на ред
+  PARAMS:a,b,c,...   ID на такава игра, за --solve и за да се започне: числата
+                     ред по ред (с r — редовете), всяко с o и буква u, r, d
+                     или l — накъдето сочи горната му страна. --optimal
+                     доказва най-краткия път, където търсенето може в рамките
+                     на бюджета си.
+</translation>
+    </message>
+    <message>
+        <source>--optimal finds no proof of a shortest way within its budget</source>
+        <translation>--optimal не намира доказ за най-кратък път в рамките на бюджета си</translation>
+    </message>
+    <message>
+        <source>bad game &apos;%1&apos;: %2</source>
+        <translation>грешна игра „%1“: %2</translation>
+    </message>
+    <message>
+        <source>option &apos;--generate&apos; needs a number of games and a game, as in --generate 10 4x4o</source>
+        <translation>опцията „--generate“ иска брой игри и игра, например --generate 10 4x4o</translation>
+    </message>
+    <message>
+        <source>the number of games &apos;%1&apos; is not from 1 to %2</source>
+        <translation>броят игри „%1“ не е от 1 до %2</translation>
+    </message>
+    <message>
+        <source>cannot write the games to standard output</source>
+        <translation>игрите не могат да се изведат на стандартния изход</translation>
+    </message>
 </context>
 <context>
     <name>GameFiles</name>

@@ -372,6 +372,53 @@ minimiert, Strg+Q beendet. Siehe quillamor(6).
         <source>option &apos;--threads&apos; goes only with &apos;--effort&apos;</source>
         <translation>die Option „--threads“ gibt es nur zusammen mit „--effort“</translation>
     </message>
+    <message>
+        <source>Other games: PARAMS is WxH, width and height from 2 to 9, then bN, a block of
+N x N (2 unless given), o, tiles that face a way, r, rows only, and mK, a
+shuffle of K random turns, in that order, as in 5x5b3, 3x3o or 4x4m6.
+  PARAMS             start a new game of PARAMS
+      --generate N PARAMS
+                     print N new game IDs of PARAMS, one a line
+  PARAMS:a,b,c,...   such a game&apos;s ID, for --solve and to start it: the numbers
+                     row by row (with r, the rows), each followed with o by
+                     u, r, d or l, where its top points. --optimal proves the
+                     shortest way where a search can within its budget.
+</source>
+        <extracomment>Printed after the help: keep every line within 80 columns and the options&apos; column; PARAMS, bN, o, r, mK and u, r, d, l are the game&apos;s own letters.</extracomment>
+        <translation>Andere Spiele: PARAMS ist WxH, Breite W und Höhe H von 2 bis 9, dann bN, ein
+Block von N×N (2, wenn nicht angegeben), o, Steine mit Richtung, r, nur Zeilen,
+und mK, Mischen mit K zufälligen Drehungen, in dieser Reihenfolge, etwa 5x5b3,
+3x3o oder 4x4m6.
+  PARAMS             ein neues Spiel mit PARAMS beginnen
+      --generate N PARAMS
+                     N neue Spiel-IDs von PARAMS ausgeben, eine je Zeile
+  PARAMS:a,b,c,...   die ID eines solchen Spiels, für --solve und zum Beginnen:
+                     die Zahlen Zeile für Zeile (mit r die Zeilen), mit o
+                     jede gefolgt von u, r, d oder l, wohin ihre Oberseite
+                     zeigt. --optimal beweist den kürzesten Weg, wo eine Suche
+                     es innerhalb ihres Budgets kann.
+</translation>
+    </message>
+    <message>
+        <source>--optimal finds no proof of a shortest way within its budget</source>
+        <translation>--optimal findet innerhalb seines Budgets keinen Beweis für einen kürzesten Weg</translation>
+    </message>
+    <message>
+        <source>bad game &apos;%1&apos;: %2</source>
+        <translation>ungültiges Spiel „%1“: %2</translation>
+    </message>
+    <message>
+        <source>option &apos;--generate&apos; needs a number of games and a game, as in --generate 10 4x4o</source>
+        <translation>Option „--generate“ braucht eine Anzahl Spiele und ein Spiel, etwa --generate 10 4x4o</translation>
+    </message>
+    <message>
+        <source>the number of games &apos;%1&apos; is not from 1 to %2</source>
+        <translation>die Anzahl der Spiele „%1“ liegt nicht zwischen 1 und %2</translation>
+    </message>
+    <message>
+        <source>cannot write the games to standard output</source>
+        <translation>die Spiele können nicht auf die Standardausgabe geschrieben werden</translation>
+    </message>
 </context>
 <context>
     <name>GameFiles</name>

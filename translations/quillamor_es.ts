@@ -370,6 +370,52 @@ Véase quillamor(6).
         <source>option &apos;--threads&apos; goes only with &apos;--effort&apos;</source>
         <translation>la opción «--threads» solo va con «--effort»</translation>
     </message>
+    <message>
+        <source>Other games: PARAMS is WxH, width and height from 2 to 9, then bN, a block of
+N x N (2 unless given), o, tiles that face a way, r, rows only, and mK, a
+shuffle of K random turns, in that order, as in 5x5b3, 3x3o or 4x4m6.
+  PARAMS             start a new game of PARAMS
+      --generate N PARAMS
+                     print N new game IDs of PARAMS, one a line
+  PARAMS:a,b,c,...   such a game&apos;s ID, for --solve and to start it: the numbers
+                     row by row (with r, the rows), each followed with o by
+                     u, r, d or l, where its top points. --optimal proves the
+                     shortest way where a search can within its budget.
+</source>
+        <extracomment>Printed after the help: keep every line within 80 columns and the options&apos; column; PARAMS, bN, o, r, mK and u, r, d, l are the game&apos;s own letters.</extracomment>
+        <translation>Otras partidas: PARAMS es WxH, anchura W y altura H de 2 a 9, luego bN, un
+bloque de N × N (2 si no se indica), o, fichas con orientación, r, solo filas,
+y mK, una mezcla de K giros al azar, en ese orden, como en 5x5b3, 3x3o o 4x4m6.
+  PARAMS             empieza una partida nueva de PARAMS
+      --generate N PARAMS
+                     escribe N ID de partidas nuevas de PARAMS, uno por línea
+  PARAMS:a,b,c,...   el ID de una partida así, para --solve y para empezarla:
+                     los números fila a fila (con r, las filas), cada uno
+                     seguido con o de u, r, d o l, hacia donde apunta su parte
+                     de arriba. --optimal demuestra el camino más corto donde
+                     una búsqueda puede dentro de su presupuesto.
+</translation>
+    </message>
+    <message>
+        <source>--optimal finds no proof of a shortest way within its budget</source>
+        <translation>--optimal no halla prueba de un camino más corto dentro de su presupuesto</translation>
+    </message>
+    <message>
+        <source>bad game &apos;%1&apos;: %2</source>
+        <translation>partida incorrecta «%1»: %2</translation>
+    </message>
+    <message>
+        <source>option &apos;--generate&apos; needs a number of games and a game, as in --generate 10 4x4o</source>
+        <translation>la opción «--generate» necesita un número de partidas y una partida, como en --generate 10 4x4o</translation>
+    </message>
+    <message>
+        <source>the number of games &apos;%1&apos; is not from 1 to %2</source>
+        <translation>el número de partidas «%1» no está entre 1 y %2</translation>
+    </message>
+    <message>
+        <source>cannot write the games to standard output</source>
+        <translation>no se pueden escribir las partidas en la salida estándar</translation>
+    </message>
 </context>
 <context>
     <name>GameFiles</name>

@@ -372,6 +372,54 @@ Ctrl+Q quitte. Voir quillamor(6).
         <source>option &apos;--threads&apos; goes only with &apos;--effort&apos;</source>
         <translation>l’option « --threads » ne va qu’avec « --effort »</translation>
     </message>
+    <message>
+        <source>Other games: PARAMS is WxH, width and height from 2 to 9, then bN, a block of
+N x N (2 unless given), o, tiles that face a way, r, rows only, and mK, a
+shuffle of K random turns, in that order, as in 5x5b3, 3x3o or 4x4m6.
+  PARAMS             start a new game of PARAMS
+      --generate N PARAMS
+                     print N new game IDs of PARAMS, one a line
+  PARAMS:a,b,c,...   such a game&apos;s ID, for --solve and to start it: the numbers
+                     row by row (with r, the rows), each followed with o by
+                     u, r, d or l, where its top points. --optimal proves the
+                     shortest way where a search can within its budget.
+</source>
+        <extracomment>Printed after the help: keep every line within 80 columns and the options&apos; column; PARAMS, bN, o, r, mK and u, r, d, l are the game&apos;s own letters.</extracomment>
+        <translation>Autres parties&#xa0;: PARAMS s’écrit WxH, largeur W et hauteur H de 2 à 9, puis
+bN, un bloc de N × N (2 par défaut), o, des tuiles orientées, r, les lignes
+seulement, et mK, un mélange de K rotations au hasard, dans cet ordre, comme
+dans 5x5b3, 3x3o ou 4x4m6.
+  PARAMS             commencer une nouvelle partie de PARAMS
+      --generate N PARAMS
+                     afficher N nouveaux identifiants de partie de PARAMS, un
+                     par ligne
+  PARAMS:a,b,c,...   l’identifiant d’une telle partie, pour --solve et pour la
+                     commencer&#xa0;: les nombres ligne par ligne (avec r, les
+                     lignes), chacun suivi avec o de u, r, d ou l, là où pointe
+                     son haut. --optimal prouve le plus court chemin là où une
+                     recherche le peut dans son budget.
+</translation>
+    </message>
+    <message>
+        <source>--optimal finds no proof of a shortest way within its budget</source>
+        <translation>--optimal ne trouve pas de preuve d’un plus court chemin dans son budget</translation>
+    </message>
+    <message>
+        <source>bad game &apos;%1&apos;: %2</source>
+        <translation>partie invalide «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>option &apos;--generate&apos; needs a number of games and a game, as in --generate 10 4x4o</source>
+        <translation>l’option «&#xa0;--generate&#xa0;» demande un nombre de parties et une partie, comme dans --generate 10 4x4o</translation>
+    </message>
+    <message>
+        <source>the number of games &apos;%1&apos; is not from 1 to %2</source>
+        <translation>le nombre de parties «&#xa0;%1&#xa0;» n’est pas compris entre 1 et %2</translation>
+    </message>
+    <message>
+        <source>cannot write the games to standard output</source>
+        <translation>impossible d’écrire les parties sur la sortie standard</translation>
+    </message>
 </context>
 <context>
     <name>GameFiles</name>

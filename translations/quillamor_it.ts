@@ -370,6 +370,53 @@ Vedi quillamor(6).
         <source>option &apos;--threads&apos; goes only with &apos;--effort&apos;</source>
         <translation>l’opzione «--threads» va solo con «--effort»</translation>
     </message>
+    <message>
+        <source>Other games: PARAMS is WxH, width and height from 2 to 9, then bN, a block of
+N x N (2 unless given), o, tiles that face a way, r, rows only, and mK, a
+shuffle of K random turns, in that order, as in 5x5b3, 3x3o or 4x4m6.
+  PARAMS             start a new game of PARAMS
+      --generate N PARAMS
+                     print N new game IDs of PARAMS, one a line
+  PARAMS:a,b,c,...   such a game&apos;s ID, for --solve and to start it: the numbers
+                     row by row (with r, the rows), each followed with o by
+                     u, r, d or l, where its top points. --optimal proves the
+                     shortest way where a search can within its budget.
+</source>
+        <extracomment>Printed after the help: keep every line within 80 columns and the options&apos; column; PARAMS, bN, o, r, mK and u, r, d, l are the game&apos;s own letters.</extracomment>
+        <translation>Altre partite: PARAMS è WxH, larghezza W e altezza H da 2 a 9, poi bN, un
+blocco di N × N (2 se non indicato), o, tessere orientate, r, solo righe, e mK,
+un mescolamento di K rotazioni a caso, in quest&apos;ordine, come in 5x5b3, 3x3o o
+4x4m6.
+  PARAMS             inizia una nuova partita di PARAMS
+      --generate N PARAMS
+                     stampa N ID di nuove partite di PARAMS, uno per riga
+  PARAMS:a,b,c,...   l&apos;ID di una tale partita, per --solve e per iniziarla: i
+                     numeri riga per riga (con r, le righe), ciascuno seguito
+                     con o da u, r, d o l, dove punta il suo lato superiore.
+                     --optimal dimostra la via più breve dove una ricerca ci
+                     riesce entro il suo budget.
+</translation>
+    </message>
+    <message>
+        <source>--optimal finds no proof of a shortest way within its budget</source>
+        <translation>--optimal non trova una prova della via più breve entro il suo budget</translation>
+    </message>
+    <message>
+        <source>bad game &apos;%1&apos;: %2</source>
+        <translation>partita non valida «%1»: %2</translation>
+    </message>
+    <message>
+        <source>option &apos;--generate&apos; needs a number of games and a game, as in --generate 10 4x4o</source>
+        <translation>l&apos;opzione «--generate» richiede un numero di partite e una partita, come in --generate 10 4x4o</translation>
+    </message>
+    <message>
+        <source>the number of games &apos;%1&apos; is not from 1 to %2</source>
+        <translation>il numero di partite «%1» non è tra 1 e %2</translation>
+    </message>
+    <message>
+        <source>cannot write the games to standard output</source>
+        <translation>impossibile scrivere le partite sullo standard output</translation>
+    </message>
 </context>
 <context>
     <name>GameFiles</name>

@@ -361,6 +361,51 @@ H でヒント、Ctrl+Z で元に戻す、Ctrl+Y でやり直し、Ctrl+Home と
         <source>option &apos;--threads&apos; goes only with &apos;--effort&apos;</source>
         <translation>オプション「--threads」は「--effort」と一緒にしか使えません</translation>
     </message>
+    <message>
+        <source>Other games: PARAMS is WxH, width and height from 2 to 9, then bN, a block of
+N x N (2 unless given), o, tiles that face a way, r, rows only, and mK, a
+shuffle of K random turns, in that order, as in 5x5b3, 3x3o or 4x4m6.
+  PARAMS             start a new game of PARAMS
+      --generate N PARAMS
+                     print N new game IDs of PARAMS, one a line
+  PARAMS:a,b,c,...   such a game&apos;s ID, for --solve and to start it: the numbers
+                     row by row (with r, the rows), each followed with o by
+                     u, r, d or l, where its top points. --optimal proves the
+                     shortest way where a search can within its budget.
+</source>
+        <extracomment>Printed after the help: keep every line within 80 columns and the options&apos; column; PARAMS, bN, o, r, mK and u, r, d, l are the game&apos;s own letters.</extracomment>
+        <translation>その他のゲーム: PARAMS は WxH (幅 W と高さ H は 2 から 9)、続いて bN (N×N の
+ブロック、省略時は 2)、o (向きのある数字)、r (行だけ)、mK (K 手のランダムな
+シャッフル) をこの順に並べたもの。例: 5x5b3、3x3o、4x4m6。
+  PARAMS             PARAMS の新しいゲームを始める
+      --generate N PARAMS
+                     PARAMS の新しいゲーム ID を 1 行に 1 つずつ N 個出力
+  PARAMS:a,b,c,...   そのゲームの ID (--solve やゲームの開始に使う): 数字を
+                     行ごとに並べ (r では行番号)、o では各数字の後に上端の
+                     向き u、r、d、l を付ける。--optimal は予算内で探索
+                     できる場合に最短手順を証明する。
+</translation>
+    </message>
+    <message>
+        <source>--optimal finds no proof of a shortest way within its budget</source>
+        <translation>--optimal は予算内で最短手順を証明できません</translation>
+    </message>
+    <message>
+        <source>bad game &apos;%1&apos;: %2</source>
+        <translation>不正なゲーム「%1」: %2</translation>
+    </message>
+    <message>
+        <source>option &apos;--generate&apos; needs a number of games and a game, as in --generate 10 4x4o</source>
+        <translation>オプション「--generate」にはゲームの数とゲームが必要です (例: --generate 10 4x4o)</translation>
+    </message>
+    <message>
+        <source>the number of games &apos;%1&apos; is not from 1 to %2</source>
+        <translation>ゲームの数「%1」が 1 から %2 の範囲外です</translation>
+    </message>
+    <message>
+        <source>cannot write the games to standard output</source>
+        <translation>標準出力にゲームを書き込めません</translation>
+    </message>
 </context>
 <context>
     <name>GameFiles</name>

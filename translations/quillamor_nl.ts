@@ -371,6 +371,53 @@ sluit af. Zie quillamor(6).
         <source>option &apos;--threads&apos; goes only with &apos;--effort&apos;</source>
         <translation>de optie ‘--threads’ gaat alleen samen met ‘--effort’</translation>
     </message>
+    <message>
+        <source>Other games: PARAMS is WxH, width and height from 2 to 9, then bN, a block of
+N x N (2 unless given), o, tiles that face a way, r, rows only, and mK, a
+shuffle of K random turns, in that order, as in 5x5b3, 3x3o or 4x4m6.
+  PARAMS             start a new game of PARAMS
+      --generate N PARAMS
+                     print N new game IDs of PARAMS, one a line
+  PARAMS:a,b,c,...   such a game&apos;s ID, for --solve and to start it: the numbers
+                     row by row (with r, the rows), each followed with o by
+                     u, r, d or l, where its top points. --optimal proves the
+                     shortest way where a search can within its budget.
+</source>
+        <extracomment>Printed after the help: keep every line within 80 columns and the options&apos; column; PARAMS, bN, o, r, mK and u, r, d, l are the game&apos;s own letters.</extracomment>
+        <translation>Andere spellen: PARAMS is WxH, breedte W en hoogte H van 2 tot 9, dan bN, een
+blok van N × N (2 tenzij gegeven), o, stenen met een richting, r, alleen rijen,
+en mK, schudden met K willekeurige draaien, in die volgorde, zoals in 5x5b3,
+3x3o of 4x4m6.
+  PARAMS             een nieuw spel van PARAMS beginnen
+      --generate N PARAMS
+                     N nieuwe spel-ID&apos;s van PARAMS tonen, één per regel
+  PARAMS:a,b,c,...   de ID van zo&apos;n spel, voor --solve en om het te beginnen:
+                     de getallen rij voor rij (met r de rijen), met o elk
+                     gevolgd door u, r, d of l, waar de bovenkant heen wijst.
+                     --optimal bewijst de kortste weg waar een zoektocht dat
+                     binnen zijn budget kan.
+</translation>
+    </message>
+    <message>
+        <source>--optimal finds no proof of a shortest way within its budget</source>
+        <translation>--optimal vindt binnen zijn budget geen bewijs van een kortste weg</translation>
+    </message>
+    <message>
+        <source>bad game &apos;%1&apos;: %2</source>
+        <translation>ongeldig spel ‘%1’: %2</translation>
+    </message>
+    <message>
+        <source>option &apos;--generate&apos; needs a number of games and a game, as in --generate 10 4x4o</source>
+        <translation>optie ‘--generate’ vraagt om een aantal spellen en een spel, zoals in --generate 10 4x4o</translation>
+    </message>
+    <message>
+        <source>the number of games &apos;%1&apos; is not from 1 to %2</source>
+        <translation>het aantal spellen ‘%1’ ligt niet tussen 1 en %2</translation>
+    </message>
+    <message>
+        <source>cannot write the games to standard output</source>
+        <translation>kan de spellen niet naar standaarduitvoer schrijven</translation>
+    </message>
 </context>
 <context>
     <name>GameFiles</name>

@@ -375,6 +375,53 @@ F1 zasady, Escape minimalizuje, Ctrl+Q kończy. Zobacz quillamor(6).
         <source>option &apos;--threads&apos; goes only with &apos;--effort&apos;</source>
         <translation>opcja „--threads” działa tylko z „--effort”</translation>
     </message>
+    <message>
+        <source>Other games: PARAMS is WxH, width and height from 2 to 9, then bN, a block of
+N x N (2 unless given), o, tiles that face a way, r, rows only, and mK, a
+shuffle of K random turns, in that order, as in 5x5b3, 3x3o or 4x4m6.
+  PARAMS             start a new game of PARAMS
+      --generate N PARAMS
+                     print N new game IDs of PARAMS, one a line
+  PARAMS:a,b,c,...   such a game&apos;s ID, for --solve and to start it: the numbers
+                     row by row (with r, the rows), each followed with o by
+                     u, r, d or l, where its top points. --optimal proves the
+                     shortest way where a search can within its budget.
+</source>
+        <extracomment>Printed after the help: keep every line within 80 columns and the options&apos; column; PARAMS, bN, o, r, mK and u, r, d, l are the game&apos;s own letters.</extracomment>
+        <translation>Inne gry: PARAMS to WxH, szerokość W i wysokość H od 2 do 9, potem bN, blok
+N × N (domyślnie 2), o, płytki z kierunkiem, r, tylko wiersze, i mK, tasowanie
+K losowymi obrotami, w tej kolejności, jak w 5x5b3, 3x3o lub 4x4m6.
+  PARAMS             zaczyna nową grę PARAMS
+      --generate N PARAMS
+                     wypisuje N identyfikatorów nowych gier PARAMS, po jednym
+                     w wierszu
+  PARAMS:a,b,c,...   identyfikator takiej gry, dla --solve i do jej zaczęcia:
+                     liczby wiersz po wierszu (z r: wiersze), każda z o
+                     z literą u, r, d lub l, tam, gdzie wskazuje jej góra.
+                     --optimal dowodzi najkrótszej drogi tam, gdzie
+                     wyszukiwanie zdoła w swoim budżecie.
+</translation>
+    </message>
+    <message>
+        <source>--optimal finds no proof of a shortest way within its budget</source>
+        <translation>--optimal nie znajduje dowodu najkrótszej drogi w swoim budżecie</translation>
+    </message>
+    <message>
+        <source>bad game &apos;%1&apos;: %2</source>
+        <translation>błędna gra „%1”: %2</translation>
+    </message>
+    <message>
+        <source>option &apos;--generate&apos; needs a number of games and a game, as in --generate 10 4x4o</source>
+        <translation>opcja „--generate” wymaga liczby gier i gry, jak w --generate 10 4x4o</translation>
+    </message>
+    <message>
+        <source>the number of games &apos;%1&apos; is not from 1 to %2</source>
+        <translation>liczba gier „%1” nie mieści się w zakresie od 1 do %2</translation>
+    </message>
+    <message>
+        <source>cannot write the games to standard output</source>
+        <translation>nie można zapisać gier na standardowe wyjście</translation>
+    </message>
 </context>
 <context>
     <name>GameFiles</name>

@@ -370,6 +370,52 @@ regras, Esc minimiza, Ctrl+Q sai. Veja quillamor(6).
         <source>option &apos;--threads&apos; goes only with &apos;--effort&apos;</source>
         <translation>a opção &quot;--threads&quot; só vale junto com &quot;--effort&quot;</translation>
     </message>
+    <message>
+        <source>Other games: PARAMS is WxH, width and height from 2 to 9, then bN, a block of
+N x N (2 unless given), o, tiles that face a way, r, rows only, and mK, a
+shuffle of K random turns, in that order, as in 5x5b3, 3x3o or 4x4m6.
+  PARAMS             start a new game of PARAMS
+      --generate N PARAMS
+                     print N new game IDs of PARAMS, one a line
+  PARAMS:a,b,c,...   such a game&apos;s ID, for --solve and to start it: the numbers
+                     row by row (with r, the rows), each followed with o by
+                     u, r, d or l, where its top points. --optimal proves the
+                     shortest way where a search can within its budget.
+</source>
+        <extracomment>Printed after the help: keep every line within 80 columns and the options&apos; column; PARAMS, bN, o, r, mK and u, r, d, l are the game&apos;s own letters.</extracomment>
+        <translation>Outros jogos: PARAMS é WxH, largura W e altura H de 2 a 9, depois bN, um bloco
+de N × N (2 se não indicado), o, peças com orientação, r, só linhas, e mK, um
+embaralhamento de K giros ao acaso, nessa ordem, como em 5x5b3, 3x3o ou 4x4m6.
+  PARAMS             começa um novo jogo de PARAMS
+      --generate N PARAMS
+                     escreve N IDs de novos jogos de PARAMS, um por linha
+  PARAMS:a,b,c,...   o ID de um jogo assim, para --solve e para começá-lo: os
+                     números linha por linha (com r, as linhas), cada um
+                     seguido com o de u, r, d ou l, para onde aponta o topo.
+                     --optimal prova o caminho mais curto onde uma busca
+                     consegue dentro do seu orçamento.
+</translation>
+    </message>
+    <message>
+        <source>--optimal finds no proof of a shortest way within its budget</source>
+        <translation>--optimal não acha prova de um caminho mais curto dentro do seu orçamento</translation>
+    </message>
+    <message>
+        <source>bad game &apos;%1&apos;: %2</source>
+        <translation>jogo inválido &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>option &apos;--generate&apos; needs a number of games and a game, as in --generate 10 4x4o</source>
+        <translation>a opção &quot;--generate&quot; precisa de um número de jogos e de um jogo, como em --generate 10 4x4o</translation>
+    </message>
+    <message>
+        <source>the number of games &apos;%1&apos; is not from 1 to %2</source>
+        <translation>o número de jogos &quot;%1&quot; não está entre 1 e %2</translation>
+    </message>
+    <message>
+        <source>cannot write the games to standard output</source>
+        <translation>não foi possível escrever os jogos na saída padrão</translation>
+    </message>
 </context>
 <context>
     <name>GameFiles</name>

@@ -375,6 +375,52 @@ F1 правила, Escape сворачивает, Ctrl+Q выход. См. quill
         <source>option &apos;--threads&apos; goes only with &apos;--effort&apos;</source>
         <translation>параметр «--threads» работает только вместе с «--effort»</translation>
     </message>
+    <message>
+        <source>Other games: PARAMS is WxH, width and height from 2 to 9, then bN, a block of
+N x N (2 unless given), o, tiles that face a way, r, rows only, and mK, a
+shuffle of K random turns, in that order, as in 5x5b3, 3x3o or 4x4m6.
+  PARAMS             start a new game of PARAMS
+      --generate N PARAMS
+                     print N new game IDs of PARAMS, one a line
+  PARAMS:a,b,c,...   such a game&apos;s ID, for --solve and to start it: the numbers
+                     row by row (with r, the rows), each followed with o by
+                     u, r, d or l, where its top points. --optimal proves the
+                     shortest way where a search can within its budget.
+</source>
+        <extracomment>Printed after the help: keep every line within 80 columns and the options&apos; column; PARAMS, bN, o, r, mK and u, r, d, l are the game&apos;s own letters.</extracomment>
+        <translation>Другие игры: PARAMS — это WxH, ширина W и высота H от 2 до 9, затем bN, блок
+N × N (2, если не указан), o, плитки с направлением, r, только строки, и mK,
+перемешивание K случайными поворотами, в этом порядке, например 5x5b3, 3x3o
+или 4x4m6.
+  PARAMS             начать новую игру PARAMS
+      --generate N PARAMS
+                     вывести N ID новых игр PARAMS, по одному в строке
+  PARAMS:a,b,c,...   ID такой игры, для --solve и чтобы начать её: числа
+                     по строкам (с r — строки), каждое с o и буквой u, r, d
+                     или l — куда смотрит его верх. --optimal доказывает
+                     кратчайший путь, где поиск может в пределах бюджета.
+</translation>
+    </message>
+    <message>
+        <source>--optimal finds no proof of a shortest way within its budget</source>
+        <translation>--optimal не находит доказательства кратчайшего пути в пределах бюджета</translation>
+    </message>
+    <message>
+        <source>bad game &apos;%1&apos;: %2</source>
+        <translation>неверная игра «%1»: %2</translation>
+    </message>
+    <message>
+        <source>option &apos;--generate&apos; needs a number of games and a game, as in --generate 10 4x4o</source>
+        <translation>параметру «--generate» нужны число игр и игра, например --generate 10 4x4o</translation>
+    </message>
+    <message>
+        <source>the number of games &apos;%1&apos; is not from 1 to %2</source>
+        <translation>число игр «%1» не от 1 до %2</translation>
+    </message>
+    <message>
+        <source>cannot write the games to standard output</source>
+        <translation>не удалось вывести игры в стандартный вывод</translation>
+    </message>
 </context>
 <context>
     <name>GameFiles</name>

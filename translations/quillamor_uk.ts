@@ -375,6 +375,52 @@ F1 правила, Escape згортає, Ctrl+Q вихід. Див. quillamor(6
         <source>option &apos;--threads&apos; goes only with &apos;--effort&apos;</source>
         <translation>параметр «--threads» працює лише разом із «--effort»</translation>
     </message>
+    <message>
+        <source>Other games: PARAMS is WxH, width and height from 2 to 9, then bN, a block of
+N x N (2 unless given), o, tiles that face a way, r, rows only, and mK, a
+shuffle of K random turns, in that order, as in 5x5b3, 3x3o or 4x4m6.
+  PARAMS             start a new game of PARAMS
+      --generate N PARAMS
+                     print N new game IDs of PARAMS, one a line
+  PARAMS:a,b,c,...   such a game&apos;s ID, for --solve and to start it: the numbers
+                     row by row (with r, the rows), each followed with o by
+                     u, r, d or l, where its top points. --optimal proves the
+                     shortest way where a search can within its budget.
+</source>
+        <extracomment>Printed after the help: keep every line within 80 columns and the options&apos; column; PARAMS, bN, o, r, mK and u, r, d, l are the game&apos;s own letters.</extracomment>
+        <translation>Інші ігри: PARAMS — це WxH, ширина W і висота H від 2 до 9, далі bN, блок
+N × N (2, якщо не вказано), o, плитки з напрямком, r, лише рядки, і mK,
+перемішування K випадковими поворотами, у цьому порядку, наприклад 5x5b3,
+3x3o або 4x4m6.
+  PARAMS             почати нову гру PARAMS
+      --generate N PARAMS
+                     вивести N ID нових ігор PARAMS, по одному в рядку
+  PARAMS:a,b,c,...   ID такої гри, для --solve і щоб почати її: числа
+                     за рядками (з r — рядки), кожне з o і літерою u, r, d
+                     чи l — куди дивиться його верх. --optimal доводить
+                     найкоротший шлях, де пошук може в межах бюджету.
+</translation>
+    </message>
+    <message>
+        <source>--optimal finds no proof of a shortest way within its budget</source>
+        <translation>--optimal не знаходить доведення найкоротшого шляху в межах бюджету</translation>
+    </message>
+    <message>
+        <source>bad game &apos;%1&apos;: %2</source>
+        <translation>хибна гра «%1»: %2</translation>
+    </message>
+    <message>
+        <source>option &apos;--generate&apos; needs a number of games and a game, as in --generate 10 4x4o</source>
+        <translation>параметру «--generate» потрібні кількість ігор і гра, наприклад --generate 10 4x4o</translation>
+    </message>
+    <message>
+        <source>the number of games &apos;%1&apos; is not from 1 to %2</source>
+        <translation>кількість ігор «%1» не від 1 до %2</translation>
+    </message>
+    <message>
+        <source>cannot write the games to standard output</source>
+        <translation>не вдалося вивести ігри у стандартний вивід</translation>
+    </message>
 </context>
 <context>
     <name>GameFiles</name>

@@ -359,6 +359,50 @@ Ctrl+O 打开，F1 规则，Escape 最小化，Ctrl+Q 退出。参见 quillamor(
         <source>option &apos;--threads&apos; goes only with &apos;--effort&apos;</source>
         <translation>选项“--threads”只能与“--effort”一起使用</translation>
     </message>
+    <message>
+        <source>Other games: PARAMS is WxH, width and height from 2 to 9, then bN, a block of
+N x N (2 unless given), o, tiles that face a way, r, rows only, and mK, a
+shuffle of K random turns, in that order, as in 5x5b3, 3x3o or 4x4m6.
+  PARAMS             start a new game of PARAMS
+      --generate N PARAMS
+                     print N new game IDs of PARAMS, one a line
+  PARAMS:a,b,c,...   such a game&apos;s ID, for --solve and to start it: the numbers
+                     row by row (with r, the rows), each followed with o by
+                     u, r, d or l, where its top points. --optimal proves the
+                     shortest way where a search can within its budget.
+</source>
+        <extracomment>Printed after the help: keep every line within 80 columns and the options&apos; column; PARAMS, bN, o, r, mK and u, r, d, l are the game&apos;s own letters.</extracomment>
+        <translation>其他游戏：PARAMS 为 WxH（宽 W、高 H 均为 2 到 9），随后依次是 bN（N×N 的
+方块，默认为 2）、o（数字有朝向）、r（只看行）和 mK（随机旋转 K 步打乱），
+例如 5x5b3、3x3o 或 4x4m6。
+  PARAMS             开始一局 PARAMS 新游戏
+      --generate N PARAMS
+                     输出 N 个 PARAMS 新游戏的 ID，每行一个
+  PARAMS:a,b,c,...   这类游戏的 ID，用于 --solve 和开始游戏：逐行列出数字
+                     （r 时为行号），o 时每个数字后跟 u、r、d 或 l，表示
+                     顶部朝向。--optimal 在预算内能搜索时证明最短解法。
+</translation>
+    </message>
+    <message>
+        <source>--optimal finds no proof of a shortest way within its budget</source>
+        <translation>--optimal 无法在预算内证明最短解法</translation>
+    </message>
+    <message>
+        <source>bad game &apos;%1&apos;: %2</source>
+        <translation>无效的游戏“%1”：%2</translation>
+    </message>
+    <message>
+        <source>option &apos;--generate&apos; needs a number of games and a game, as in --generate 10 4x4o</source>
+        <translation>选项“--generate”需要游戏数量和游戏，例如 --generate 10 4x4o</translation>
+    </message>
+    <message>
+        <source>the number of games &apos;%1&apos; is not from 1 to %2</source>
+        <translation>游戏数量“%1”不在 1 到 %2 之间</translation>
+    </message>
+    <message>
+        <source>cannot write the games to standard output</source>
+        <translation>无法把游戏写到标准输出</translation>
+    </message>
 </context>
 <context>
     <name>GameFiles</name>
