@@ -8,9 +8,9 @@ using namespace vsolve;
 
 namespace {
 
-// Boards the proof may look at: about a second on the hardest preset's
+// Boards the proof may look at: well under a second on the hardest preset's
 // start, small enough for a thread beside the window.
-constexpr std::int64_t ParWork = 4000000;
+constexpr std::int64_t ParWork = 24000000;
 
 } // namespace
 
