@@ -440,4 +440,65 @@ void ShortenMoves(const Geometry &g, std::vector<int> &moves)
     }
 }
 
+void ShortenInWindows(const Geometry &g, std::vector<int> &moves, std::int64_t budget)
+{
+    const Variant &v = g.Kind;
+    const int side = v.Block + 1;
+    if (v.Width < side || v.Height < side) {
+        return;
+    }
+    const Variant square {side, side, v.Block, v.Orientable, false, 0};
+    const Geometry &small = GeometryOf(square);
+    std::vector<int> shorter;
+    for (std::size_t i = 0; i < moves.size();) {
+        // The longest run from i whose blocks keep to one square.
+        int top = g.Moves[std::size_t(moves[i])].Row, left = g.Moves[std::size_t(moves[i])].Col;
+        int bottom = top, right = left;
+        std::size_t j = i + 1;
+        for (; j < moves.size(); ++j) {
+            const Move &m = g.Moves[std::size_t(moves[j])];
+            if (std::max(bottom, m.Row) - std::min(top, m.Row) > side - v.Block
+                || std::max(right, m.Col) - std::min(left, m.Col) > side - v.Block) {
+                break;
+            }
+            top = std::min(top, m.Row), bottom = std::max(bottom, m.Row);
+            left = std::min(left, m.Col), right = std::max(right, m.Col);
+        }
+        // The square, kept on the board.
+        top = std::min(top, v.Height - side), left = std::min(left, v.Width - side);
+        std::vector<int> run(moves.begin() + std::ptrdiff_t(i), moves.begin() + std::ptrdiff_t(j));
+        if (run.size() >= 3 && budget > 0) {
+            // The run played from order in the square: the square's
+            // shortest way back, taken back, is the run's shortest equal.
+            Position p;
+            for (int c = 0; c < small.Cells; ++c) {
+                p.Label[std::size_t(c)] = std::uint8_t(c);
+            }
+            std::vector<int> local;
+            for (const int m : run) {
+                const Move &move = g.Moves[std::size_t(m)];
+                local.push_back(MoveOf(small,
+                                       Turn {move.Row - top, move.Col - left,
+                                             move.Clockwise ? Direction::Clockwise : Direction::CounterClockwise}));
+                small.Apply(p, local.back());
+            }
+            std::int64_t examined = 0;
+            const ShortestFound found = Shortest(small, p, budget, int(run.size()) - 1, &examined);
+            budget -= examined;
+            if (found.Moves) {
+                run.clear();
+                for (auto k = found.Moves->rbegin(); k != found.Moves->rend(); ++k) {
+                    const Move &back = small.Moves[std::size_t(small.Inverse[std::size_t(*k)])];
+                    run.push_back(MoveOf(g,
+                                         Turn {back.Row + top, back.Col + left,
+                                               back.Clockwise ? Direction::Clockwise : Direction::CounterClockwise}));
+                }
+            }
+        }
+        shorter.insert(shorter.end(), run.begin(), run.end());
+        i = j;
+    }
+    moves = std::move(shorter);
+}
+
 } // namespace vsolve
