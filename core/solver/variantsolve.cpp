@@ -67,8 +67,6 @@ std::vector<Turn> SolveVariant(const BoardState &s, std::int64_t effort)
     if (std::optional<std::vector<int>> staged
         = SolveByStages(plain, s.Kind.RowsOnly ? Numbered(plain, *p) : *p, effort)) {
         ShortenMoves(plain, *staged);
-        ShortenInWindows(plain, *staged, effort / 4);
-        ShortenMoves(plain, *staged);
         return TurnsOf(plain, *staged);
     }
     return OrderThroughGroup(s).value_or(std::vector<Turn> {});

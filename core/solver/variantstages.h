@@ -16,9 +16,5 @@ namespace vsolve {
 std::optional<std::vector<int>> SolveByStages(const Geometry &g, const Position &p, std::int64_t budget);
 // Drops turns that undo each other and writes three quarter turns as one.
 void ShortenMoves(const Geometry &g, std::vector<int> &moves);
-// Replaces each run of turns that keeps to a square of a block and one by
-// that square's proven shortest way to the same end, looking at no more
-// than about budget boards in all.
-void ShortenInWindows(const Geometry &g, std::vector<int> &moves, std::int64_t budget);
 
 } // namespace vsolve
