@@ -444,7 +444,8 @@ std::optional<int> AnswerCommandLine(int argc, char **argv, GameToStart &start)
         if (arg == "--help") {
             Print(Filled(Usage, {}) + "\n", stdout);
             Print(Filled(Help, {}), stdout);
-            Print("\n" + Filled(GamesHelp, {}), stdout);
+            Print("\n", stdout);
+            Print(Filled(GamesHelp, {}), stdout);
             return 0;
         }
         if (arg == "--version") {
