@@ -311,12 +311,11 @@ std::optional<std::vector<int>> SolveByStages(const Geometry &g, const Position 
     int top = 0, left = 0;
     std::vector<int> goal(std::size_t(g.Cells), -1);
     std::vector<int> intoWindow(std::size_t(g.Cells), 0);
-    // Brings tile label to cell, the goal's tiles kept home: first by the
-    // turns near the way from where it stands, which most often suffice,
-    // then by more.
-    auto place = [&](int label, int cell, int target) {
-        goal[std::size_t(label)] = cell;
-        cell = target;
+    // Brings tile label where mark says, its cell or InWindow, the goal's
+    // tiles kept home: first by the turns near its way from where it stands
+    // to cell, which most often suffice, then by more.
+    auto place = [&](int label, int mark, int cell) {
+        goal[std::size_t(label)] = mark;
         const int at = int(std::find(p.Label.begin(), p.Label.begin() + g.Cells, label) - p.Label.begin());
         for (const int margin : {1, 2, MaxSide}) {
             const int fromRow = std::max(top, std::min(at, cell) / v.Width - margin);
