@@ -24,6 +24,13 @@ HintPlanner::~HintPlanner()
 namespace {
 // Enough for the boards a player goes back and forth between.
 constexpr std::size_t KeptPlans = 4;
+
+// A board's kind, numbers and orientations: two boards alike in numbers
+// alone may still want other turns.
+std::string BoardKey(const BoardState &board)
+{
+    return FormatBoardText(board);
+}
 } // namespace
 
 std::optional<Turn> HintPlanner::TurnFrom(const Plan &plan, const Numbers &numbers)
@@ -47,7 +54,7 @@ const HintPlanner::Plan *HintPlanner::WorkedOutLocked(const Numbers &numbers) co
 
 void HintPlanner::PlanFrom(const BoardState &board, Notify notify)
 {
-    const Numbers numbers = TextOfBoard(board).Numbers;
+    const Numbers numbers = BoardKey(board);
     const bool followed = std::find(m_followed.road.begin(), m_followed.road.end(), numbers) != m_followed.road.end();
     {
         std::lock_guard lock(m_mutex);
@@ -65,7 +72,7 @@ void HintPlanner::PlanFrom(const BoardState &board, Notify notify)
 
 std::optional<Turn> HintPlanner::NextTurn(const BoardState &board)
 {
-    const Numbers numbers = TextOfBoard(board).Numbers;
+    const Numbers numbers = BoardKey(board);
     if (const std::optional<Turn> turn = TurnFrom(m_followed, numbers)) {
         return turn;
     }
@@ -96,13 +103,13 @@ void HintPlanner::Work()
         }
         BoardState board = *m_request;
         m_request.reset();
-        m_working = TextOfBoard(board).Numbers;
+        m_working = BoardKey(board);
         lock.unlock();
 
-        Plan plan {{TextOfBoard(board).Numbers}, Solve(board)};
+        Plan plan {{BoardKey(board)}, Solve(board)};
         for (const Turn &turn : plan.turns) {
             ApplyTurn(board, turn);
-            plan.road.push_back(TextOfBoard(board).Numbers);
+            plan.road.push_back(BoardKey(board));
         }
 
         lock.lock();

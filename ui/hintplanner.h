@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -46,7 +47,7 @@ signals:
     void planReady();
 
 private:
-    using Numbers = std::vector<std::int32_t>;
+    using Numbers = std::string;
     struct Plan {
         std::vector<Numbers> road; // the boards along it, each before its turn; the last one ordered
         std::vector<Turn> turns;
