@@ -14,22 +14,38 @@ int FrameCol(const BoardState &s)
 
 void ResetToOrder(BoardState &s, int n)
 {
-    s.BoardSize = n;
-    s.Board.assign(n, std::vector<std::int32_t>(n));
-    for (int r = 0; r < n; ++r) {
-        for (int c = 0; c < n; ++c) {
-            s.Board[r][c] = r * n + c + 1;
+    ResetToOrder(s, SquareVariant(n));
+}
+
+void ResetToOrder(BoardState &s, const Variant &v)
+{
+    s.Kind = v;
+    s.BoardSize = v.Width;
+    s.Board.assign(v.Height, std::vector<std::int32_t>(v.Width));
+    for (int r = 0; r < v.Height; ++r) {
+        for (int c = 0; c < v.Width; ++c) {
+            s.Board[r][c] = HomeNumber(v, r, c);
         }
     }
+    s.Facing.assign(v.Height, std::vector<std::int8_t>(v.Width, FacingUp));
     s.FramePos = 1;
 }
 
 void LoadFromList(BoardState &s, const std::vector<std::int32_t> &list)
 {
-    const int n = s.BoardSize;
-    s.Board.assign(n, std::vector<std::int32_t>(n));
-    for (std::size_t k = 0; k < list.size() && k < std::size_t(n * n); ++k) {
-        s.Board[k / n][k % n] = list[k];
+    const int w = s.Kind.Width, h = s.Kind.Height;
+    s.Board.assign(h, std::vector<std::int32_t>(w));
+    for (std::size_t k = 0; k < list.size() && k < std::size_t(w * h); ++k) {
+        s.Board[k / w][k % w] = list[k];
+    }
+}
+
+void LoadFacing(BoardState &s, const std::vector<std::int8_t> &list)
+{
+    const int w = s.Kind.Width, h = s.Kind.Height;
+    s.Facing.assign(h, std::vector<std::int8_t>(w, FacingUp));
+    for (std::size_t k = 0; k < list.size() && k < std::size_t(w * h); ++k) {
+        s.Facing[k / w][k % w] = std::int8_t(list[k] & 3);
     }
 }
 
@@ -44,7 +60,7 @@ bool MoveFrameLeft(BoardState &s)
 
 bool MoveFrameRight(BoardState &s)
 {
-    if (FrameCol(s) > s.BoardSize - 3) {
+    if (FrameCol(s) > s.Kind.Width - s.Kind.Block - 1) {
         return false;
     }
     s.FramePos += 1;
@@ -62,15 +78,43 @@ bool MoveFrameUp(BoardState &s)
 
 bool MoveFrameDown(BoardState &s)
 {
-    if (FrameRow(s) > s.BoardSize - 3) {
+    if (FrameRow(s) > s.Kind.Height - s.Kind.Block - 1) {
         return false;
     }
     s.FramePos += s.BoardSize;
     return true;
 }
 
+namespace {
+
+// The block's tiles go round its centre: clockwise, the tile at (i, j)
+// goes to (j, n - 1 - i), and each turns a quarter with it.
+void RotateBlock(BoardState &s, bool clockwise)
+{
+    const int top = FrameRow(s), left = FrameCol(s), n = s.Kind.Block;
+    auto numbers = s.Board;
+    auto facing = s.Facing;
+    const std::int8_t quarter = clockwise ? 1 : 3;
+    for (int i = 0; i < n; ++i) {
+        for (int j = 0; j < n; ++j) {
+            const int toRow = clockwise ? j : n - 1 - j;
+            const int toCol = clockwise ? n - 1 - i : i;
+            numbers[top + toRow][left + toCol] = s.Board[top + i][left + j];
+            facing[top + toRow][left + toCol] = std::int8_t((s.Facing[top + i][left + j] + quarter) & 3);
+        }
+    }
+    s.Board = std::move(numbers);
+    s.Facing = std::move(facing);
+}
+
+} // namespace
+
 void RotateCounterClockwise(BoardState &s)
 {
+    if (s.Kind.Block != 2 || s.Kind.Orientable) {
+        RotateBlock(s, false);
+        return;
+    }
     const int r = FrameRow(s), c = FrameCol(s);
     auto &b = s.Board;
     const std::int32_t a = b[r][c];
@@ -82,6 +126,10 @@ void RotateCounterClockwise(BoardState &s)
 
 void RotateClockwise(BoardState &s)
 {
+    if (s.Kind.Block != 2 || s.Kind.Orientable) {
+        RotateBlock(s, true);
+        return;
+    }
     const int r = FrameRow(s), c = FrameCol(s);
     auto &b = s.Board;
     const std::int32_t a = b[r][c];
@@ -93,17 +141,23 @@ void RotateClockwise(BoardState &s)
 
 bool IsSolved(const BoardState &s)
 {
-    bool solved = true;
-    std::int32_t k = 1;
-    for (const auto &row : s.Board) {
-        for (std::int32_t value : row) {
-            solved = solved && value == k;
-            ++k;
+    const Variant &v = s.Kind;
+    if (int(s.Board.size()) != v.Height) {
+        return false;
+    }
+    for (int r = 0; r < v.Height; ++r) {
+        if (int(s.Board[r].size()) != v.Width) {
+            return false;
+        }
+        for (int c = 0; c < v.Width; ++c) {
+            const bool upright = !v.Orientable || s.Facing[r][c] == FacingUp;
+            if (s.Board[r][c] != HomeNumber(v, r, c) || !upright) {
+                return false;
+            }
         }
     }
-    return solved && k == s.BoardSize * s.BoardSize + 1;
+    return true;
 }
-
 void ApplyKeyCode(BoardState &s, int keyCode)
 {
     switch (keyCode) {

@@ -50,6 +50,106 @@ BoardParse Refused(Reason why)
 
 } // namespace
 
+namespace {
+
+// What stands before the colon: a square game's size, or the parameters.
+std::optional<Reason> ReadKind(std::string_view head, BoardText &board)
+{
+    if (AllDigits(head)) {
+        const std::optional<int> size = Number(head);
+        if (!size) {
+            return Wording(QT_TRANSLATE_NOOP("BoardText", "the size '%1' is not a number"), {Quoted(head)});
+        }
+        if (*size < MinBoardSize || *size > MaxBoardSize) {
+            return Wording(QT_TRANSLATE_NOOP("BoardText", "the size %1 is not from %2 to %3"),
+                           {Shown(*size), Shown(MinBoardSize), Shown(MaxBoardSize)});
+        }
+        board.Kind = SquareVariant(*size);
+    } else if (head.empty() || head.front() < '0' || head.front() > '9') {
+        return Wording(QT_TRANSLATE_NOOP("BoardText", "the size '%1' is not a number"), {Quoted(head)});
+    } else {
+        VariantParse kind = ParseVariant(head);
+        if (!kind.Kind) {
+            return std::move(kind.Why);
+        }
+        board.Kind = *kind.Kind;
+    }
+    board.Size = board.Kind.Width;
+    return std::nullopt;
+}
+
+std::optional<std::int8_t> FacingOfLetter(char letter)
+{
+    switch (letter) {
+    case 'u':
+        return FacingUp;
+    case 'r':
+        return FacingRight;
+    case 'd':
+        return FacingDown;
+    case 'l':
+        return FacingLeft;
+    default:
+        return std::nullopt;
+    }
+}
+
+char FacingLetter(std::int8_t facing)
+{
+    static constexpr char Letters[] = {'u', 'r', 'd', 'l'};
+    return Letters[facing & 3];
+}
+
+// One item of the list: a number, and in an orientable game its letter.
+std::optional<Reason> ReadItem(std::string_view item, std::size_t place, BoardText &board)
+{
+    if (item.empty()) {
+        //: The place of a number in the board's list, counted from 1.
+        return Wording(QT_TRANSLATE_NOOP("BoardText", "a number is missing at place %1"), {Shown(place)});
+    }
+    if (board.Kind.Orientable) {
+        const std::optional<std::int8_t> facing = FacingOfLetter(item.back());
+        if (!facing) {
+            //: u, r, d and l are the letters of the file's form: keep them.
+            return Wording(QT_TRANSLATE_NOOP("BoardText", "'%1' does not end in u, r, d or l, where its top points"),
+                           {Quoted(item)});
+        }
+        board.Facing.push_back(*facing);
+        item.remove_suffix(1);
+    }
+    const std::optional<int> value = Number(item);
+    if (!value) {
+        return Wording(QT_TRANSLATE_NOOP("BoardText", "'%1' is not a number"), {Quoted(item)});
+    }
+    board.Numbers.push_back(*value);
+    return std::nullopt;
+}
+
+// Every number once, or in a rows-only game every row's number once a column.
+std::optional<Reason> CheckTiles(const BoardText &board)
+{
+    const Variant &v = board.Kind;
+    const int most = MostNumber(v);
+    const int each = v.RowsOnly ? v.Width : 1;
+    std::vector<int> seen(most + 1, 0);
+    for (std::int32_t value : board.Numbers) {
+        if (value < 1 || value > most) {
+            return Wording(QT_TRANSLATE_NOOP("BoardText", "the number %1 is not from 1 to %2"),
+                           {Shown(value), Shown(most)});
+        }
+        if (++seen[value] > each) {
+            if (v.RowsOnly) {
+                return Counting(QT_TRANSLATE_N_NOOP("BoardText", "the row %1 appears more than %n times"),
+                                "the row %1 appears more than once", each, {Shown(value)});
+            }
+            return Wording(QT_TRANSLATE_NOOP("BoardText", "the number %1 appears twice"), {Shown(value)});
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 BoardParse ParseBoardText(std::string_view text)
 {
     if (text.empty()) {
@@ -64,61 +164,48 @@ BoardParse ParseBoardText(std::string_view text)
         return Refused(
             Wording(QT_TRANSLATE_NOOP("BoardText", "no size: a board starts with its size and a colon, as in 3:")));
     }
-    const std::optional<int> size = Number(text.substr(0, colon));
-    if (!size) {
-        return Refused(
-            Wording(QT_TRANSLATE_NOOP("BoardText", "the size '%1' is not a number"), {Quoted(text.substr(0, colon))}));
+    BoardText board;
+    if (auto problem = ReadKind(text.substr(0, colon), board)) {
+        return Refused(std::move(*problem));
     }
-    if (*size < MinBoardSize || *size > MaxBoardSize) {
-        return Refused(Wording(QT_TRANSLATE_NOOP("BoardText", "the size %1 is not from %2 to %3"),
-                               {Shown(*size), Shown(MinBoardSize), Shown(MaxBoardSize)}));
-    }
-    BoardText board {*size, {}};
     std::string_view rest = text.substr(colon + 1);
     for (;;) {
         const std::size_t comma = rest.find(',');
-        const std::string_view item = rest.substr(0, comma);
-        const std::optional<int> value = Number(item);
-        if (!value) {
-            //: The place of a number in the board's list, counted from 1.
-            return Refused(item.empty()
-                               ? Wording(QT_TRANSLATE_NOOP("BoardText", "a number is missing at place %1"),
-                                         {Shown(board.Numbers.size() + 1)})
-                               : Wording(QT_TRANSLATE_NOOP("BoardText", "'%1' is not a number"), {Quoted(item)}));
+        if (auto problem = ReadItem(rest.substr(0, comma), board.Numbers.size() + 1, board)) {
+            return Refused(std::move(*problem));
         }
-        board.Numbers.push_back(*value);
         if (comma == std::string_view::npos) {
             break;
         }
         rest.remove_prefix(comma + 1);
     }
-    const int cells = *size * *size;
+    const int cells = board.Kind.Width * board.Kind.Height;
     if (int(board.Numbers.size()) != cells) {
         return Refused(Counting(QT_TRANSLATE_N_NOOP("BoardText", "expected %n numbers, found %1"),
                                 "expected %n number, found %1", cells, {Shown(board.Numbers.size())}));
     }
-    std::vector<bool> seen(cells + 1, false);
-    for (std::int32_t value : board.Numbers) {
-        if (value < 1 || value > cells) {
-            return Refused(Wording(QT_TRANSLATE_NOOP("BoardText", "the number %1 is not from 1 to %2"),
-                                   {Shown(value), Shown(cells)}));
-        }
-        if (seen[value]) {
-            return Refused(Wording(QT_TRANSLATE_NOOP("BoardText", "the number %1 appears twice"), {Shown(value)}));
-        }
-        seen[value] = true;
+    if (auto problem = CheckTiles(board)) {
+        return Refused(std::move(*problem));
     }
     return {std::move(board), {}, {}};
 }
 
+std::string FormatGameKind(const Variant &v)
+{
+    return IsClassic(v) ? std::to_string(v.Width) : FormatVariant(v);
+}
+
 std::string FormatBoardText(const BoardState &s)
 {
-    std::string text = std::to_string(s.BoardSize) + ":";
+    std::string text = FormatGameKind(s.Kind) + ":";
     const char *separator = "";
-    for (const auto &row : s.Board) {
-        for (std::int32_t value : row) {
+    for (std::size_t r = 0; r < s.Board.size(); ++r) {
+        for (std::size_t c = 0; c < s.Board[r].size(); ++c) {
             text += separator;
-            text += std::to_string(value);
+            text += std::to_string(s.Board[r][c]);
+            if (s.Kind.Orientable) {
+                text += FacingLetter(s.Facing[r][c]);
+            }
             separator = ",";
         }
     }
@@ -128,28 +215,35 @@ std::string FormatBoardText(const BoardState &s)
 BoardState BoardFromText(const BoardText &board)
 {
     BoardState s;
-    ResetToOrder(s, board.Size);
+    ResetToOrder(s, board.Kind);
     LoadFromList(s, board.Numbers);
+    LoadFacing(s, board.Facing);
     return s;
 }
 
 BoardText TextOfBoard(const BoardState &s)
 {
-    BoardText text {s.BoardSize, {}};
-    for (const auto &row : s.Board) {
-        text.Numbers.insert(text.Numbers.end(), row.begin(), row.end());
+    BoardText text {s.Kind, {}};
+    for (std::size_t r = 0; r < s.Board.size(); ++r) {
+        text.Numbers.insert(text.Numbers.end(), s.Board[r].begin(), s.Board[r].end());
+        if (s.Kind.Orientable) {
+            text.Facing.insert(text.Facing.end(), s.Facing[r].begin(), s.Facing[r].end());
+        }
     }
     return text;
 }
 
 std::string FormatBoardPicture(const BoardState &s)
 {
-    const std::size_t width = std::to_string(s.BoardSize * s.BoardSize).size();
+    const std::size_t width = std::to_string(MostNumber(s.Kind)).size() + (s.Kind.Orientable ? 1 : 0);
     std::string picture;
-    for (const auto &row : s.Board) {
+    for (std::size_t r = 0; r < s.Board.size(); ++r) {
         const char *separator = "";
-        for (std::int32_t value : row) {
-            const std::string number = std::to_string(value);
+        for (std::size_t c = 0; c < s.Board[r].size(); ++c) {
+            std::string number = std::to_string(s.Board[r][c]);
+            if (s.Kind.Orientable) {
+                number += FacingLetter(s.Facing[r][c]);
+            }
             picture += separator;
             picture.append(width - std::min(width, number.size()), ' ');
             picture += number;

@@ -197,7 +197,8 @@ Reason NotAPlainFileReason()
 
 bool operator==(const SavedGame &a, const SavedGame &b)
 {
-    return a.Start.Size == b.Start.Size && a.Start.Numbers == b.Start.Numbers && a.Turns == b.Turns
+    return a.Start.Kind == b.Start.Kind && a.Start.Numbers == b.Start.Numbers && a.Start.Facing == b.Start.Facing
+        && a.Turns == b.Turns
         && a.Played == b.Played && a.Moves == b.Moves && a.Seconds == b.Seconds && a.Solved == b.Solved;
 }
 
@@ -326,14 +327,22 @@ SavedGameParse ParseSavedGame(std::string_view text)
             At(lineOf[Id], Wording(QT_TRANSLATE_NOOP("SavedGame", "the game's ID: %1"), {std::move(start.Why)})));
     }
     game.Start = std::move(*start.Board);
-    const int n = game.Start.Size;
+    const Variant &kind = game.Start.Kind;
     for (std::size_t k = 0; k < turns.size(); ++k) {
-        if (!FitsBoard(turns[k], n)) {
-            return Refused(
-                At(turnLines[k],
-                   Wording(QT_TRANSLATE_NOOP("SavedGame", "turn %1 at row %2, column %3 does not fit a %4 by %4 board"),
-                           {Shown(k + 1), Shown(turns[k].Row + 1), Shown(turns[k].Col + 1), Shown(n)})));
+        if (FitsBoard(turns[k], kind)) {
+            continue;
         }
+        std::vector<Reason> where {Shown(k + 1), Shown(turns[k].Row + 1), Shown(turns[k].Col + 1), Shown(kind.Width)};
+        if (PlaysAsSquare(kind)) {
+            return Refused(At(turnLines[k], Wording(QT_TRANSLATE_NOOP("SavedGame", "turn %1 at row %2, column %3 "
+                                                                                    "does not fit a %4 by %4 board"),
+                                                    std::move(where))));
+        }
+        where.push_back(Shown(kind.Height));
+        where.push_back(Shown(kind.Block));
+        return Refused(At(turnLines[k], Wording(QT_TRANSLATE_NOOP("SavedGame", "turn %1 at row %2, column %3 does not "
+                                                                                "fit a %4 by %5 board with block %6"),
+                                                std::move(where))));
     }
     game.Turns = std::move(turns);
 

@@ -1,4 +1,5 @@
 #include "board.h"
+#include "draw.h"
 
 #include <algorithm>
 #include <chrono>
@@ -15,8 +16,6 @@ std::vector<std::int32_t> MakeRandomPermutation(int n)
 {
     return MakeRandomPermutation(n, TimeOfDaySeed());
 }
-
-namespace {
 
 // A number from 0 to range - 1. The standard leaves how a distribution
 // draws to each C++ library, and a seed must give the same game with every
@@ -35,8 +34,6 @@ std::uint32_t Draw(std::mt19937 &generator, std::uint32_t range)
     }
     return std::uint32_t(product >> 32);
 }
-
-} // namespace
 
 // Rejection sampling: draw until every slot is filled, discarding values
 // already placed, so the values land in the order they are first drawn.

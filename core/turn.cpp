@@ -7,7 +7,12 @@ Turn Reversed(const Turn &t)
 
 bool FitsBoard(const Turn &t, int n)
 {
-    return t.Row >= 0 && t.Col >= 0 && t.Row <= n - 2 && t.Col <= n - 2;
+    return FitsBoard(t, SquareVariant(n));
+}
+
+bool FitsBoard(const Turn &t, const Variant &v)
+{
+    return t.Row >= 0 && t.Col >= 0 && t.Row < BlockRows(v) && t.Col < BlockColumns(v);
 }
 
 int KeyCodeOf(Direction d)

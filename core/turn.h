@@ -1,5 +1,5 @@
-// A turn of the player's: the 2 x 2 block, named by its top-left cell, and
-// the way its four numbers go round. The history, the solver and the saved
+// A turn of the player's: the block, named by its top-left cell, and the
+// way its numbers go round. The history, the solver and the saved
 // game all speak in turns.
 #pragma once
 
@@ -17,8 +17,10 @@ struct Turn {
 
 // The turn that takes t back: the same block the other way round.
 Turn Reversed(const Turn &t);
-// Whether t names a block of an n x n board.
+// Whether t names a block of an n x n board of 2 x 2 blocks.
 bool FitsBoard(const Turn &t, int n);
+// Whether t names a place of the block on a board of kind v.
+bool FitsBoard(const Turn &t, const Variant &v);
 // The key code that makes a turn of direction d at the frame.
 int KeyCodeOf(Direction d);
 Direction DirectionOfKey(int keyCode);

@@ -12,6 +12,7 @@
 #include "boardtext.h"
 #include "savedgame.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -44,13 +45,11 @@ void CheckSavedGame(std::string_view text)
     // Every accepted turn fits the board, so making them moves numbers
     // about and loses none.
     const BoardState board = PlayedBoard(*parsed.Game);
-    std::vector<bool> seen(std::size_t(board.BoardSize * board.BoardSize) + 1, false);
-    for (const auto &row : board.Board) {
-        for (std::int32_t value : row) {
-            Require(value >= 1 && std::size_t(value) < seen.size() && !seen[std::size_t(value)]);
-            seen[std::size_t(value)] = true;
-        }
-    }
+    Require(TextOfBoard(board).Numbers.size() == parsed.Game->Start.Numbers.size());
+    std::vector<std::int32_t> before = parsed.Game->Start.Numbers, after = TextOfBoard(board).Numbers;
+    std::sort(before.begin(), before.end());
+    std::sort(after.begin(), after.end());
+    Require(before == after);
 }
 
 void CheckBoardText(std::string_view text)
@@ -61,7 +60,8 @@ void CheckBoardText(std::string_view text)
         return;
     }
     const BoardParse again = ParseBoardText(FormatBoardText(BoardFromText(*parsed.Board)));
-    Require(again.Board && again.Board->Size == parsed.Board->Size && again.Board->Numbers == parsed.Board->Numbers);
+    Require(again.Board && again.Board->Kind == parsed.Board->Kind && again.Board->Numbers == parsed.Board->Numbers
+            && again.Board->Facing == parsed.Board->Facing);
 }
 
 } // namespace

@@ -25,7 +25,7 @@ void Check(bool holds)
 bool Orders(BoardState s, const std::vector<Turn> &turns)
 {
     for (const Turn &t : turns) {
-        Check(FitsBoard(t, s.BoardSize));
+        Check(FitsBoard(t, s.Kind));
         ApplyTurn(s, t);
     }
     return IsSolved(s);
@@ -60,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
     }
     const BoardState s = BoardFromText(*parsed.Board);
-    if (s.BoardSize > 5) {
+    if (s.Kind.Width > 5 || s.Kind.Height > 5) {
         return 0; // the larger boards' searches are the same code, slower
     }
     // A budget small enough for the fuzzer's pace, from the one given.
@@ -69,6 +69,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     Check(Orders(s, one));
     if (size > 0 && data[0] % 8 == 0) {
         Check(SolveWithEffort(s, effort, 2) == one); // threads cost the sanitizers dear: now and then
+    }
+    if (!PlaysAsSquare(s.Kind)) {
+        return 0; // the variants' proofs are searches of their own, too slow for this pace
     }
     if (s.BoardSize == 3) {
         const auto shortest = SolveShortest(s);

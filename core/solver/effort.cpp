@@ -3,6 +3,7 @@
 // number by number before the plan or the beam takes over, and the 4 x 4
 // proof where the budget reaches it.
 #include "solver.h"
+#include "variantsolver.h"
 
 #include "beam.h"
 #include "groups.h"
@@ -78,6 +79,9 @@ Steps SolveLargeWithPlan(int n, const Cells &board, int view, std::int64_t budge
 
 std::vector<Turn> SolveWithEffort(const BoardState &s, std::int64_t effort, int threads)
 {
+    if (!PlaysAsSquare(s.Kind)) {
+        return SolveVariant(s, std::max<std::int64_t>(effort, 1));
+    }
     const std::optional<Cells> at = CellsOf(s);
     if (!at || IsSolved(s)) {
         return {};

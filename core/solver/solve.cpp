@@ -7,6 +7,7 @@
 #include "planner.h"
 #include "shorten.h"
 #include "threebythree.h"
+#include "variantsolver.h"
 
 #include <limits>
 
@@ -14,6 +15,9 @@ using namespace solver;
 
 std::optional<std::vector<Turn>> SolveShortest(const BoardState &s)
 {
+    if (!PlaysAsSquare(s.Kind)) {
+        return SolveVariantShortest(s, std::numeric_limits<std::int64_t>::max());
+    }
     const std::optional<Cells> at = CellsOf(s);
     if (!at || (s.BoardSize != 3 && s.BoardSize != 4)) {
         return std::nullopt;
@@ -29,6 +33,9 @@ std::optional<std::vector<Turn>> SolveShortest(const BoardState &s)
 
 std::vector<Turn> Solve(const BoardState &s)
 {
+    if (!PlaysAsSquare(s.Kind)) {
+        return SolveVariant(s, WorkOf(4));
+    }
     const std::optional<Cells> parsed = CellsOf(s);
     if (!parsed || IsSolved(s)) {
         return {};
