@@ -269,8 +269,7 @@ TEST(Effort, TheWideBeamOrdersItsBoardAtAnyThreadCount)
         const std::vector<Turn> one = solver::TurnsOf(solver::SolveByWideBeam(s.BoardSize, at, 8, 40000000, 1));
         EXPECT_TRUE(OrdersIndependently(s, one)) << FormatBoardText(s);
         EXPECT_LT(one.size(), Solve(s).size()) << FormatBoardText(s);
-        EXPECT_EQ(solver::TurnsOf(solver::SolveByWideBeam(s.BoardSize, at, 8, 40000000, 8)), one)
-            << FormatBoardText(s);
+        EXPECT_EQ(solver::TurnsOf(solver::SolveByWideBeam(s.BoardSize, at, 8, 40000000, 8)), one) << FormatBoardText(s);
     }
 }
 
