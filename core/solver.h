@@ -37,7 +37,7 @@ std::optional<std::vector<Turn>> SolveShortest(const BoardState &s);
 // From about 128 million on, boards of 6 x 6 and more are ordered ring by
 // ring through a beam of partial orderings, which holds up to a few
 // hundred MB; from about 160 billion on, through several wider beams in
-// turn, up to about 1.3 GB. The answer depends on the board and effort alone; threads
+// turn, up to about 1.1 GB. The answer depends on the board and effort alone; threads
 // only shares the work out, and 1 starts no thread.
 std::vector<Turn> SolveWithEffort(const BoardState &s, std::int64_t effort, int threads);
 

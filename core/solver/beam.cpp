@@ -40,13 +40,14 @@ BeamShape BeamShapeOf(std::int64_t budget)
 }
 
 // From the work of the first two shapes on, each stage lets a member take
-// ways up to 3 turns longer than its shortest, which took the reversed 6 x 6 from 92 to 90
-// and the 7 x 7 from 152 to 148 (4 was no better: 90 and 150). Such a beam
-// is not monotone in its width nor in its work (widths from 96 to 320 gave
-// 148 to 158 on the 7 x 7; the 6 x 6 took 90 with a quarter of the work
-// that gave 92), so more work tries more shapes, each with work of its
-// own, and keeps the shortest answer. Each holds up to its width times
-// 4,096 boards at once, 1.3 GB on a 7 x 7 at 256, which caps the width.
+// ways up to 3 turns longer than its shortest, which took the reversed
+// 6 x 6 from 92 to 90 and the 7 x 7 from 152 to 148 (4 was no better: 90
+// and 150). Such a beam is not monotone in its width nor in its work
+// (widths from 96 to 320 gave 148 to 158 on the 7 x 7; the 6 x 6 took 90
+// with a quarter of the work that gave 92), so more work tries more
+// shapes, each with work of its own, and keeps the shortest answer. Each
+// holds up to its width times 4,096 boards at once, about 1.1 GB on a
+// 7 x 7 at 256, which caps the width.
 struct WideBeam {
     int Width;
     std::int64_t Work;

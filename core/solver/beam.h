@@ -23,7 +23,7 @@ namespace solver {
 // in their order, so the threads change only how soon. Nothing
 // when no member got through a stage within its work.
 // From 20 billion on, several beams of other shapes, each with work of
-// its own, the shortest answer kept; up to about 1.3 GB.
+// its own, the shortest answer kept; up to about 1.1 GB.
 Steps SolveByBeam(int m, const Cells &board, std::int64_t budget, int threads);
 
 // One beam of those, of the given width and work, whose stages take ways
