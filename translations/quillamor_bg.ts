@@ -295,6 +295,10 @@
             <numerusform>редът %1 се среща повече от %n пъти</numerusform>
         </translation>
     </message>
+    <message>
+        <source>no turns of this game can order this board</source>
+        <translation>никакви завъртания в тази игра не могат да подредят тази дъска</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -982,6 +986,10 @@ line: 1, 2, 3, ...</source>
     <message>
         <source>The Custom game&apos;s parameters cannot be kept in %1.</source>
         <translation>Параметрите на своята игра не могат да се пазят в %1.</translation>
+    </message>
+    <message>
+        <source>No hint for this board: the solver finds no way to order it.</source>
+        <translation>Няма подсказка за тази дъска: решаващата програма не намира начин да я подреди.</translation>
     </message>
 </context>
 <context>

@@ -295,6 +295,10 @@
             <numerusform>die Zeile %1 kommt mehr als %n-mal vor</numerusform>
         </translation>
     </message>
+    <message>
+        <source>no turns of this game can order this board</source>
+        <translation>keine Drehungen dieses Spiels bringen dieses Spielfeld in Ordnung</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -983,6 +987,10 @@ die Zahlen in diesem Rahmen.
     <message>
         <source>The Custom game&apos;s parameters cannot be kept in %1.</source>
         <translation>Die Werte des eigenen Spiels lassen sich nicht in %1 behalten.</translation>
+    </message>
+    <message>
+        <source>No hint for this board: the solver finds no way to order it.</source>
+        <translation>Kein Tipp für dieses Spielfeld: Der Löser findet keinen Weg, es zu ordnen.</translation>
     </message>
 </context>
 <context>

@@ -295,6 +295,10 @@
             <numerusform>la fila %1 aparece más de %n veces</numerusform>
         </translation>
     </message>
+    <message>
+        <source>no turns of this game can order this board</source>
+        <translation>ningún giro de este juego puede ordenar este tablero</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -980,6 +984,10 @@ orden: 1, 2, 3, ...</translation>
     <message>
         <source>The Custom game&apos;s parameters cannot be kept in %1.</source>
         <translation>Los parámetros de la partida personalizada no se pueden conservar en %1.</translation>
+    </message>
+    <message>
+        <source>No hint for this board: the solver finds no way to order it.</source>
+        <translation>No hay pista para este tablero: el solucionador no encuentra cómo ordenarlo.</translation>
     </message>
 </context>
 <context>

@@ -295,6 +295,10 @@
             <numerusform>la ligne %1 apparaît plus de %n fois</numerusform>
         </translation>
     </message>
+    <message>
+        <source>no turns of this game can order this board</source>
+        <translation>aucune rotation de ce jeu ne peut remettre ce plateau en ordre</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -984,6 +988,10 @@ l’ordre 1, 2, 3, ...</translation>
     <message>
         <source>The Custom game&apos;s parameters cannot be kept in %1.</source>
         <translation>Les paramètres de la partie personnalisée ne peuvent pas être gardés dans %1.</translation>
+    </message>
+    <message>
+        <source>No hint for this board: the solver finds no way to order it.</source>
+        <translation>Pas d’indice pour ce plateau&#xa0;: le solveur ne trouve aucun moyen de le remettre en ordre.</translation>
     </message>
 </context>
 <context>

@@ -295,6 +295,10 @@
             <numerusform>la riga %1 compare più di %n volte</numerusform>
         </translation>
     </message>
+    <message>
+        <source>no turns of this game can order this board</source>
+        <translation>nessuna rotazione di questo gioco può riordinare questo tabellone</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -981,6 +985,10 @@ in fila: 1, 2, 3, ...</translation>
     <message>
         <source>The Custom game&apos;s parameters cannot be kept in %1.</source>
         <translation>I parametri della partita personalizzata non possono essere conservati in %1.</translation>
+    </message>
+    <message>
+        <source>No hint for this board: the solver finds no way to order it.</source>
+        <translation>Nessun suggerimento per questa tavola: il risolutore non trova un modo di ordinarla.</translation>
     </message>
 </context>
 <context>

@@ -288,6 +288,10 @@
             <numerusform>行番号 %1 が %n 回より多く出てきます</numerusform>
         </translation>
     </message>
+    <message>
+        <source>no turns of this game can order this board</source>
+        <translation>このゲームのどの手でもこの盤面はそろえられません</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -966,6 +970,10 @@ line: 1, 2, 3, ...</source>
     <message>
         <source>The Custom game&apos;s parameters cannot be kept in %1.</source>
         <translation>カスタムゲームの設定を %1 に残せません。</translation>
+    </message>
+    <message>
+        <source>No hint for this board: the solver finds no way to order it.</source>
+        <translation>この盤にはヒントがありません：解く方法が見つかりません。</translation>
     </message>
 </context>
 <context>

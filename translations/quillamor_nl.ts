@@ -295,6 +295,10 @@
             <numerusform>rij %1 komt meer dan %n keer voor</numerusform>
         </translation>
     </message>
+    <message>
+        <source>no turns of this game can order this board</source>
+        <translation>met geen enkele draai van dit spel komt dit bord op orde</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -982,6 +986,10 @@ het kader met de toets &quot;&lt;&quot; of &quot;&gt;&quot;.
     <message>
         <source>The Custom game&apos;s parameters cannot be kept in %1.</source>
         <translation>De instellingen van het eigen spel kunnen niet in %1 worden bewaard.</translation>
+    </message>
+    <message>
+        <source>No hint for this board: the solver finds no way to order it.</source>
+        <translation>Geen hint voor dit bord: de oplosser vindt geen manier om het te ordenen.</translation>
     </message>
 </context>
 <context>

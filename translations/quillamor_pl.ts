@@ -302,6 +302,10 @@
             <numerusform>wiersz %1 występuje więcej niż %n razy</numerusform>
         </translation>
     </message>
+    <message>
+        <source>no turns of this game can order this board</source>
+        <translation>żadne obroty w tej grze nie ułożą tej planszy</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -990,6 +994,10 @@ w tej ramce.
     <message>
         <source>The Custom game&apos;s parameters cannot be kept in %1.</source>
         <translation>Parametrów własnej gry nie można zachować w %1.</translation>
+    </message>
+    <message>
+        <source>No hint for this board: the solver finds no way to order it.</source>
+        <translation>Brak podpowiedzi dla tej planszy: program nie znajduje sposobu, by ją uporządkować.</translation>
     </message>
 </context>
 <context>

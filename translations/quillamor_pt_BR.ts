@@ -295,6 +295,10 @@
             <numerusform>a linha %1 aparece mais de %n vezes</numerusform>
         </translation>
     </message>
+    <message>
+        <source>no turns of this game can order this board</source>
+        <translation>nenhum giro deste jogo consegue ordenar este tabuleiro</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -980,6 +984,10 @@ ordem: 1, 2, 3, ...</translation>
     <message>
         <source>The Custom game&apos;s parameters cannot be kept in %1.</source>
         <translation>Os parâmetros do jogo personalizado não podem ser mantidos em %1.</translation>
+    </message>
+    <message>
+        <source>No hint for this board: the solver finds no way to order it.</source>
+        <translation>Sem dica para este tabuleiro: o solucionador não encontra como ordená-lo.</translation>
     </message>
 </context>
 <context>

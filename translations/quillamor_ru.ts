@@ -302,6 +302,10 @@
             <numerusform>строка %1 встречается больше %n раз</numerusform>
         </translation>
     </message>
+    <message>
+        <source>no turns of this game can order this board</source>
+        <translation>никакие повороты этой игры не упорядочат это поле</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -989,6 +993,10 @@ line: 1, 2, 3, ...</source>
     <message>
         <source>The Custom game&apos;s parameters cannot be kept in %1.</source>
         <translation>Параметры своей игры не удаётся сохранить в %1.</translation>
+    </message>
+    <message>
+        <source>No hint for this board: the solver finds no way to order it.</source>
+        <translation>Подсказки для этого поля нет: решатель не находит способа его упорядочить.</translation>
     </message>
 </context>
 <context>

@@ -302,6 +302,10 @@
             <numerusform>рядок %1 трапляється більше ніж %n разів</numerusform>
         </translation>
     </message>
+    <message>
+        <source>no turns of this game can order this board</source>
+        <translation>жодні повороти цієї гри не впорядкують це поле</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -989,6 +993,10 @@ line: 1, 2, 3, ...</source>
     <message>
         <source>The Custom game&apos;s parameters cannot be kept in %1.</source>
         <translation>Параметри своєї гри не вдається зберегти в %1.</translation>
+    </message>
+    <message>
+        <source>No hint for this board: the solver finds no way to order it.</source>
+        <translation>Підказки для цього поля немає: розв’язувач не знаходить способу його впорядкувати.</translation>
     </message>
 </context>
 <context>

@@ -288,6 +288,10 @@
             <numerusform>行号 %1 出现了超过 %n 次</numerusform>
         </translation>
     </message>
+    <message>
+        <source>no turns of this game can order this board</source>
+        <translation>本游戏的任何旋转都无法将此棋盘排好</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -962,6 +966,10 @@ line: 1, 2, 3, ...</source>
     <message>
         <source>The Custom game&apos;s parameters cannot be kept in %1.</source>
         <translation>无法在 %1 中保留自定义游戏的参数。</translation>
+    </message>
+    <message>
+        <source>No hint for this board: the solver finds no way to order it.</source>
+        <translation>此棋盘没有提示：求解器找不到将其排好的方法。</translation>
     </message>
 </context>
 <context>

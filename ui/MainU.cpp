@@ -369,6 +369,11 @@ void TfmMain::GiveHint()
         return;
     }
     const std::optional<Turn> turn = m_hints->NextTurn(Game);
+    if (!turn && m_hints->FoundNoWay(Game)) {
+        m_hintAsked = false;
+        ShowProblem(tr("No hint for this board: the solver finds no way to order it."));
+        return;
+    }
     if (!turn) {
         m_hintAsked = true;
         m_hints->PlanFrom(Game, HintPlanner::Notify::WhenReady);
@@ -387,7 +392,7 @@ void TfmMain::HintPlanned()
     if (!m_hintAsked || QApplication::activeModalWidget()) {
         return;
     }
-    if (m_hints->NextTurn(Game)) {
+    if (m_hints->NextTurn(Game) || m_hints->FoundNoWay(Game)) {
         GiveHint();
     }
 }

@@ -24,6 +24,10 @@ HintPlanner::~HintPlanner()
 namespace {
 // Enough for the boards a player goes back and forth between.
 constexpr std::size_t KeptPlans = 4;
+// The ways through a rare kind's group run to millions of turns; a plan
+// keeps its first ones and the boards along them, and a hint past them
+// works out a new plan from there.
+constexpr std::size_t MostPlannedTurns = 10000;
 
 // A board's kind, numbers and orientations: two boards alike in numbers
 // alone may still want other turns.
@@ -85,6 +89,13 @@ std::optional<Turn> HintPlanner::NextTurn(const BoardState &board)
     return TurnFrom(m_followed, numbers);
 }
 
+bool HintPlanner::FoundNoWay(const BoardState &board) const
+{
+    std::lock_guard lock(m_mutex);
+    const Plan *plan = WorkedOutLocked(BoardKey(board));
+    return plan && plan->turns.empty() && !IsSolved(board);
+}
+
 void HintPlanner::WaitUntilIdle()
 {
     std::unique_lock lock(m_mutex);
@@ -107,6 +118,7 @@ void HintPlanner::Work()
         lock.unlock();
 
         Plan plan {{BoardKey(board)}, Solve(board)};
+        plan.turns.resize(std::min(plan.turns.size(), MostPlannedTurns));
         for (const Turn &turn : plan.turns) {
             ApplyTurn(board, turn);
             plan.road.push_back(BoardKey(board));

@@ -39,6 +39,9 @@ public:
     // from board, which becomes the plan to follow. Nothing while that
     // solution is still to come.
     std::optional<Turn> NextTurn(const BoardState &board);
+    // Whether the solution worked out from board, which is not in order,
+    // has no turns: the solver found no way within its budget.
+    bool FoundNoWay(const BoardState &board) const;
     // Blocks until nothing is being worked out: for tests, whose results
     // must not depend on how fast the worker is.
     void WaitUntilIdle();

@@ -465,3 +465,23 @@ TEST_F(VariantTest, HintsPlayAVariantToTheEnd)
     EXPECT_GT(MoveCount, 0);
     expectVariantAtRest();
 }
+
+// A rare kind whose group the solver cannot write as turns: H says so in a
+// box rather than doing nothing, and the board stays as it was.
+TEST_F(VariantTest, AHintWithNoWayFoundSaysSo)
+{
+    show();
+    window->StartVariant(Kind("4x5b4o"));
+    expectVariantAtRest();
+    const BoardState before = Game;
+    HintPlanner *hints = window->findChild<HintPlanner *>("hints");
+    hints->WaitUntilIdle();
+    pressKey(Qt::Key_H);
+    hints->WaitUntilIdle();
+    QCoreApplication::sendPostedEvents(window.get(), QEvent::MetaCall);
+    ASSERT_EQ(boxes.seen.size(), 1u);
+    EXPECT_EQ(boxes.seen[0].icon, QMessageBox::Warning);
+    EXPECT_EQ(boxes.seen[0].text, "No hint for this board: the solver finds no way to order it.");
+    EXPECT_EQ(FormatBoardText(Game), FormatBoardText(before));
+    EXPECT_EQ(MoveCount, 0);
+}
