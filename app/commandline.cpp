@@ -91,9 +91,6 @@ const char *const GamesHelp = QT_TRANSLATE_NOOP("CommandLine", "Other games: PAR
                               "                     shortest way where a search can within its budget.\n");
 // clang-format on
 
-// Boards the proof of a shortest way of any other game may look at: a few
-// seconds' work.
-constexpr std::int64_t OptimalWork = 400000000;
 constexpr int MostGenerated = 1000000;
 
 // The name, the version and the copyright line stay as they are in every
@@ -250,7 +247,7 @@ int AnswerSolve(std::string_view text, const SolveOptions &way = {})
     std::vector<Turn> turns;
     if (way.Optimal && !IsClassic(board.Kind) && !(PlaysAsSquare(board.Kind) && board.BoardSize <= 4)) {
         EndOnInterrupt();
-        const std::optional<std::vector<Turn>> shortest = SolveVariantShortest(board, OptimalWork);
+        const std::optional<std::vector<Turn>> shortest = SolveVariantShortest(board, VariantProofWork);
         if (!shortest) {
             return RefuseBoard(
                 text,

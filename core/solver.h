@@ -29,7 +29,10 @@ std::vector<Turn> Solve(const BoardState &s);
 // Most 4 x 4 boards take milliseconds; a board the small tables do not
 // prove within the plain solver's budget builds 16 MB of pattern tables
 // first, about a second, and the hardest take a few seconds more. Where
-// progress is given, the search reports to it as it goes.
+// progress is given, the search reports to it as it goes. A board of any
+// other kind gets the proof its own search finds within VariantProofWork
+// boards looked at, or nothing.
+constexpr std::int64_t VariantProofWork = 400'000'000;
 std::optional<std::vector<Turn>> SolveShortest(const BoardState &s, SearchProgress *progress = nullptr);
 
 // The shortest way found by looking at no more than about effort boards,

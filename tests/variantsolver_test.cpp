@@ -205,15 +205,8 @@ const char *const Kinds[] = {"3x3r", "3x3o",  "4x4o", "4x4",   "5x5o",    "9x9",
 
 TEST(VariantSolve, EveryAnswerOrdersTheBoard)
 {
-    BoardState turned;
-    ResetToOrder(turned, Kind("4x4b3"));
-    ApplyTurn(turned, Turn {0, 0, Direction::Clockwise});
-    const bool groupWrites = OrderThroughGroup(turned).has_value();
     for (const char *text : Kinds) {
         const Variant v = Kind(text);
-        if (v.Block > 2 && !groupWrites) {
-            continue; // the larger blocks end through the group's chain, yet to come
-        }
         for (std::uint32_t seed = 1; seed <= 4; ++seed) {
             SCOPED_TRACE(std::string(text) + " seed " + std::to_string(seed));
             const BoardState start = ShuffleVariant(v, seed);
