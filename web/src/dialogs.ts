@@ -13,7 +13,7 @@
 // (aria-modal), and Orca speaks its role, name and text, then the control
 // with the focus. The page keeps it modal itself: a backdrop takes the
 // clicks outside, Tab goes round inside the dialog, and Escape closes it.
-import { MaxPlayableSize, MinPlayableSize } from "./core.js";
+import { Core, Kind, MaxPlayableSize, MinPlayableSize, MaxSide, MinSide } from "./core.js";
 import { BestResults, Flag, Settings } from "./settings.js";
 import { texts } from "./texts.js";
 import { byId } from "./view.js";
@@ -69,13 +69,18 @@ export class Dialogs {
     private readonly message = byId<HTMLDialogElement>("message");
     private readonly settingsBox = byId<HTMLDialogElement>("settings");
     private readonly resultsBox = byId<HTMLDialogElement>("results");
+    private readonly gamesBox = byId<HTMLDialogElement>("new-game");
+    private readonly custom = new CustomGame();
+    // Where the dialog of other games sends the kind chosen.
+    private chosen: (id: string) => void = () => {};
 
     constructor(
+        private readonly core: Core,
         private readonly settings: Settings,
         private readonly results: BestResults,
         private readonly on: Callbacks,
     ) {
-        for (const dialog of [this.message, this.settingsBox, this.resultsBox]) {
+        for (const dialog of [this.message, this.settingsBox, this.resultsBox, this.gamesBox]) {
             keepModal(dialog);
             // Only while open: a dialog just closed can keep the focus until the
             // next frame, and the game's next key must reach the game.
@@ -85,7 +90,7 @@ export class Dialogs {
                 }
             });
         }
-        for (const dialog of [this.settingsBox, this.resultsBox]) {
+        for (const dialog of [this.settingsBox, this.resultsBox, this.gamesBox]) {
             dialog.addEventListener("close", () => this.backToBoard());
         }
         for (const [id, flag] of Flags) {
@@ -95,6 +100,13 @@ export class Dialogs {
                 this.on.setting();
             });
         }
+        byId("start-custom").addEventListener("click", () => {
+            const id = this.custom.id();
+            if (this.core.parseKind(id).error === undefined) {
+                this.settings.setCustomGame(id);
+                this.choose(id);
+            }
+        });
         const size = byId<HTMLSelectElement>("set-size");
         size.addEventListener("change", () => this.settings.setFirstGameSize(Number(size.value)));
     }
@@ -114,12 +126,22 @@ export class Dialogs {
         byId("message-title").textContent = texts.title;
         byId("settings-title").textContent = texts.settings;
         byId("results-title").textContent = texts.bestResults;
+        byId("new-game-title").textContent = texts.newGameTitle;
+        byId("presets-heading").textContent = texts.presetsHeading;
+        byId("custom-heading").textContent = texts.customHeading;
+        byId("label-width").textContent = texts.width;
+        byId("label-height").textContent = texts.height;
+        byId("label-block").textContent = texts.block;
+        byId("label-orientable").textContent = texts.orientableTiles;
+        byId("label-rows").textContent = texts.rowsOnly;
+        byId("label-limited").textContent = texts.limitedShuffle;
+        byId("start-custom").textContent = texts.start;
         byId("ok").textContent = texts.ok;
     }
 
     // Whether a box is open, and so the game's keys and clicks wait.
     open(): boolean {
-        return this.message.open || this.settingsBox.open || this.resultsBox.open;
+        return this.message.open || this.settingsBox.open || this.resultsBox.open || this.gamesBox.open;
     }
 
     // A dialog's close comes a task after it is closed, when another may
@@ -181,12 +203,25 @@ export class Dialogs {
         );
         const body = byId("results-body");
         body.replaceChildren();
+        const rows: [string, string][] = [];
         for (let n = MinPlayableSize; n <= MaxPlayableSize; ++n) {
-            const records = this.results.of(n);
+            rows.push([`size-${n}`, texts.sizeRow(n)]);
+        }
+        for (const key of this.results.otherKinds()) {
+            const square = /^size-([0-9])$/.exec(key);
+            const kind = square ? null : this.core.parseKind(key);
+            if (square) {
+                rows.push([key, texts.sizeRow(Number(square[1]))]);
+            } else if (kind && kind.error === undefined) {
+                rows.push([key, texts.kindName(kind as Kind)]);
+            }
+        }
+        for (const [key, name] of rows) {
+            const records = this.results.of(key);
             const row = document.createElement("tr");
             const th = document.createElement("th");
             th.scope = "row";
-            th.textContent = texts.sizeRow(n);
+            th.textContent = name;
             row.append(th);
             const cell = (content: string | Node) => {
                 const td = document.createElement("td");
@@ -205,10 +240,14 @@ export class Dialogs {
             };
             let moves = records.fewestMoves ? String(records.fewestMoves.value) : texts.noneYet;
             let time = records.shortestTime ? texts.seconds(records.shortestTime.value) : texts.noneYet;
-            if (n === news.size && news.moves) {
+            const par = records.fewestMoves ? this.results.parOf(key) : null;
+            if (par !== null && !key.startsWith("size-")) {
+                moves = texts.withPar(moves, par);
+            }
+            if (key === news.key && news.moves) {
                 moves = texts.newResult(moves);
             }
-            if (n === news.size && news.time) {
+            if (key === news.key && news.time) {
                 time = texts.newResult(time);
             }
             cell(moves);
@@ -221,4 +260,105 @@ export class Dialogs {
         this.on.opening();
         openDialog(this.resultsBox);
     }
+
+    // The presets and the custom game: CHOSEN is told the kind to start.
+    showOtherGames(chosen: (id: string) => void): void {
+        this.chosen = chosen;
+        const presets = byId("presets");
+        presets.replaceChildren(
+            ...this.core.presets().map((kind) => {
+                const button = document.createElement("button");
+                button.type = "button";
+                button.textContent = kind.id;
+                button.setAttribute("aria-label", texts.kindName(kind));
+                button.title = texts.kindName(kind);
+                button.addEventListener("click", () => this.choose(kind.id));
+                return button;
+            }),
+        );
+        const last = this.settings.customGame();
+        const kind = last === null ? null : this.core.parseKind(last);
+        this.custom.show(kind && kind.error === undefined ? (kind as Kind) : null);
+        this.on.opening();
+        openDialog(this.gamesBox);
+        (presets.firstElementChild as HTMLElement | null)?.focus();
+    }
+
+    private choose(id: string): void {
+        this.gamesBox.close();
+        this.chosen(id);
+    }
+}
+
+// The custom game's five parameters, each control offering only values
+// that make a game with those chosen beside it: a block that fits the
+// board with two places at least, a board of more than one block.
+class CustomGame {
+    private readonly width = byId<HTMLSelectElement>("custom-width");
+    private readonly height = byId<HTMLSelectElement>("custom-height");
+    private readonly block = byId<HTMLSelectElement>("custom-block");
+    private readonly orientable = byId<HTMLInputElement>("custom-orientable");
+    private readonly rows = byId<HTMLInputElement>("custom-rows");
+    private readonly limited = byId<HTMLInputElement>("custom-limited");
+    private readonly turns = byId<HTMLInputElement>("custom-turns");
+
+    constructor() {
+        this.width.addEventListener("change", () => this.offer());
+        this.height.addEventListener("change", () => this.offer());
+        this.limited.addEventListener("change", () => this.offer());
+        // A number typed out of range is brought back within it.
+        this.turns.addEventListener("change", () => {
+            const n = Math.round(Number(this.turns.value));
+            this.turns.value = String(Number.isFinite(n) ? Math.min(999, Math.max(1, n)) : 10);
+        });
+    }
+
+    show(kind: Kind | null): void {
+        const k = kind ?? { width: 5, height: 5, block: 3, orientable: false, rowsOnly: false, shuffleTurns: 0 };
+        this.offer(k.width, k.height, k.block);
+        this.orientable.checked = k.orientable;
+        this.rows.checked = k.rowsOnly;
+        this.limited.checked = k.shuffleTurns > 0;
+        this.turns.value = String(k.shuffleTurns > 0 ? k.shuffleTurns : 10);
+        this.offer();
+    }
+
+    // The parameter text of the game the controls show.
+    id(): string {
+        const block = Number(this.block.value);
+        let id = `${this.width.value}x${this.height.value}`;
+        id += block === 2 ? "" : `b${block}`;
+        id += this.orientable.checked ? "o" : "";
+        id += this.rows.checked ? "r" : "";
+        id += this.limited.checked ? `m${this.turns.value}` : "";
+        return id;
+    }
+
+    // Each list of values made anew from the others, keeping the values
+    // chosen where they are still offered.
+    private offer(w = Number(this.width.value), h = Number(this.height.value), b = Number(this.block.value)): void {
+        const sides = (from: number) => Array.from({ length: MaxSide - from + 1 }, (_, k) => from + k);
+        fill(this.width, sides(MinSide), w);
+        w = Number(this.width.value);
+        // A 2 by 2 board is a single block: nothing to turn it from.
+        fill(this.height, sides(w === MinSide ? MinSide + 1 : MinSide), h);
+        h = Number(this.height.value);
+        const blocks = sides(2).filter((n) => n <= Math.min(w, h) && (w > n || h > n));
+        fill(this.block, blocks, b, (n) => texts.boardSize(n));
+        this.turns.disabled = !this.limited.checked;
+    }
+}
+
+// A list of numbers offered, VALUE chosen when it is one, else the nearest.
+function fill(select: HTMLSelectElement, values: number[], value: number, label = (n: number) => String(n)): void {
+    const chosen = values.includes(value) ? value : values.reduce((a, b) => (Math.abs(b - value) < Math.abs(a - value) ? b : a));
+    select.replaceChildren(
+        ...values.map((n) => {
+            const option = document.createElement("option");
+            option.value = String(n);
+            option.textContent = label(n);
+            return option;
+        }),
+    );
+    select.value = String(chosen);
 }
