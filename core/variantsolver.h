@@ -14,3 +14,10 @@
 std::vector<Turn> SolveVariant(const BoardState &s, std::int64_t effort);
 // A shortest way, proven within budget boards looked at, or nothing.
 std::optional<std::vector<Turn>> SolveVariantShortest(const BoardState &s, std::int64_t budget);
+
+// The par of a game that started from start: the fewest turns that order
+// it, where a search of fixed size (well within a second, fit for a
+// thread beside the window) proves them; otherwise, for a limited shuffle,
+// its number of turns when no shorter way is known; otherwise nothing.
+// The answer depends on the board alone.
+std::optional<int> KnownPar(const BoardState &start);

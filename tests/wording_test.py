@@ -17,6 +17,7 @@ GLOSSARIES = {
     "fr": "moves: coup\nkept game: gard\nformal: vous\n",
     "ru": "turn: поворот\nformal: вы *йте *ите\n",
     "ja": "hint: ヒント\n",
+    "nl": "formal: u uw\n",
 }
 WIDE = "数"  # two columns
 HELP = "Quillamor, a puzzle.\n\n      --help         display this help and exit\n"
@@ -37,6 +38,9 @@ CASES = [
     # A form in capitals is refused only as written: "sie" is "it" or "they".
     ("de", "SavedGame", "it ends", "die Datei ist abgeschnitten: sie endet", None),
     ("de", "Page", "turn it", "Drehen Sie den Rahmen", "the formal Sie"),
+    # The letters of the board's own form, which the English has too, are no register.
+    ("nl", "BoardText", "'%1' does not end in u, r, d or l", "‘%1’ eindigt niet op u, r, d of l", None),
+    ("nl", "Page", "you can play", "u kunt spelen", "the formal u"),
     ("fr", "BestResultsDialog", "Fewest moves", "Moins de déplacements", 'moves is not "coup"'),
     ("fr", "BestResultsDialog", "Fewest moves", "Moins de coups", None),
     ("de", "Accessibility", "Solved in %n moves.", ["Gelöst in %n Zug.", "Gelöst in %n Schritten."], 'moves is not "Zug Züge"'),

@@ -225,6 +225,18 @@
         <source>the number %1 appears twice</source>
         <translation>числото %1 се среща два пъти</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; does not end in u, r, d or l, where its top points</source>
+        <extracomment>u, r, d and l are the letters of the file&apos;s form: keep them.</extracomment>
+        <translation>„%1“ не завършва на u, r, d или l — накъдето сочи горната му страна</translation>
+    </message>
+    <message numerus="yes">
+        <source>the row %1 appears more than %n times</source>
+        <translation>
+            <numerusform>редът %1 се среща повече от %n път</numerusform>
+            <numerusform>редът %1 се среща повече от %n пъти</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -690,6 +702,10 @@ Ctrl+O отваря, F1 правилата, Escape минимизира, Ctrl+Q 
         <extracomment>UTF-16 and UTF-8 are the names of the text encodings, as editors show them.</extracomment>
         <translation>файлът е текст в UTF-16; записаната игра се чете само като UTF-8</translation>
     </message>
+    <message>
+        <source>turn %1 at row %2, column %3 does not fit a %4 by %5 board with block %6</source>
+        <translation>завъртане %1 на ред %2, колона %3 не се побира на дъска %4 × %5 с блок %6</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>
@@ -841,6 +857,51 @@ line: 1, 2, 3, ...</source>
     <message>
         <source>the game has made %1 turns, the most a game keeps; undo a turn or start a new game</source>
         <translation>играта има %1 завъртания, най-много, колкото една игра пази; отмени завъртане или започни нова игра</translation>
+    </message>
+</context>
+<context>
+    <name>Variant</name>
+    <message>
+        <source>the %1 %2 is not from %3 to %4</source>
+        <extracomment>%1 is the word width or height; %2 its value.</extracomment>
+        <translation>%1 %2 не е от %3 до %4</translation>
+    </message>
+    <message>
+        <source>block %1 does not fit a %2 by %3 board</source>
+        <extracomment>The block is the square of tiles that turns.</extracomment>
+        <translation>блок %1 не се побира на дъска %2 × %3</translation>
+    </message>
+    <message>
+        <source>block %1 has only one place on a %2 by %3 board</source>
+        <translation>блок %1 има само едно място на дъска %2 × %3</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no game: it starts with its width, x and its height, as in 4x4</source>
+        <translation>„%1“ не е игра: започва с ширината, x и височината, например 4x4</translation>
+    </message>
+    <message>
+        <source>width</source>
+        <extracomment>Said of a board&apos;s width, in &quot;the width 12 is not from 2 to 9&quot;.</extracomment>
+        <translation>ширината</translation>
+    </message>
+    <message>
+        <source>height</source>
+        <extracomment>Said of a board&apos;s height, in &quot;the height 12 is not from 2 to 9&quot;.</extracomment>
+        <translation>височината</translation>
+    </message>
+    <message>
+        <source>the block in &apos;%1&apos; has no size, as in b3</source>
+        <translation>блокът в „%1“ няма размер, например b3</translation>
+    </message>
+    <message>
+        <source>the shuffle in &apos;%1&apos; is not m and 1 to %2 turns</source>
+        <extracomment>mK: a shuffle of exactly K turns.</extracomment>
+        <translation>разбъркването в „%1“ не е m и от 1 до %2 завъртания</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a parameter: after the size come bN, o, r and mK, in that order</source>
+        <extracomment>bN, o, r and mK are the parameters&apos; own letters: keep them.</extracomment>
+        <translation>„%1“ не е параметър: след размера идват bN, o, r и mK, в този ред</translation>
     </message>
 </context>
 </TS>

@@ -225,6 +225,18 @@
         <source>the number %1 appears twice</source>
         <translation>die Zahl %1 kommt doppelt vor</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; does not end in u, r, d or l, where its top points</source>
+        <extracomment>u, r, d and l are the letters of the file&apos;s form: keep them.</extracomment>
+        <translation>„%1“ endet nicht auf u, r, d oder l, wohin seine Oberseite zeigt</translation>
+    </message>
+    <message numerus="yes">
+        <source>the row %1 appears more than %n times</source>
+        <translation>
+            <numerusform>die Zeile %1 kommt mehr als %n-mal vor</numerusform>
+            <numerusform>die Zeile %1 kommt mehr als %n-mal vor</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -691,6 +703,10 @@ minimiert, Strg+Q beendet. Siehe quillamor(6).
         <extracomment>UTF-16 and UTF-8 are the names of the text encodings, as editors show them.</extracomment>
         <translation>die Datei ist UTF-16-Text; ein gespeichertes Spiel wird nur als UTF-8 gelesen</translation>
     </message>
+    <message>
+        <source>turn %1 at row %2, column %3 does not fit a %4 by %5 board with block %6</source>
+        <translation>Drehung %1 in Zeile %2, Spalte %3 passt nicht auf ein Spielfeld mit %4×%5 und Block %6</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>
@@ -842,6 +858,51 @@ die Zahlen in diesem Rahmen.
     <message>
         <source>the game has made %1 turns, the most a game keeps; undo a turn or start a new game</source>
         <translation>das Spiel hat %1 Drehungen gemacht, so viele, wie ein Spiel behält; mach eine Drehung rückgängig oder beginne ein neues Spiel</translation>
+    </message>
+</context>
+<context>
+    <name>Variant</name>
+    <message>
+        <source>the %1 %2 is not from %3 to %4</source>
+        <extracomment>%1 is the word width or height; %2 its value.</extracomment>
+        <translation>die %1 %2 liegt nicht zwischen %3 und %4</translation>
+    </message>
+    <message>
+        <source>block %1 does not fit a %2 by %3 board</source>
+        <extracomment>The block is the square of tiles that turns.</extracomment>
+        <translation>Block %1 passt nicht auf ein Spielfeld mit %2×%3</translation>
+    </message>
+    <message>
+        <source>block %1 has only one place on a %2 by %3 board</source>
+        <translation>Block %1 hat auf einem Spielfeld mit %2×%3 nur einen Platz</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no game: it starts with its width, x and its height, as in 4x4</source>
+        <translation>„%1“ ist kein Spiel: es beginnt mit Breite, x und Höhe, etwa 4x4</translation>
+    </message>
+    <message>
+        <source>width</source>
+        <extracomment>Said of a board&apos;s width, in &quot;the width 12 is not from 2 to 9&quot;.</extracomment>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>height</source>
+        <extracomment>Said of a board&apos;s height, in &quot;the height 12 is not from 2 to 9&quot;.</extracomment>
+        <translation>Höhe</translation>
+    </message>
+    <message>
+        <source>the block in &apos;%1&apos; has no size, as in b3</source>
+        <translation>der Block in „%1“ hat keine Größe, etwa b3</translation>
+    </message>
+    <message>
+        <source>the shuffle in &apos;%1&apos; is not m and 1 to %2 turns</source>
+        <extracomment>mK: a shuffle of exactly K turns.</extracomment>
+        <translation>das Mischen in „%1“ ist nicht m und 1 bis %2 Drehungen</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a parameter: after the size come bN, o, r and mK, in that order</source>
+        <extracomment>bN, o, r and mK are the parameters&apos; own letters: keep them.</extracomment>
+        <translation>„%1“ ist kein Parameter: nach der Größe kommen bN, o, r und mK, in dieser Reihenfolge</translation>
     </message>
 </context>
 </TS>

@@ -41,6 +41,13 @@
             <numerusform>expected %n numbers, found %1</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>the row %1 appears more than %n times</source>
+        <translation>
+            <numerusform>the row %1 appears more than once</numerusform>
+            <numerusform>the row %1 appears more than %n times</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SavedGame</name>

@@ -225,6 +225,18 @@
         <source>the number %1 appears twice</source>
         <translation>el número %1 aparece dos veces</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; does not end in u, r, d or l, where its top points</source>
+        <extracomment>u, r, d and l are the letters of the file&apos;s form: keep them.</extracomment>
+        <translation>«%1» no termina en u, r, d o l, hacia donde apunta su parte de arriba</translation>
+    </message>
+    <message numerus="yes">
+        <source>the row %1 appears more than %n times</source>
+        <translation>
+            <numerusform>la fila %1 aparece más de %n vez</numerusform>
+            <numerusform>la fila %1 aparece más de %n veces</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -689,6 +701,10 @@ Véase quillamor(6).
         <extracomment>UTF-16 and UTF-8 are the names of the text encodings, as editors show them.</extracomment>
         <translation>el archivo es texto UTF-16; una partida guardada solo se lee como UTF-8</translation>
     </message>
+    <message>
+        <source>turn %1 at row %2, column %3 does not fit a %4 by %5 board with block %6</source>
+        <translation>el giro %1 en la fila %2, columna %3 no cabe en un tablero de %4 × %5 con bloque de %6</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>
@@ -840,6 +856,51 @@ orden: 1, 2, 3, ...</translation>
     <message>
         <source>the game has made %1 turns, the most a game keeps; undo a turn or start a new game</source>
         <translation>la partida ha hecho %1 giros, el máximo que una partida conserva; deshaz un giro o empieza una partida nueva</translation>
+    </message>
+</context>
+<context>
+    <name>Variant</name>
+    <message>
+        <source>the %1 %2 is not from %3 to %4</source>
+        <extracomment>%1 is the word width or height; %2 its value.</extracomment>
+        <translation>la %1 %2 no está entre %3 y %4</translation>
+    </message>
+    <message>
+        <source>block %1 does not fit a %2 by %3 board</source>
+        <extracomment>The block is the square of tiles that turns.</extracomment>
+        <translation>el bloque de %1 no cabe en un tablero de %2 × %3</translation>
+    </message>
+    <message>
+        <source>block %1 has only one place on a %2 by %3 board</source>
+        <translation>el bloque de %1 solo tiene un sitio en un tablero de %2 × %3</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no game: it starts with its width, x and its height, as in 4x4</source>
+        <translation>«%1» no es un juego: empieza por su anchura, x y su altura, como en 4x4</translation>
+    </message>
+    <message>
+        <source>width</source>
+        <extracomment>Said of a board&apos;s width, in &quot;the width 12 is not from 2 to 9&quot;.</extracomment>
+        <translation>anchura</translation>
+    </message>
+    <message>
+        <source>height</source>
+        <extracomment>Said of a board&apos;s height, in &quot;the height 12 is not from 2 to 9&quot;.</extracomment>
+        <translation>altura</translation>
+    </message>
+    <message>
+        <source>the block in &apos;%1&apos; has no size, as in b3</source>
+        <translation>el bloque en «%1» no tiene tamaño, como en b3</translation>
+    </message>
+    <message>
+        <source>the shuffle in &apos;%1&apos; is not m and 1 to %2 turns</source>
+        <extracomment>mK: a shuffle of exactly K turns.</extracomment>
+        <translation>la mezcla en «%1» no es m y de 1 a %2 giros</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a parameter: after the size come bN, o, r and mK, in that order</source>
+        <extracomment>bN, o, r and mK are the parameters&apos; own letters: keep them.</extracomment>
+        <translation>«%1» no es un parámetro: tras el tamaño van bN, o, r y mK, en ese orden</translation>
     </message>
 </context>
 </TS>

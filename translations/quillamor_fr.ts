@@ -225,6 +225,18 @@
         <source>the number %1 appears twice</source>
         <translation>le nombre %1 apparaît deux fois</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; does not end in u, r, d or l, where its top points</source>
+        <extracomment>u, r, d and l are the letters of the file&apos;s form: keep them.</extracomment>
+        <translation>«&#xa0;%1&#xa0;» ne finit pas par u, r, d ou l, là où pointe son haut</translation>
+    </message>
+    <message numerus="yes">
+        <source>the row %1 appears more than %n times</source>
+        <translation>
+            <numerusform>la ligne %1 apparaît plus de %n fois</numerusform>
+            <numerusform>la ligne %1 apparaît plus de %n fois</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -691,6 +703,10 @@ Ctrl+Q quitte. Voir quillamor(6).
         <extracomment>UTF-16 and UTF-8 are the names of the text encodings, as editors show them.</extracomment>
         <translation>le fichier est un texte UTF-16&#xa0;; une partie enregistrée se lit en UTF-8 seulement</translation>
     </message>
+    <message>
+        <source>turn %1 at row %2, column %3 does not fit a %4 by %5 board with block %6</source>
+        <translation>la rotation %1 en ligne %2, colonne %3 ne tient pas sur un plateau %4 × %5 avec un bloc de %6</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>
@@ -842,6 +858,51 @@ l’ordre 1, 2, 3, ...</translation>
     <message>
         <source>the game has made %1 turns, the most a game keeps; undo a turn or start a new game</source>
         <translation>la partie compte %1 rotations, le plus qu’une partie garde&#xa0;; annule une rotation ou commence une nouvelle partie</translation>
+    </message>
+</context>
+<context>
+    <name>Variant</name>
+    <message>
+        <source>the %1 %2 is not from %3 to %4</source>
+        <extracomment>%1 is the word width or height; %2 its value.</extracomment>
+        <translation>la %1 %2 n’est pas comprise entre %3 et %4</translation>
+    </message>
+    <message>
+        <source>block %1 does not fit a %2 by %3 board</source>
+        <extracomment>The block is the square of tiles that turns.</extracomment>
+        <translation>le bloc de %1 ne tient pas sur un plateau %2 × %3</translation>
+    </message>
+    <message>
+        <source>block %1 has only one place on a %2 by %3 board</source>
+        <translation>le bloc de %1 n’a qu’une place sur un plateau %2 × %3</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no game: it starts with its width, x and its height, as in 4x4</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un jeu&#xa0;: il commence par sa largeur, x et sa hauteur, comme dans 4x4</translation>
+    </message>
+    <message>
+        <source>width</source>
+        <extracomment>Said of a board&apos;s width, in &quot;the width 12 is not from 2 to 9&quot;.</extracomment>
+        <translation>largeur</translation>
+    </message>
+    <message>
+        <source>height</source>
+        <extracomment>Said of a board&apos;s height, in &quot;the height 12 is not from 2 to 9&quot;.</extracomment>
+        <translation>hauteur</translation>
+    </message>
+    <message>
+        <source>the block in &apos;%1&apos; has no size, as in b3</source>
+        <translation>le bloc dans «&#xa0;%1&#xa0;» n’a pas de taille, comme dans b3</translation>
+    </message>
+    <message>
+        <source>the shuffle in &apos;%1&apos; is not m and 1 to %2 turns</source>
+        <extracomment>mK: a shuffle of exactly K turns.</extracomment>
+        <translation>le mélange dans «&#xa0;%1&#xa0;» n’est pas m et 1 à %2 rotations</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a parameter: after the size come bN, o, r and mK, in that order</source>
+        <extracomment>bN, o, r and mK are the parameters&apos; own letters: keep them.</extracomment>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un paramètre&#xa0;: après la taille viennent bN, o, r et mK, dans cet ordre</translation>
     </message>
 </context>
 </TS>

@@ -225,6 +225,18 @@
         <source>the number %1 appears twice</source>
         <translation>il numero %1 compare due volte</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; does not end in u, r, d or l, where its top points</source>
+        <extracomment>u, r, d and l are the letters of the file&apos;s form: keep them.</extracomment>
+        <translation>«%1» non finisce con u, r, d o l, dove punta il suo lato superiore</translation>
+    </message>
+    <message numerus="yes">
+        <source>the row %1 appears more than %n times</source>
+        <translation>
+            <numerusform>la riga %1 compare più di %n volta</numerusform>
+            <numerusform>la riga %1 compare più di %n volte</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -689,6 +701,10 @@ Vedi quillamor(6).
         <extracomment>UTF-16 and UTF-8 are the names of the text encodings, as editors show them.</extracomment>
         <translation>il file è testo UTF-16; una partita salvata si legge solo come UTF-8</translation>
     </message>
+    <message>
+        <source>turn %1 at row %2, column %3 does not fit a %4 by %5 board with block %6</source>
+        <translation>la rotazione %1 alla riga %2, colonna %3 non sta in un tabellone %4 × %5 con blocco %6</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>
@@ -840,6 +856,51 @@ in fila: 1, 2, 3, ...</translation>
     <message>
         <source>the game has made %1 turns, the most a game keeps; undo a turn or start a new game</source>
         <translation>la partita ha fatto %1 rotazioni, il massimo che una partita conserva; annulla una rotazione o inizia una nuova partita</translation>
+    </message>
+</context>
+<context>
+    <name>Variant</name>
+    <message>
+        <source>the %1 %2 is not from %3 to %4</source>
+        <extracomment>%1 is the word width or height; %2 its value.</extracomment>
+        <translation>%1 %2 non è tra %3 e %4</translation>
+    </message>
+    <message>
+        <source>block %1 does not fit a %2 by %3 board</source>
+        <extracomment>The block is the square of tiles that turns.</extracomment>
+        <translation>il blocco %1 non sta in un tabellone %2 × %3</translation>
+    </message>
+    <message>
+        <source>block %1 has only one place on a %2 by %3 board</source>
+        <translation>il blocco %1 ha un solo posto in un tabellone %2 × %3</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no game: it starts with its width, x and its height, as in 4x4</source>
+        <translation>«%1» non è un gioco: inizia con la larghezza, x e l&apos;altezza, come in 4x4</translation>
+    </message>
+    <message>
+        <source>width</source>
+        <extracomment>Said of a board&apos;s width, in &quot;the width 12 is not from 2 to 9&quot;.</extracomment>
+        <translation>la larghezza</translation>
+    </message>
+    <message>
+        <source>height</source>
+        <extracomment>Said of a board&apos;s height, in &quot;the height 12 is not from 2 to 9&quot;.</extracomment>
+        <translation>l&apos;altezza</translation>
+    </message>
+    <message>
+        <source>the block in &apos;%1&apos; has no size, as in b3</source>
+        <translation>il blocco in «%1» non ha dimensione, come in b3</translation>
+    </message>
+    <message>
+        <source>the shuffle in &apos;%1&apos; is not m and 1 to %2 turns</source>
+        <extracomment>mK: a shuffle of exactly K turns.</extracomment>
+        <translation>il mescolamento in «%1» non è m e da 1 a %2 rotazioni</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a parameter: after the size come bN, o, r and mK, in that order</source>
+        <extracomment>bN, o, r and mK are the parameters&apos; own letters: keep them.</extracomment>
+        <translation>«%1» non è un parametro: dopo la dimensione vengono bN, o, r e mK, in quest&apos;ordine</translation>
     </message>
 </context>
 </TS>

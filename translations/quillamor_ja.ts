@@ -220,6 +220,17 @@
         <source>the number %1 appears twice</source>
         <translation>数字 %1 が 2 回出てきます</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; does not end in u, r, d or l, where its top points</source>
+        <extracomment>u, r, d and l are the letters of the file&apos;s form: keep them.</extracomment>
+        <translation>「%1」の末尾が u、r、d、l (上端の向き) のどれでもありません</translation>
+    </message>
+    <message numerus="yes">
+        <source>the row %1 appears more than %n times</source>
+        <translation>
+            <numerusform>行番号 %1 が %n 回より多く出てきます</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -678,6 +689,10 @@ H でヒント、Ctrl+Z で元に戻す、Ctrl+Y でやり直し、Ctrl+Home と
         <extracomment>UTF-16 and UTF-8 are the names of the text encodings, as editors show them.</extracomment>
         <translation>ファイルは UTF-16 のテキストです。保存したゲームは UTF-8 としてのみ読み込みます</translation>
     </message>
+    <message>
+        <source>turn %1 at row %2, column %3 does not fit a %4 by %5 board with block %6</source>
+        <translation>%1 手目 (%2 行 %3 列) は %4×%5、ブロック %6 の盤面に収まりません</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>
@@ -829,6 +844,51 @@ line: 1, 2, 3, ...</source>
     <message>
         <source>the game has made %1 turns, the most a game keeps; undo a turn or start a new game</source>
         <translation>このゲームは %1 回回転しました。1 つのゲームが残せる最大です。回転を元に戻すか、新しいゲームを始めてください</translation>
+    </message>
+</context>
+<context>
+    <name>Variant</name>
+    <message>
+        <source>the %1 %2 is not from %3 to %4</source>
+        <extracomment>%1 is the word width or height; %2 its value.</extracomment>
+        <translation>%1 %2 が %3 から %4 の範囲外です</translation>
+    </message>
+    <message>
+        <source>block %1 does not fit a %2 by %3 board</source>
+        <extracomment>The block is the square of tiles that turns.</extracomment>
+        <translation>ブロック %1 は %2×%3 の盤面に収まりません</translation>
+    </message>
+    <message>
+        <source>block %1 has only one place on a %2 by %3 board</source>
+        <translation>ブロック %1 は %2×%3 の盤面では置き場所が 1 つしかありません</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no game: it starts with its width, x and its height, as in 4x4</source>
+        <translation>「%1」はゲームではありません。幅、x、高さで始まります (例: 4x4)</translation>
+    </message>
+    <message>
+        <source>width</source>
+        <extracomment>Said of a board&apos;s width, in &quot;the width 12 is not from 2 to 9&quot;.</extracomment>
+        <translation>幅</translation>
+    </message>
+    <message>
+        <source>height</source>
+        <extracomment>Said of a board&apos;s height, in &quot;the height 12 is not from 2 to 9&quot;.</extracomment>
+        <translation>高さ</translation>
+    </message>
+    <message>
+        <source>the block in &apos;%1&apos; has no size, as in b3</source>
+        <translation>「%1」のブロックにサイズがありません (例: b3)</translation>
+    </message>
+    <message>
+        <source>the shuffle in &apos;%1&apos; is not m and 1 to %2 turns</source>
+        <extracomment>mK: a shuffle of exactly K turns.</extracomment>
+        <translation>「%1」のシャッフルが m と 1 から %2 の手数ではありません</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a parameter: after the size come bN, o, r and mK, in that order</source>
+        <extracomment>bN, o, r and mK are the parameters&apos; own letters: keep them.</extracomment>
+        <translation>「%1」はパラメーターではありません。サイズの後には bN、o、r、mK がこの順に続きます</translation>
     </message>
 </context>
 </TS>

@@ -225,6 +225,18 @@
         <source>the number %1 appears twice</source>
         <translation>het getal %1 komt twee keer voor</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; does not end in u, r, d or l, where its top points</source>
+        <extracomment>u, r, d and l are the letters of the file&apos;s form: keep them.</extracomment>
+        <translation>‘%1’ eindigt niet op u, r, d of l, waar zijn bovenkant heen wijst</translation>
+    </message>
+    <message numerus="yes">
+        <source>the row %1 appears more than %n times</source>
+        <translation>
+            <numerusform>rij %1 komt meer dan %n keer voor</numerusform>
+            <numerusform>rij %1 komt meer dan %n keer voor</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -690,6 +702,10 @@ sluit af. Zie quillamor(6).
         <extracomment>UTF-16 and UTF-8 are the names of the text encodings, as editors show them.</extracomment>
         <translation>het bestand is UTF-16-tekst; een opgeslagen spel wordt alleen als UTF-8 gelezen</translation>
     </message>
+    <message>
+        <source>turn %1 at row %2, column %3 does not fit a %4 by %5 board with block %6</source>
+        <translation>draai %1 op rij %2, kolom %3 past niet op een bord van %4 × %5 met blok %6</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>
@@ -841,6 +857,51 @@ het kader met de toets &quot;&lt;&quot; of &quot;&gt;&quot;.
     <message>
         <source>the game has made %1 turns, the most a game keeps; undo a turn or start a new game</source>
         <translation>het spel heeft %1 draaien gemaakt, het meeste dat een spel bewaart; maak een draai ongedaan of begin een nieuw spel</translation>
+    </message>
+</context>
+<context>
+    <name>Variant</name>
+    <message>
+        <source>the %1 %2 is not from %3 to %4</source>
+        <extracomment>%1 is the word width or height; %2 its value.</extracomment>
+        <translation>de %1 %2 ligt niet tussen %3 en %4</translation>
+    </message>
+    <message>
+        <source>block %1 does not fit a %2 by %3 board</source>
+        <extracomment>The block is the square of tiles that turns.</extracomment>
+        <translation>blok %1 past niet op een bord van %2 × %3</translation>
+    </message>
+    <message>
+        <source>block %1 has only one place on a %2 by %3 board</source>
+        <translation>blok %1 heeft maar één plaats op een bord van %2 × %3</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no game: it starts with its width, x and its height, as in 4x4</source>
+        <translation>‘%1’ is geen spel: het begint met zijn breedte, x en zijn hoogte, zoals in 4x4</translation>
+    </message>
+    <message>
+        <source>width</source>
+        <extracomment>Said of a board&apos;s width, in &quot;the width 12 is not from 2 to 9&quot;.</extracomment>
+        <translation>breedte</translation>
+    </message>
+    <message>
+        <source>height</source>
+        <extracomment>Said of a board&apos;s height, in &quot;the height 12 is not from 2 to 9&quot;.</extracomment>
+        <translation>hoogte</translation>
+    </message>
+    <message>
+        <source>the block in &apos;%1&apos; has no size, as in b3</source>
+        <translation>het blok in ‘%1’ heeft geen grootte, zoals in b3</translation>
+    </message>
+    <message>
+        <source>the shuffle in &apos;%1&apos; is not m and 1 to %2 turns</source>
+        <extracomment>mK: a shuffle of exactly K turns.</extracomment>
+        <translation>het schudden in ‘%1’ is niet m en 1 tot %2 draaien</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a parameter: after the size come bN, o, r and mK, in that order</source>
+        <extracomment>bN, o, r and mK are the parameters&apos; own letters: keep them.</extracomment>
+        <translation>‘%1’ is geen parameter: na de grootte komen bN, o, r en mK, in die volgorde</translation>
     </message>
 </context>
 </TS>

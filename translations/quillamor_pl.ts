@@ -230,6 +230,19 @@
         <source>the number %1 appears twice</source>
         <translation>liczba %1 występuje dwa razy</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; does not end in u, r, d or l, where its top points</source>
+        <extracomment>u, r, d and l are the letters of the file&apos;s form: keep them.</extracomment>
+        <translation>„%1” nie kończy się na u, r, d ani l, czyli tam, gdzie wskazuje jego góra</translation>
+    </message>
+    <message numerus="yes">
+        <source>the row %1 appears more than %n times</source>
+        <translation>
+            <numerusform>wiersz %1 występuje więcej niż %n raz</numerusform>
+            <numerusform>wiersz %1 występuje więcej niż %n razy</numerusform>
+            <numerusform>wiersz %1 występuje więcej niż %n razy</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -696,6 +709,10 @@ F1 zasady, Escape minimalizuje, Ctrl+Q kończy. Zobacz quillamor(6).
         <extracomment>UTF-16 and UTF-8 are the names of the text encodings, as editors show them.</extracomment>
         <translation>plik jest tekstem UTF-16; zapisaną grę odczytuje się tylko jako UTF-8</translation>
     </message>
+    <message>
+        <source>turn %1 at row %2, column %3 does not fit a %4 by %5 board with block %6</source>
+        <translation>obrót %1 w wierszu %2, kolumnie %3 nie mieści się na planszy %4 × %5 z blokiem %6</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>
@@ -847,6 +864,51 @@ w tej ramce.
     <message>
         <source>the game has made %1 turns, the most a game keeps; undo a turn or start a new game</source>
         <translation>gra ma już %1 obrotów, najwięcej, ile gra może zachować; cofnij obrót albo zacznij nową grę</translation>
+    </message>
+</context>
+<context>
+    <name>Variant</name>
+    <message>
+        <source>the %1 %2 is not from %3 to %4</source>
+        <extracomment>%1 is the word width or height; %2 its value.</extracomment>
+        <translation>%1 %2 nie mieści się w zakresie od %3 do %4</translation>
+    </message>
+    <message>
+        <source>block %1 does not fit a %2 by %3 board</source>
+        <extracomment>The block is the square of tiles that turns.</extracomment>
+        <translation>blok %1 nie mieści się na planszy %2 × %3</translation>
+    </message>
+    <message>
+        <source>block %1 has only one place on a %2 by %3 board</source>
+        <translation>blok %1 ma tylko jedno miejsce na planszy %2 × %3</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no game: it starts with its width, x and its height, as in 4x4</source>
+        <translation>„%1” to nie gra: zaczyna się od szerokości, x i wysokości, jak w 4x4</translation>
+    </message>
+    <message>
+        <source>width</source>
+        <extracomment>Said of a board&apos;s width, in &quot;the width 12 is not from 2 to 9&quot;.</extracomment>
+        <translation>szerokość</translation>
+    </message>
+    <message>
+        <source>height</source>
+        <extracomment>Said of a board&apos;s height, in &quot;the height 12 is not from 2 to 9&quot;.</extracomment>
+        <translation>wysokość</translation>
+    </message>
+    <message>
+        <source>the block in &apos;%1&apos; has no size, as in b3</source>
+        <translation>blok w „%1” nie ma rozmiaru, jak w b3</translation>
+    </message>
+    <message>
+        <source>the shuffle in &apos;%1&apos; is not m and 1 to %2 turns</source>
+        <extracomment>mK: a shuffle of exactly K turns.</extracomment>
+        <translation>tasowanie w „%1” to nie m i od 1 do %2 obrotów</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a parameter: after the size come bN, o, r and mK, in that order</source>
+        <extracomment>bN, o, r and mK are the parameters&apos; own letters: keep them.</extracomment>
+        <translation>„%1” to nie parametr: po rozmiarze są bN, o, r i mK, w tej kolejności</translation>
     </message>
 </context>
 </TS>

@@ -225,6 +225,18 @@
         <source>the number %1 appears twice</source>
         <translation>o número %1 aparece duas vezes</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; does not end in u, r, d or l, where its top points</source>
+        <extracomment>u, r, d and l are the letters of the file&apos;s form: keep them.</extracomment>
+        <translation>&quot;%1&quot; não termina em u, r, d ou l, para onde aponta o seu topo</translation>
+    </message>
+    <message numerus="yes">
+        <source>the row %1 appears more than %n times</source>
+        <translation>
+            <numerusform>a linha %1 aparece mais de %n vez</numerusform>
+            <numerusform>a linha %1 aparece mais de %n vezes</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -689,6 +701,10 @@ regras, Esc minimiza, Ctrl+Q sai. Veja quillamor(6).
         <extracomment>UTF-16 and UTF-8 are the names of the text encodings, as editors show them.</extracomment>
         <translation>o arquivo é texto UTF-16; um jogo salvo só é lido como UTF-8</translation>
     </message>
+    <message>
+        <source>turn %1 at row %2, column %3 does not fit a %4 by %5 board with block %6</source>
+        <translation>o giro %1 na linha %2, coluna %3 não cabe num tabuleiro %4 × %5 com bloco %6</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>
@@ -840,6 +856,51 @@ ordem: 1, 2, 3, ...</translation>
     <message>
         <source>the game has made %1 turns, the most a game keeps; undo a turn or start a new game</source>
         <translation>o jogo já fez %1 giros, o máximo que um jogo guarda; desfaça um giro ou comece um novo jogo</translation>
+    </message>
+</context>
+<context>
+    <name>Variant</name>
+    <message>
+        <source>the %1 %2 is not from %3 to %4</source>
+        <extracomment>%1 is the word width or height; %2 its value.</extracomment>
+        <translation>a %1 %2 não está entre %3 e %4</translation>
+    </message>
+    <message>
+        <source>block %1 does not fit a %2 by %3 board</source>
+        <extracomment>The block is the square of tiles that turns.</extracomment>
+        <translation>o bloco %1 não cabe num tabuleiro %2 × %3</translation>
+    </message>
+    <message>
+        <source>block %1 has only one place on a %2 by %3 board</source>
+        <translation>o bloco %1 só tem um lugar num tabuleiro %2 × %3</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no game: it starts with its width, x and its height, as in 4x4</source>
+        <translation>&quot;%1&quot; não é um jogo: começa com a largura, x e a altura, como em 4x4</translation>
+    </message>
+    <message>
+        <source>width</source>
+        <extracomment>Said of a board&apos;s width, in &quot;the width 12 is not from 2 to 9&quot;.</extracomment>
+        <translation>largura</translation>
+    </message>
+    <message>
+        <source>height</source>
+        <extracomment>Said of a board&apos;s height, in &quot;the height 12 is not from 2 to 9&quot;.</extracomment>
+        <translation>altura</translation>
+    </message>
+    <message>
+        <source>the block in &apos;%1&apos; has no size, as in b3</source>
+        <translation>o bloco em &quot;%1&quot; não tem tamanho, como em b3</translation>
+    </message>
+    <message>
+        <source>the shuffle in &apos;%1&apos; is not m and 1 to %2 turns</source>
+        <extracomment>mK: a shuffle of exactly K turns.</extracomment>
+        <translation>o embaralhamento em &quot;%1&quot; não é m e de 1 a %2 giros</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a parameter: after the size come bN, o, r and mK, in that order</source>
+        <extracomment>bN, o, r and mK are the parameters&apos; own letters: keep them.</extracomment>
+        <translation>&quot;%1&quot; não é um parâmetro: depois do tamanho vêm bN, o, r e mK, nessa ordem</translation>
     </message>
 </context>
 </TS>

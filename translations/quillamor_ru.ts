@@ -230,6 +230,19 @@
         <source>the number %1 appears twice</source>
         <translation>число %1 встречается дважды</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; does not end in u, r, d or l, where its top points</source>
+        <extracomment>u, r, d and l are the letters of the file&apos;s form: keep them.</extracomment>
+        <translation>«%1» не кончается на u, r, d или l — куда смотрит его верх</translation>
+    </message>
+    <message numerus="yes">
+        <source>the row %1 appears more than %n times</source>
+        <translation>
+            <numerusform>строка %1 встречается больше %n раза</numerusform>
+            <numerusform>строка %1 встречается больше %n раз</numerusform>
+            <numerusform>строка %1 встречается больше %n раз</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -696,6 +709,10 @@ F1 правила, Escape сворачивает, Ctrl+Q выход. См. quill
         <extracomment>UTF-16 and UTF-8 are the names of the text encodings, as editors show them.</extracomment>
         <translation>файл содержит текст в UTF-16; сохранённая игра читается только как UTF-8</translation>
     </message>
+    <message>
+        <source>turn %1 at row %2, column %3 does not fit a %4 by %5 board with block %6</source>
+        <translation>поворот %1 в строке %2, столбце %3 не помещается на поле %4 × %5 с блоком %6</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>
@@ -847,6 +864,51 @@ line: 1, 2, 3, ...</source>
     <message>
         <source>the game has made %1 turns, the most a game keeps; undo a turn or start a new game</source>
         <translation>в игре уже %1 поворотов — больше игра не хранит; отмени поворот или начни новую игру</translation>
+    </message>
+</context>
+<context>
+    <name>Variant</name>
+    <message>
+        <source>the %1 %2 is not from %3 to %4</source>
+        <extracomment>%1 is the word width or height; %2 its value.</extracomment>
+        <translation>%1 %2 вне диапазона от %3 до %4</translation>
+    </message>
+    <message>
+        <source>block %1 does not fit a %2 by %3 board</source>
+        <extracomment>The block is the square of tiles that turns.</extracomment>
+        <translation>блок %1 не помещается на поле %2 × %3</translation>
+    </message>
+    <message>
+        <source>block %1 has only one place on a %2 by %3 board</source>
+        <translation>у блока %1 только одно место на поле %2 × %3</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no game: it starts with its width, x and its height, as in 4x4</source>
+        <translation>«%1» — не игра: она начинается с ширины, x и высоты, например 4x4</translation>
+    </message>
+    <message>
+        <source>width</source>
+        <extracomment>Said of a board&apos;s width, in &quot;the width 12 is not from 2 to 9&quot;.</extracomment>
+        <translation>ширина</translation>
+    </message>
+    <message>
+        <source>height</source>
+        <extracomment>Said of a board&apos;s height, in &quot;the height 12 is not from 2 to 9&quot;.</extracomment>
+        <translation>высота</translation>
+    </message>
+    <message>
+        <source>the block in &apos;%1&apos; has no size, as in b3</source>
+        <translation>у блока в «%1» нет размера, например b3</translation>
+    </message>
+    <message>
+        <source>the shuffle in &apos;%1&apos; is not m and 1 to %2 turns</source>
+        <extracomment>mK: a shuffle of exactly K turns.</extracomment>
+        <translation>перемешивание в «%1» — не m и от 1 до %2 поворотов</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a parameter: after the size come bN, o, r and mK, in that order</source>
+        <extracomment>bN, o, r and mK are the parameters&apos; own letters: keep them.</extracomment>
+        <translation>«%1» — не параметр: после размера идут bN, o, r и mK, в этом порядке</translation>
     </message>
 </context>
 </TS>

@@ -9,7 +9,8 @@ metainfo, and each language's glossary, translations/glossary/LANG.txt,
 and fails with a line a fault when
 
 - a text of the language uses a form its glossary lists as "formal": the
-  game says "du", "tu", "ты" where a language has the choice;
+  game says "du", "tu", "ты" where a language has the choice; a word the
+  English says too (the facing letters u, r, d and l) is the file's own;
 - a French text has no non-breaking space (U+00A0 or U+202F) before
   ':', ';', '!' or '?';
 - a line of the command line's usage, help or licence, in English or
@@ -200,7 +201,8 @@ def check(root):
         texts += [("%s %s" % (os.path.basename(DESKTOP), w), e, t) for w, e, t in desktop.get(language, [])]
         texts += [("%s %s" % (os.path.basename(METAINFO), w), e, t) for w, e, t in metainfo.get(language, [])]
         for where, source, text in texts:
-            words = formal_words(text, formal)
+            kept = set(re.findall(r"\w+", source))
+            words = [word for word in formal_words(text, formal) if word not in kept]
             if words:
                 faults.append("%s: the formal %s in: %s" % (where, ", ".join(words), shorten(text)))
             if language == "fr":
