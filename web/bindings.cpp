@@ -301,28 +301,16 @@ val SolveText(const std::string &text)
     return TurnsValue(s ? Solve(*s) : std::vector<Turn> {});
 }
 
-// How much work the par's proof may take in the solver's worker: a few
-// seconds there at most, and never on the page's thread.
-constexpr std::int64_t ParBudget = 4'000'000;
-
-// The fewest turns that order the board the text names, when a search
-// proves them within its budget; else the length of a limited shuffle;
-// else null. Only for the kinds beside the square games.
+// The fewest turns that order the board the text names, when they are
+// known; null for a square game, whose sentences name no par.
 val ParOf(const std::string &text)
 {
     const std::optional<BoardState> s = StateOfText(text);
     if (!s || IsClassic(s->Kind)) {
         return val::null();
     }
-    const int shuffled = s->Kind.ShuffleTurns;
-    if (!PlaysAsSquare(s->Kind)) {
-        if (const std::optional<std::vector<Turn>> shortest = SolveVariantShortest(*s, ParBudget)) {
-            if (shuffled == 0 || int(shortest->size()) <= shuffled) {
-                return val(int(shortest->size()));
-            }
-        }
-    }
-    return shuffled > 0 ? val(shuffled) : val::null();
+    const std::optional<int> par = KnownPar(*s);
+    return par ? val(*par) : val::null();
 }
 
 // A kind's parameters, or the reason the text names none.

@@ -149,7 +149,7 @@ export class View {
         this.top = 138 - 16 * h;
         let windowHeight = WindowHeight;
         if (this.top + extent(h) + StatusGap > 232) {
-            this.top = Math.min(this.top, LargeBoardTop);
+            this.top = Math.max(this.top, LargeBoardTop);
             windowHeight = Math.max(WindowHeight, this.top + extent(h) + StatusGap + StatusHeight);
         }
         const root = document.documentElement.style;
@@ -196,7 +196,7 @@ export class View {
     // The board at rest, with its frame, moves and time.
     draw(board: Board, moves: number, seconds: number): void {
         if (this.numbered) {
-            this.showNumbers(board.numbers());
+            this.showNumbers(board.numbers(), board.facings());
         }
         this.showFrame(board);
         this.showMoves(moves);
