@@ -665,11 +665,11 @@ test("the rules, the buttons' names and the sentences", async ({ page }) => {
     expect(await page.locator("#live").textContent()).toMatch(/^New 5 by 5 game\. Selection at row 1, column 1: /);
     // Every control is reachable with Tab.
     const reached = new Set<string>();
-    for (let i = 0; i < 14; ++i) {
+    for (let i = 0; i < 15; ++i) {
         await page.keyboard.press("Tab");
         reached.add(await page.evaluate(() => document.activeElement?.id ?? ""));
     }
-    for (const id of ["board", "easy", "normal", "hard", "info", "undo", "redo", "hint", "share", "save", "open"]) {
+    for (const id of ["board", "easy", "normal", "hard", "info", "undo", "redo", "hint", "share", "save", "open", "other-games"]) {
         expect(reached).toContain(id);
     }
 });
