@@ -338,3 +338,22 @@ test("a square game's sentences name no par", async ({ page }) => {
     await key(page, ",");
     await expect(page.locator("#live")).toHaveText(texts.solved(1));
 });
+
+// The hints of other kinds come from the core's solver, through the worker.
+for (const id of ["3x3o", "4x4b3"]) {
+    test(`hints play ${id} to the end, as the desktop's solver gives them`, async ({ page }) => {
+        const model = new KindBoard(kindOf(id));
+        model.turn(0, 0, false);
+        model.turn(model.places().rows - 1, model.places().cols - 1, false);
+        const answer = ask(`solve ${model.id()}`);
+        test.skip(answer === "", `the core has no solution for ${id} yet`);
+        const turns = answer.split(";");
+        await open(page, model.id());
+        for (let k = 0; k < turns.length; ++k) {
+            await page.locator("body:not([data-planning])").waitFor();
+            await key(page, "h");
+        }
+        await expect(page.locator("#message")).toBeVisible();
+        expect(await page.locator("#live").textContent()).toMatch(new RegExp(`^${texts.solved(turns.length).replace(".", "\\.")}`));
+    });
+}
