@@ -206,7 +206,9 @@ val ParseGame(const std::string &text)
 std::string FormatGame(const val &game)
 {
     SavedGame g;
-    g.Start = {game["size"].as<int>(), NumbersOf(game["start"])};
+    // A game of any kind names its start by its ID; a square one may give its size and numbers alone.
+    const BoardParse start = game["id"].isString() ? ParseBoardText(game["id"].as<std::string>()) : BoardParse {};
+    g.Start = start.Board ? *start.Board : BoardText(game["size"].as<int>(), NumbersOf(game["start"]));
     const val turns = game["turns"];
     const int count = turns["length"].as<int>();
     for (int i = 0; i < count; ++i) {

@@ -10,10 +10,14 @@
 //   hit N X Y DIR       the turn a press there makes, or none
 //   game PATH           the saved game read and written back, or the reason
 //   played PATH         the board the saved game leaves
+//   shufflekind ID SEED a new game of the kind the parameter text names
+//   par ID              the fewest turns known for that board, or none
 #include "boardhit.h"
 #include "boardtext.h"
 #include "savedgame.h"
 #include "solver.h"
+#include "variantshuffle.h"
+#include "variantsolver.h"
 
 #include <fstream>
 #include <iostream>
@@ -75,8 +79,20 @@ std::string Answer(const std::string &line)
         in >> n;
         return Joined(ExpandTour(n));
     }
+    if (what == "shufflekind") {
+        std::string id;
+        std::uint32_t seed = 0;
+        in >> id >> seed;
+        const VariantParse kind = ParseVariant(id);
+        return kind.Kind ? FormatBoardText(ShuffleVariant(*kind.Kind, seed)) : "error: " + kind.Error;
+    }
     std::string rest;
     std::getline(in >> std::ws, rest);
+    if (what == "par") {
+        const BoardParse parse = ParseBoardText(rest);
+        const std::optional<int> par = parse.Board ? KnownPar(BoardFromText(*parse.Board)) : std::nullopt;
+        return par ? std::to_string(*par) : "none";
+    }
     if (what == "solve" || what == "id" || what == "picture") {
         const BoardParse parse = ParseBoardText(rest);
         if (!parse.Board) {
