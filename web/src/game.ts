@@ -427,7 +427,15 @@ export class Game {
         // book the game once.
         const kind = this.play.board.kind();
         let news = { moves: false, time: false };
-        const par = await this.hints.par(this.play.start);
+        // The par of another kind, asked for as the game began, is most often
+        // known by now; until it comes the board takes no command, as
+        // during a turn. A square game has none.
+        let par: number | null = null;
+        if (!kind.classic) {
+            this.setRotating(true);
+            par = await this.hints.par(this.play.start);
+            this.setRotating(false);
+        }
         if (!this.play.solved) {
             this.play.solved = true;
             this.view.startBlink(() => this.settings.flag("blinking-banner"));

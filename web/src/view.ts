@@ -153,6 +153,7 @@ export class View {
             windowHeight = Math.max(WindowHeight, this.top + extent(h) + StatusGap + StatusHeight);
         }
         const root = document.documentElement.style;
+        document.documentElement.classList.toggle("large", this.windowWidth !== WindowWidth || windowHeight !== WindowHeight);
         if (this.windowWidth === WindowWidth && windowHeight === WindowHeight) {
             for (const name of ["--ww", "--wh", "--dx"]) {
                 root.removeProperty(name);
