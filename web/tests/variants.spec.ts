@@ -45,6 +45,24 @@ async function otherGames(page: Page): Promise<void> {
     await expect(page.locator("#new-game")).toBeVisible();
 }
 
+// The custom game's parameters chosen by the controls' labels, as a screen
+// reader names them, and the game started.
+async function startCustom(page: Page, c: { width: number; height: number; block: number; orientable: boolean; rows: boolean; turns: number }): Promise<void> {
+    await otherGames(page);
+    await page.getByLabel(texts.width).selectOption(String(c.width));
+    await page.getByLabel(texts.height).selectOption(String(c.height));
+    await page.getByLabel(texts.block).selectOption(String(c.block));
+    await page.getByRole("checkbox", { name: texts.orientableTiles, exact: true }).setChecked(c.orientable);
+    await page.getByRole("checkbox", { name: texts.rowsOnly, exact: true }).setChecked(c.rows);
+    await page.getByRole("checkbox", { name: texts.limitedShuffle }).setChecked(c.turns > 0);
+    if (c.turns > 0) {
+        await page.getByRole("spinbutton", { name: texts.limitedShuffle }).fill(String(c.turns));
+        await page.getByRole("spinbutton", { name: texts.limitedShuffle }).dispatchEvent("change");
+    }
+    await page.getByRole("button", { name: texts.start }).click();
+    await settled(page);
+}
+
 test("the presets start their games, and the size buttons bring the window's own layout back", async ({ page }) => {
     await open(page);
     const windowBox = await page.locator("#window").boundingBox();
@@ -109,16 +127,8 @@ test("the custom game offers only games that can be played, starts one and keeps
         }
     }
     expect(offered).toEqual(valid);
-    // Each control by its label, as a screen reader names it.
-    await page.getByLabel(texts.width).selectOption("7");
-    await page.getByLabel(texts.height).selectOption("5");
-    await page.getByLabel(texts.block).selectOption("3");
-    await page.getByRole("checkbox", { name: texts.orientableTiles, exact: true }).check();
-    await page.getByRole("checkbox", { name: texts.limitedShuffle }).check();
-    await page.getByRole("spinbutton", { name: texts.limitedShuffle }).fill("6");
-    await page.getByRole("spinbutton", { name: texts.limitedShuffle }).dispatchEvent("change");
-    await page.getByRole("button", { name: texts.start }).click();
-    await settled(page);
+    await page.keyboard.press("Escape");
+    await startCustom(page, { width: 7, height: 5, block: 3, orientable: true, rows: false, turns: 6 });
     expect(new URL(page.url()).hash).toMatch(/^#7x5b3om6:/);
     expect(await page.getByRole("grid").getAttribute("aria-colcount")).toBe("7");
     expect(await page.getByRole("grid").getAttribute("aria-rowcount")).toBe("5");
@@ -277,23 +287,10 @@ test("a variant file the desktop wrote opens in the page, and the page's file re
 });
 
 test("the par is said after a variant game is solved, and kept beside its fewest moves", async ({ page }) => {
-    // One clockwise turn of the top-left block away from the ordered board.
-    const model = new KindBoard(kindOf("3x3o"));
-    model.turn(0, 0, false);
     await page.goto("./");
     await settled(page);
     // The kind's shuffle is one turn long: it counts for the results, and its par is at most 1.
-    await otherGames(page);
-    await page.getByLabel(texts.width).selectOption("3");
-    await page.getByLabel(texts.height).selectOption("3");
-    await page.getByLabel(texts.block).selectOption("2");
-    await page.getByRole("checkbox", { name: texts.orientableTiles, exact: true }).check();
-    await page.getByRole("checkbox", { name: texts.rowsOnly, exact: true }).uncheck();
-    await page.getByRole("checkbox", { name: texts.limitedShuffle }).check();
-    await page.getByRole("spinbutton", { name: texts.limitedShuffle }).fill("1");
-    await page.getByRole("spinbutton", { name: texts.limitedShuffle }).dispatchEvent("change");
-    await page.getByRole("button", { name: texts.start }).click();
-    await settled(page);
+    await startCustom(page, { width: 3, height: 3, block: 2, orientable: true, rows: false, turns: 1 });
     const id = new URL(page.url()).hash.slice(1);
     expect(id).toMatch(/^3x3om1:/);
     // The one turn that undoes the shuffle's, found from the board.
