@@ -35,10 +35,10 @@ static const char *const PageTexts[] = {
     QT_TRANSLATE_NOOP("Page", ", rows only"),
     //: Follows a board's size in a game's name: the board was shuffled by exactly so many random turns.
     QT_TRANSLATE_N_NOOP("Page", ", shuffled by %n turns"),
-    QT_TRANSLATE_NOOP("Page", "%1 numbers; the four selected turn together"),
-    QT_TRANSLATE_NOOP("Page", "%1 numbers; the %2 by %2 selected turn together"),
     QT_TRANSLATE_NOOP("Page", "Every tile must end upright."),
     QT_TRANSLATE_NOOP("Page", "Each tile shows its row's number and must end in that row."),
+    QT_TRANSLATE_NOOP("Page", "%1 numbers; the four selected turn together"),
+    QT_TRANSLATE_NOOP("Page", "%1 numbers; the %2 by %2 selected turn together"),
     QT_TRANSLATE_NOOP("Page", "New game: %1. %2"),
     QT_TRANSLATE_N_NOOP("Page", "Opened %1: %2, %n moves. %3"),
     //: Said after the solving turn's sentence: the least number of turns that solve this game's starting board.

@@ -291,17 +291,19 @@ export const texts = {
     },
     kindDescription(kind: Kind): string {
         const size = tr("Page", "%1 by %2", kind.width, kind.height);
-        const parts = [
-            kind.block === 2
-                ? tr("Page", "%1 numbers; the four selected turn together", size)
-                : tr("Page", "%1 numbers; the %2 by %2 selected turn together", size, kind.block),
-        ];
+        // The rules' sentences first: the board's part ends in no full stop.
+        const parts: string[] = [];
         if (kind.orientable) {
             parts.push(tr("Page", "Every tile must end upright."));
         }
         if (kind.rowsOnly) {
             parts.push(tr("Page", "Each tile shows its row's number and must end in that row."));
         }
+        parts.push(
+            kind.block === 2
+                ? tr("Page", "%1 numbers; the four selected turn together", size)
+                : tr("Page", "%1 numbers; the %2 by %2 selected turn together", size, kind.block),
+        );
         return parts.join(" ");
     },
     newKindGame: (name: string, frame: string) => tr("Page", "New game: %1. %2", name, frame),
