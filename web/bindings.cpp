@@ -480,7 +480,8 @@ EMSCRIPTEN_BINDINGS(quillamor)
         .function("reset", optional_override([](BoardState &s, int n) { ResetToOrder(s, n); }))
         .function("load", optional_override([](BoardState &s, val list) { LoadFromList(s, NumbersOf(list)); }))
         .function("setFrom", optional_override([](BoardState &s, int n, val numbers) { s = StateOf(n, numbers); }))
-        .function("resetKind", optional_override([](BoardState &s, const std::string &id) { ResetToOrder(s, VariantOf(id)); }))
+        .function("resetKind",
+                  optional_override([](BoardState &s, const std::string &id) { ResetToOrder(s, VariantOf(id)); }))
         .function("setFromText", optional_override([](BoardState &s, const std::string &text) {
                       const std::optional<BoardState> read = StateOfText(text);
                       if (read) {
