@@ -354,3 +354,12 @@ for (const id of ["3x3o", "4x4b3"]) {
         expect(await page.locator("#live").textContent()).toMatch(new RegExp(`^${texts.solved(turns.length).replace(".", "\\.")}`));
     });
 }
+
+test("a stored custom game that is none shows the dialog's defaults", async ({ page }) => {
+    await page.addInitScript(() => localStorage.setItem("quillamor.settings.custom-game", "4x4b5"));
+    await open(page);
+    await otherGames(page);
+    expect([await page.getByLabel(texts.width).inputValue(), await page.getByLabel(texts.height).inputValue(), await page.getByLabel(texts.block).inputValue()]).toEqual(["5", "5", "3"]);
+    expect(await page.getByRole("checkbox", { name: texts.limitedShuffle }).isChecked()).toBe(false);
+    expect(await page.getByRole("spinbutton", { name: texts.limitedShuffle }).isDisabled()).toBe(true);
+});
