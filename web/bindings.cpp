@@ -365,13 +365,15 @@ val HitTurn(int left, int top, int size, int pitch, int tileSize, int x, int y, 
                                     cw ? Direction::Clockwise : Direction::CounterClockwise));
 }
 
-// The block a press lands on along one axis of the board: the one whose
-// centre lies nearest, where its tiles meet for an even side, on its middle
-// tile for an odd one; between two, the one above or to the left.
+// The block a press lands on along one axis of the board. An even block
+// turns round a corner where its tiles meet: the one whose centre lies
+// nearest, the one above or to the left between two. An odd block turns
+// round its centre tile: the one whose centre tile holds the press, a tile
+// owning the gap after it; near the edges the nearest.
 int NearestPlace(int offset, int block, int places, int pitch, int tileSize)
 {
-    const int twiceCentre = (block - 1) * pitch + tileSize;
-    const int place = (2 * offset - twiceCentre + pitch - 1) / (2 * pitch);
+    const int place = block % 2 == 0 ? (2 * offset - (block - 1) * pitch - tileSize + pitch - 1) / (2 * pitch)
+                                     : offset / pitch - block / 2;
     return std::clamp(place, 0, places - 1);
 }
 

@@ -15,7 +15,7 @@
 // clicks outside, Tab goes round inside the dialog, and Escape closes it.
 import { Core, Kind, MaxPlayableSize, MinPlayableSize } from "./core.js";
 import { CustomGame } from "./customgame.js";
-import { BestResults, Flag, Settings } from "./settings.js";
+import { BestResults, Flag, Settings, kindOfKey } from "./settings.js";
 import { texts } from "./texts.js";
 import { byId } from "./view.js";
 
@@ -209,12 +209,9 @@ export class Dialogs {
             rows.push([`size-${n}`, texts.sizeRow(n)]);
         }
         for (const key of this.results.otherKinds()) {
-            const square = /^size-([0-9])$/.exec(key);
-            const kind = square ? null : this.core.parseKind(key);
-            if (square) {
-                rows.push([key, texts.sizeRow(Number(square[1]))]);
-            } else if (kind && kind.error === undefined) {
-                rows.push([key, texts.kindName(kind as Kind)]);
+            const kind = this.core.parseKind(kindOfKey(key) ?? "");
+            if (kind.error === undefined) {
+                rows.push([key, kind.classic ? texts.sizeRow(kind.width) : texts.kindName(kind)]);
             }
         }
         for (const [key, name] of rows) {
@@ -242,7 +239,7 @@ export class Dialogs {
             let moves = records.fewestMoves ? String(records.fewestMoves.value) : texts.noneYet;
             let time = records.shortestTime ? texts.seconds(records.shortestTime.value) : texts.noneYet;
             const par = records.fewestMoves ? this.results.parOf(key) : null;
-            if (par !== null && !key.startsWith("size-")) {
+            if (par !== null && kindOfKey(key) !== null) {
                 moves = texts.withPar(moves, par);
             }
             if (key === news.key && news.moves) {

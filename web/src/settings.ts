@@ -90,10 +90,18 @@ export interface News {
     time: boolean;
 }
 
-// The name a kind's results are kept under: size-N for a square game, as
-// the desktop's three sizes always were, else its parameter text.
+// The name a kind's results are kept under, as the desktop names it:
+// size-N for the three sizes of the window's buttons, variant-PARAMS for
+// any other game.
 export function resultsKey(kind: Kind): string {
-    return kind.classic ? `size-${kind.width}` : kind.id;
+    return kind.classic && kind.width <= 5 ? `size-${kind.width}` : `${VariantPrefix}${kind.id}`;
+}
+
+const VariantPrefix = "variant-";
+
+// The parameter text of a kind's results' name, or null for a size's.
+export function kindOfKey(key: string): string | null {
+    return key.startsWith(VariantPrefix) ? key.slice(VariantPrefix.length) : null;
 }
 
 // The best results, read and booked by the core's rules. Each booking reads
@@ -136,22 +144,19 @@ export class BestResults {
         return text !== null && /^[1-9][0-9]{0,5}$/.test(text) ? Number(text) : null;
     }
 
-    // The kinds beside the three sizes that have results kept, by their keys.
+    // The kinds beside the three sizes that have results kept, by their names.
     otherKinds(): string[] {
         const found = new Set<string>(this.unkept.keys());
         try {
             for (let k = 0; k < localStorage.length; ++k) {
                 const name = localStorage.key(k) ?? "";
-                const m = /^quillamor\.results\.([^.]+)\.solved$/.exec(name);
+                const m = /^quillamor\.results\.(variant-[^.]+)\.solved$/.exec(name);
                 if (m) {
                     found.add(m[1]);
                 }
             }
         } catch {
             // Storage that cannot be read holds no results.
-        }
-        for (const n of [3, 4, 5]) {
-            found.delete(`size-${n}`);
         }
         return [...found].sort();
     }
@@ -175,13 +180,13 @@ export class BestResults {
             values["shortest-time"] = String(r.shortestTime.value);
             values["shortest-time-date"] = r.shortestTime.date;
         }
-        if (!kind.classic) {
+        if (kindOfKey(key) !== null) {
             const keptPar = booked.moves ? par : this.parOf(key);
             if (keptPar !== null) {
                 values["fewest-moves-par"] = String(keptPar);
             }
         }
-        const names = [...new Set([...Object.keys(values), ...(kind.classic ? [] : ["fewest-moves-par"])])];
+        const names = [...new Set([...Object.keys(values), ...(kindOfKey(key) === null ? [] : ["fewest-moves-par"])])];
         const held = Object.fromEntries(names.map((name) => [name, read(`${ResultsPrefix}${key}.${name}`)]));
         let kept = true;
         for (const name of names) {

@@ -54,8 +54,10 @@ export class KindBoard {
     }
 
     // The block a press at x, y of the board's own pixels (its first tile's
-    // corner at 0, 0, a pitch of 32, tiles of 25) lands on: the one whose
-    // centre lies nearest, or none beside the tiles.
+    // corner at 0, 0, a pitch of 32, tiles of 25) lands on, or none beside
+    // the tiles: for an even side the one whose centre lies nearest, for an
+    // odd side the one whose centre tile holds the press (with the gap after
+    // it), the nearest near the edges.
     blockAt(x: number, y: number): { row: number; col: number } | null {
         const { width: w, height: h, block: n } = this.kind;
         if (x < 0 || y < 0 || x >= (w - 1) * 32 + 25 || y >= (h - 1) * 32 + 25) {
@@ -64,7 +66,8 @@ export class KindBoard {
         const centre = ((n - 1) * 32 + 25) / 2;
         const { rows, cols } = this.places();
         // Halfway between two centres, the one above or to the left.
-        const nearest = (o: number, places: number) => Math.min(Math.max(Math.ceil((o - centre - 16) / 32), 0), places - 1);
+        const place = (o: number) => (n % 2 === 0 ? Math.ceil((o - centre - 16) / 32) : Math.floor(o / 32) - (n - 1) / 2);
+        const nearest = (o: number, places: number) => Math.min(Math.max(place(o), 0), places - 1);
         return { row: nearest(y, rows), col: nearest(x, cols) };
     }
 

@@ -325,7 +325,7 @@ test("the par is said after a variant game is solved, and kept beside its fewest
     await page.keyboard.press("Control+b");
     const row = page.locator("#results-body tr").filter({ has: page.getByRole("rowheader", { name: texts.kindName(k) }) });
     await expect(row.locator("td").first()).toHaveText(texts.newResult(texts.withPar("1", 1)));
-    expect(await page.evaluate(() => localStorage.getItem("quillamor.results.3x3om1.fewest-moves-par"))).toBe("1");
+    expect(await page.evaluate(() => localStorage.getItem("quillamor.results.variant-3x3om1.fewest-moves-par"))).toBe("1");
     // The three sizes' rows are as they were, and first.
     expect(await page.locator("#results-body th").allTextContents()).toEqual([texts.sizeRow(3), texts.sizeRow(4), texts.sizeRow(5), texts.kindName(k)]);
 });
