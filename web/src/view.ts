@@ -144,7 +144,8 @@ export class View {
         this.orientable = kind.orientable;
         this.numbered = false;
         const extent = (k: number) => (k - 1) * TilePitch + TileSize;
-        this.windowWidth = Math.max(WindowWidth, extent(w) + 2 * LargeBoardMargin);
+        // Even, so that the board's corner and the buttons stay on whole pixels.
+        this.windowWidth = Math.max(WindowWidth, 2 * Math.ceil(extent(w) / 2) + 2 * LargeBoardMargin);
         this.left = 138 - 16 * w + (this.windowWidth - WindowWidth) / 2;
         this.top = 138 - 16 * h;
         let windowHeight = WindowHeight;
