@@ -3,8 +3,10 @@
 #include "boardtext.h"
 #include "gamefiles.h"
 #include "language.h"
+#include "progressline.h"
 #include "solveoptions.h"
 #include "solver.h"
+#include "solver/progress.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -173,6 +175,46 @@ int RefuseBoard(std::string_view text, const std::string &reason)
     return 2;
 }
 
+int RefuseOptimal(std::string_view text)
+{
+    return RefuseBoard(
+        text,
+        Filled(QT_TRANSLATE_NOOP("CommandLine", "--optimal proves the shortest way on 3 x 3 and 4 x 4 boards only"),
+               {}));
+}
+
+// The progress line of --effort: the share of the work spent, the shortest
+// way so far once there is one, the seconds since the search began.
+std::string EffortLine(const SearchProgress &progress, std::int64_t effort, double seconds)
+{
+    const std::int64_t percent
+        = std::min<std::int64_t>(100, progress.Work.load() / std::max<std::int64_t>(1, effort / 100));
+    const std::string elapsed = std::to_string(std::int64_t(seconds));
+    if (const int shortest = progress.Shortest.load()) {
+        //: A long search's progress line, rewritten in place on the terminal:
+        //: %1 is a percentage, %2 a number of turns, %3 whole seconds. Keep it short.
+        return Filled(QT_TRANSLATE_NOOP("CommandLine", "%1% of the work, shortest so far %2 turns, %3 s"),
+                      {std::to_string(percent), std::to_string(shortest), elapsed});
+    }
+    //: A long search's progress line before it has found a way: %1 is a
+    //: percentage, %2 whole seconds. Keep it short.
+    return Filled(QT_TRANSLATE_NOOP("CommandLine", "%1% of the work, %2 s"), {std::to_string(percent), elapsed});
+}
+
+// The progress line of --optimal: the length no shorter way is left below,
+// none before the first is tried.
+std::string ProvingLine(const SearchProgress &progress, double seconds)
+{
+    const int proving = progress.Proving.load();
+    if (proving == 0) {
+        return {};
+    }
+    //: The progress line of a proof, rewritten in place on the terminal: every
+    //: way shorter than %1 turns has been ruled out; %2 is whole seconds.
+    return Filled(QT_TRANSLATE_NOOP("CommandLine", "no way shorter than %1 turns, %2 s"),
+                  {std::to_string(proving), std::to_string(std::int64_t(seconds))});
+}
+
 // Prints the turns that order the board, one a line, counted from 1.
 int AnswerSolve(std::string_view text, const SolveOptions &way = {})
 {
@@ -183,18 +225,23 @@ int AnswerSolve(std::string_view text, const SolveOptions &way = {})
     const BoardState board = BoardFromText(*parsed.Board);
     std::vector<Turn> turns;
     if (way.Optimal) {
-        const std::optional<std::vector<Turn>> shortest = SolveShortest(board);
+        SearchProgress progress;
+        std::optional<std::vector<Turn>> shortest;
+        EndOnInterrupt();
+        // A proof says nothing for its first second: most take milliseconds.
+        RunShowingProgress([&] { shortest = SolveShortest(board, &progress); }, 1.0,
+                           [&](double seconds) { return ProvingLine(progress, seconds); });
         if (!shortest) {
-            return RefuseBoard(
-                text,
-                Filled(QT_TRANSLATE_NOOP("CommandLine",
-                                         "--optimal proves the shortest way on 3 x 3 and 4 x 4 boards only"),
-                       {}));
+            return RefuseOptimal(text);
         }
         turns = *shortest;
     } else if (way.Effort > 0) {
         const int cores = int(std::max(1u, std::thread::hardware_concurrency()));
-        turns = SolveWithEffort(board, way.Effort, way.Threads > 0 ? way.Threads : cores);
+        SearchProgress progress;
+        EndOnInterrupt();
+        RunShowingProgress(
+            [&] { turns = SolveWithEffort(board, way.Effort, way.Threads > 0 ? way.Threads : cores, &progress); }, 0.0,
+            [&](double seconds) { return EffortLine(progress, way.Effort, seconds); });
     } else {
         turns = Solve(board);
     }

@@ -23,5 +23,9 @@ std::optional<std::vector<ShortStep>> ShortestFourByFour(const std::array<std::u
 // within a small budget.
 std::optional<std::vector<ShortStep>> ShortestFourByFourSmall(const std::array<std::uint8_t, 16> &at,
                                                                std::int64_t budget, std::int64_t *examined = nullptr);
+// A shortest way, proven, whatever it takes: first within a small budget on
+// the small tables, then with 16 MB of tables built on first use (about a
+// second on one core). The same way either road.
+std::optional<std::vector<ShortStep>> ProveShortestFourByFour(const std::array<std::uint8_t, 16> &at);
 // Builds the pattern tables now rather than at the first question.
 void PrepareShortestFourByFour();

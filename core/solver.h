@@ -9,6 +9,8 @@
 #include <optional>
 #include <vector>
 
+struct SearchProgress;
+
 // The turns that, played one after another from s, leave its board reading
 // 1, 2, 3, ... row by row; none for a board already in order, and none for
 // a board that is not each of 1 ... N x N once. Where the frame stands does
@@ -24,9 +26,11 @@ std::vector<Turn> Solve(const BoardState &s);
 
 // A shortest way to order a 3 x 3 or 4 x 4 board, proven: no shorter one
 // exists. Nothing for other sizes or for a board that is no permutation.
-// The first 4 x 4 question builds pattern tables of about 33 MB, which
-// takes a few seconds; the hardest boards take tens of seconds more.
-std::optional<std::vector<Turn>> SolveShortest(const BoardState &s);
+// Most 4 x 4 boards take milliseconds; a board the small tables do not
+// prove within the plain solver's budget builds 16 MB of pattern tables
+// first, about a second, and the hardest take a few seconds more. Where
+// progress is given, the search reports to it as it goes.
+std::optional<std::vector<Turn>> SolveShortest(const BoardState &s, SearchProgress *progress = nullptr);
 
 // The shortest way found by looking at no more than about effort boards,
 // for any size from 3 to 9. From a million on, a 4 x 4 gets the proven
@@ -37,8 +41,10 @@ std::optional<std::vector<Turn>> SolveShortest(const BoardState &s);
 // From about 128 million on, boards of 6 x 6 and more are ordered ring by
 // ring through a beam of partial orderings, which holds up to a few
 // hundred MB. The answer depends on the board and effort alone; threads
-// only shares the work out, and 1 starts no thread.
-std::vector<Turn> SolveWithEffort(const BoardState &s, std::int64_t effort, int threads);
+// only shares the work out, and 1 starts no thread. Where progress is
+// given, the search reports its work and shortest way so far to it.
+std::vector<Turn> SolveWithEffort(const BoardState &s, std::int64_t effort, int threads,
+                                  SearchProgress *progress = nullptr);
 
 // The table behind the 3 x 3 answers, built anew: the least number of turns
 // for each of the 9! boards, four bits each, indexed by the board's rank

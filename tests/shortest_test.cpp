@@ -3,7 +3,9 @@
 // slow under valgrind, quick enough under the address sanitizer.
 #include "boards.h"
 #include "boardtext.h"
+#include "shortest.h"
 #include "solver.h"
+#include "solver/progress.h"
 
 #include <gtest/gtest.h>
 
@@ -221,6 +223,80 @@ TEST(Shortest, PlainSolverProvesTheLastCornerOfALargerBoard)
             const std::vector<Turn> turns = Solve(s);
             EXPECT_TRUE(OrdersIndependently(s, turns)) << FormatBoardText(s);
             EXPECT_EQ(int(turns.size()), *distance) << FormatBoardText(s);
+        }
+    }
+}
+
+std::array<std::uint8_t, 16> HomeCells(const BoardState &s)
+{
+    std::array<std::uint8_t, 16> at {};
+    for (int k = 0; k < 16; ++k) {
+        at[k] = std::uint8_t(s.Board[k / 4][k % 4] - 1);
+    }
+    return at;
+}
+
+std::vector<Turn> TurnsOfSteps(const std::vector<ShortStep> &steps)
+{
+    std::vector<Turn> turns;
+    for (const ShortStep &step : steps) {
+        turns.push_back({step.Row, step.Col, step.Clockwise ? Direction::Clockwise : Direction::CounterClockwise});
+    }
+    return turns;
+}
+
+// Boards the small tables do not prove within the plain solver's budget go
+// on to the proof's tables: every set of tables, however strong, must give
+// the very same way, as the search at the shortest length prunes none of
+// that length. Some of these boards need the proof's tables, or the test
+// would not reach them.
+TEST(Shortest, EveryTableGivesTheSameWay)
+{
+    int beyondTheSmallBudget = 0;
+    for (std::uint32_t seed = 0; seed < 40 && beyondTheSmallBudget < 3; ++seed) {
+        const BoardState s = FromList(4, MakeRandomPermutation(4, 4000 + seed));
+        std::int64_t small = 0;
+        const auto bySmall = ShortestFourByFourSmall(HomeCells(s), std::int64_t(1) << 40, &small);
+        if (small <= 3000000) {
+            continue;
+        }
+        ++beyondTheSmallBudget;
+        ASSERT_TRUE(bySmall);
+        const auto proven = ProveShortestFourByFour(HomeCells(s));
+        const auto byAll = ShortestFourByFour(HomeCells(s), std::int64_t(1) << 40);
+        ASSERT_TRUE(proven && byAll);
+        const std::vector<Turn> turns = TurnsOfSteps(*proven);
+        EXPECT_TRUE(OrdersIndependently(s, turns)) << FormatBoardText(s);
+        EXPECT_EQ(TurnsOfSteps(*bySmall), turns) << FormatBoardText(s);
+        EXPECT_EQ(TurnsOfSteps(*byAll), turns) << FormatBoardText(s);
+        EXPECT_EQ(SolveShortest(s), turns) << FormatBoardText(s);
+    }
+    EXPECT_EQ(beyondTheSmallBudget, 3);
+}
+
+// What a search reports of itself changes nothing in its answer, and what
+// it reports at the end is what it found.
+TEST(Progress, ReportsTheWorkAndTheShortestWayWithoutChangingTheAnswer)
+{
+    const BoardState hard = FromList(4, MakeRandomPermutation(4, 4003));
+    SearchProgress proof;
+    const std::optional<std::vector<Turn>> proven = SolveShortest(hard, &proof);
+    ASSERT_TRUE(proven);
+    EXPECT_EQ(SolveShortest(hard), proven);
+    EXPECT_EQ(proof.Proving.load(), int(proven->size())); // the last length tried is the answer's
+    EXPECT_EQ(proof.Shortest.load(), int(proven->size()));
+    EXPECT_GT(proof.Work.load(), 0);
+
+    constexpr std::int64_t Effort = 2000000;
+    for (const BoardState &s : {ReversedBoard(5), FromList(6, MakeRandomPermutation(6, 35))}) {
+        for (const int threads : {1, 3}) {
+            SearchProgress progress;
+            const std::vector<Turn> turns = SolveWithEffort(s, Effort, threads, &progress);
+            EXPECT_EQ(turns, SolveWithEffort(s, Effort, 1)) << FormatBoardText(s);
+            EXPECT_GE(progress.Work.load(), Effort / 8 * 8) << FormatBoardText(s);
+            // The views' best, before the last shortening.
+            EXPECT_GE(progress.Shortest.load(), int(turns.size())) << FormatBoardText(s);
+            EXPECT_GT(progress.Shortest.load(), 0);
         }
     }
 }

@@ -371,6 +371,21 @@ Ctrl+O отваря, F1 правилата, Escape минимизира, Ctrl+Q 
         <source>option &apos;--threads&apos; goes only with &apos;--effort&apos;</source>
         <translation>опцията „--threads“ върви само с „--effort“</translation>
     </message>
+    <message>
+        <source>%1% of the work, shortest so far %2 turns, %3 s</source>
+        <extracomment>A long search&apos;s progress line, rewritten in place on the terminal: %1 is a percentage, %2 a number of turns, %3 whole seconds. Keep it short.</extracomment>
+        <translation>%1% от работата, най-краткият път досега %2 завъртания, %3 с</translation>
+    </message>
+    <message>
+        <source>%1% of the work, %2 s</source>
+        <extracomment>A long search&apos;s progress line before it has found a way: %1 is a percentage, %2 whole seconds. Keep it short.</extracomment>
+        <translation>%1% от работата, %2 с</translation>
+    </message>
+    <message>
+        <source>no way shorter than %1 turns, %2 s</source>
+        <extracomment>The progress line of a proof, rewritten in place on the terminal: every way shorter than %1 turns has been ruled out; %2 is whole seconds.</extracomment>
+        <translation>няма път, по-кратък от %1 завъртания, %2 с</translation>
+    </message>
 </context>
 <context>
     <name>GameFiles</name>

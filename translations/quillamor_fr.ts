@@ -372,6 +372,21 @@ Ctrl+Q quitte. Voir quillamor(6).
         <source>option &apos;--threads&apos; goes only with &apos;--effort&apos;</source>
         <translation>l’option « --threads » ne va qu’avec « --effort »</translation>
     </message>
+    <message>
+        <source>%1% of the work, shortest so far %2 turns, %3 s</source>
+        <extracomment>A long search&apos;s progress line, rewritten in place on the terminal: %1 is a percentage, %2 a number of turns, %3 whole seconds. Keep it short.</extracomment>
+        <translation>%1&#xa0;% du travail, plus court chemin jusqu’ici %2 rotations, %3&#xa0;s</translation>
+    </message>
+    <message>
+        <source>%1% of the work, %2 s</source>
+        <extracomment>A long search&apos;s progress line before it has found a way: %1 is a percentage, %2 whole seconds. Keep it short.</extracomment>
+        <translation>%1&#xa0;% du travail, %2&#xa0;s</translation>
+    </message>
+    <message>
+        <source>no way shorter than %1 turns, %2 s</source>
+        <extracomment>The progress line of a proof, rewritten in place on the terminal: every way shorter than %1 turns has been ruled out; %2 is whole seconds.</extracomment>
+        <translation>aucun chemin plus court que %1 rotations, %2&#xa0;s</translation>
+    </message>
 </context>
 <context>
     <name>GameFiles</name>

@@ -370,6 +370,21 @@ Vedi quillamor(6).
         <source>option &apos;--threads&apos; goes only with &apos;--effort&apos;</source>
         <translation>l’opzione «--threads» va solo con «--effort»</translation>
     </message>
+    <message>
+        <source>%1% of the work, shortest so far %2 turns, %3 s</source>
+        <extracomment>A long search&apos;s progress line, rewritten in place on the terminal: %1 is a percentage, %2 a number of turns, %3 whole seconds. Keep it short.</extracomment>
+        <translation>%1% del lavoro, il più breve finora %2 rotazioni, %3 s</translation>
+    </message>
+    <message>
+        <source>%1% of the work, %2 s</source>
+        <extracomment>A long search&apos;s progress line before it has found a way: %1 is a percentage, %2 whole seconds. Keep it short.</extracomment>
+        <translation>%1% del lavoro, %2 s</translation>
+    </message>
+    <message>
+        <source>no way shorter than %1 turns, %2 s</source>
+        <extracomment>The progress line of a proof, rewritten in place on the terminal: every way shorter than %1 turns has been ruled out; %2 is whole seconds.</extracomment>
+        <translation>nessuna via più breve di %1 rotazioni, %2 s</translation>
+    </message>
 </context>
 <context>
     <name>GameFiles</name>

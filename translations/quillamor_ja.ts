@@ -361,6 +361,21 @@ H でヒント、Ctrl+Z で元に戻す、Ctrl+Y でやり直し、Ctrl+Home と
         <source>option &apos;--threads&apos; goes only with &apos;--effort&apos;</source>
         <translation>オプション「--threads」は「--effort」と一緒にしか使えません</translation>
     </message>
+    <message>
+        <source>%1% of the work, shortest so far %2 turns, %3 s</source>
+        <extracomment>A long search&apos;s progress line, rewritten in place on the terminal: %1 is a percentage, %2 a number of turns, %3 whole seconds. Keep it short.</extracomment>
+        <translation>作業の %1%、これまでの最短 %2 手、%3 秒</translation>
+    </message>
+    <message>
+        <source>%1% of the work, %2 s</source>
+        <extracomment>A long search&apos;s progress line before it has found a way: %1 is a percentage, %2 whole seconds. Keep it short.</extracomment>
+        <translation>作業の %1%、%2 秒</translation>
+    </message>
+    <message>
+        <source>no way shorter than %1 turns, %2 s</source>
+        <extracomment>The progress line of a proof, rewritten in place on the terminal: every way shorter than %1 turns has been ruled out; %2 is whole seconds.</extracomment>
+        <translation>%1 手より短い手順はありません、%2 秒</translation>
+    </message>
 </context>
 <context>
     <name>GameFiles</name>

@@ -359,6 +359,21 @@ Ctrl+O 打开，F1 规则，Escape 最小化，Ctrl+Q 退出。参见 quillamor(
         <source>option &apos;--threads&apos; goes only with &apos;--effort&apos;</source>
         <translation>选项“--threads”只能与“--effort”一起使用</translation>
     </message>
+    <message>
+        <source>%1% of the work, shortest so far %2 turns, %3 s</source>
+        <extracomment>A long search&apos;s progress line, rewritten in place on the terminal: %1 is a percentage, %2 a number of turns, %3 whole seconds. Keep it short.</extracomment>
+        <translation>已完成 %1% 的工作，目前最短 %2 步，%3 秒</translation>
+    </message>
+    <message>
+        <source>%1% of the work, %2 s</source>
+        <extracomment>A long search&apos;s progress line before it has found a way: %1 is a percentage, %2 whole seconds. Keep it short.</extracomment>
+        <translation>已完成 %1% 的工作，%2 秒</translation>
+    </message>
+    <message>
+        <source>no way shorter than %1 turns, %2 s</source>
+        <extracomment>The progress line of a proof, rewritten in place on the terminal: every way shorter than %1 turns has been ruled out; %2 is whole seconds.</extracomment>
+        <translation>没有少于 %1 步的解法，%2 秒</translation>
+    </message>
 </context>
 <context>
     <name>GameFiles</name>

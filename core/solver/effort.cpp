@@ -8,6 +8,7 @@
 #include "beam.h"
 #include "groups.h"
 #include "planner.h"
+#include "progress.h"
 #include "shorten.h"
 #include "symmetry.h"
 #include "tasks.h"
@@ -77,7 +78,7 @@ Steps SolveLargeWithPlan(int n, const Cells &board, int view, std::int64_t budge
 
 } // namespace
 
-std::vector<Turn> SolveWithEffort(const BoardState &s, std::int64_t effort, int threads)
+std::vector<Turn> SolveWithEffort(const BoardState &s, std::int64_t effort, int threads, SearchProgress *progress)
 {
     if (!PlaysAsSquare(s.Kind)) {
         return SolveVariant(s, std::max<std::int64_t>(effort, 1));
@@ -92,6 +93,7 @@ std::vector<Turn> SolveWithEffort(const BoardState &s, std::int64_t effort, int 
     if (n == 3) {
         steps = Solve3(*at);
     } else if (n == 4) {
+        const ProgressScope reporting(progress, effort);
         if (effort >= ExactInnerWork) {
             if (const auto found = ShortestFourByFour(FourByFour(*at), effort)) {
                 return TurnsOf(StepsOf(*found));
@@ -109,17 +111,25 @@ std::vector<Turn> SolveWithEffort(const BoardState &s, std::int64_t effort, int 
             std::vector<Cells> seen;
             for (int view = 0; view < 8; ++view) {
                 const Cells board = Symmetry(n, view).Board(*at);
+                const ProgressScope reporting(progress, effort / 8);
                 if (std::find(seen.begin(), seen.end(), board) == seen.end()) {
                     seen.push_back(board);
                     found[view] = SolveLargeWithPlan(n, *at, view, effort / 8, threads);
                     Shorten(n, found[view]);
+                    if (progress) {
+                        progress->Found(int(found[view].size()));
+                    }
                 }
             }
         } else {
             RunTasks(8, threads, [&](int view) {
+                const ProgressScope reporting(progress, effort / 8);
                 found[view] = n == 5 ? SolveWithPlanFromView(*at, view, effort / 8)
                                      : SolveLargeWithPlan(n, *at, view, effort / 8, 1);
                 Shorten(n, found[view]);
+                if (progress) {
+                    progress->Found(int(found[view].size()));
+                }
             });
         }
         steps = found[0]; // the straight view is never skipped

@@ -3,14 +3,23 @@
 // numbers, read through the square's eight symmetries and through the
 // board's inverse (the turns that order a board, taken back in reverse
 // order, order its inverse, so both have the same distance).
+//
+// Every estimate here never overestimates, so the last round, at the
+// shortest length, prunes no way of that length: whichever tables it reads,
+// the search finds the same first way in its order of turns. The small
+// tables and the proof's tables therefore give one answer.
 #include "shortest.h"
 
+#include "planner.h"
+#include "progress.h"
 #include "shortesttables.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 using namespace solver::proof;
+using solver::ProgressScope;
 
 namespace {
 
@@ -40,18 +49,26 @@ public:
     }
 
     // The largest estimate over every reading, or more than limit as soon as
-    // one reading exceeds it. Each turn changes the permutation's parity,
-    // so an estimate of the other parity than the board's is one short.
+    // one reading exceeds it, the board's own before its inverse's. Each
+    // turn changes the permutation's parity, so an estimate of the other
+    // parity than the board's is one short.
     int Estimate(int limit) const
     {
         int h = 0;
         for (const auto &parts : m_estimates.Steps) {
-            int direct = 0, inverse = 0;
+            int direct = 0;
             for (const Reading &r : parts) {
                 direct += r.Value(m_pos);
+            }
+            h = std::max(h, (direct + 3) / 4);
+            if (h > limit) {
+                return h;
+            }
+            int inverse = 0;
+            for (const Reading &r : parts) {
                 inverse += r.Value(m_at);
             }
-            h = std::max(h, (std::max(direct, inverse) + 3) / 4);
+            h = std::max(h, (inverse + 3) / 4);
             if (h > limit) {
                 return h;
             }
@@ -68,6 +85,10 @@ public:
             ++bound;
         }
         for (; bound <= longest; bound += 2) {
+            // What a proof that starts again with larger tables has ruled out stays so.
+            if (SearchProgress *progress = ProgressScope::Current(); progress && progress->Proving < bound) {
+                progress->Proving = bound;
+            }
             m_bound = bound;
             m_path.clear();
             if (Dive(-1)) {
@@ -92,7 +113,9 @@ private:
 
     bool Dive(int last)
     {
-        ++m_nodes;
+        if ((++m_nodes & (ReportEvery - 1)) == 0) {
+            ProgressScope::Report(ReportEvery);
+        }
         const int g = int(m_path.size());
         const int left = m_bound - g;
         if (left == 0) {
@@ -135,6 +158,8 @@ private:
         return ordered;
     }
 
+    static constexpr std::int64_t ReportEvery = 1 << 16;
+
     const MoveSet &m_moves;
     const Estimates &m_estimates;
     Board m_at;
@@ -175,6 +200,17 @@ std::optional<std::vector<ShortStep>> ShortestFourByFourSmall(const std::array<s
                                                               std::int64_t budget, std::int64_t *examined)
 {
     return Shortest(SmallTables(), at, budget, examined, 1000);
+}
+
+std::optional<std::vector<ShortStep>> ProveShortestFourByFour(const std::array<std::uint8_t, 16> &at)
+{
+    // Most boards are proven by the small tables as soon as by any, within
+    // the plain solver's own budget; the proof's tables, a second to build,
+    // are for the others.
+    if (auto found = Shortest(SmallTables(), at, solver::WorkOf(4), nullptr, 1000)) {
+        return found;
+    }
+    return Shortest(ProofTables(), at, std::numeric_limits<std::int64_t>::max(), nullptr, 1000);
 }
 
 void PrepareShortestFourByFour()

@@ -6,7 +6,14 @@
 #include "symmetry.h"
 
 #include <algorithm>
+#include <deque>
 #include <mutex>
+#include <system_error>
+#include <thread>
+
+#ifdef __linux__
+#include <sched.h>
+#endif
 
 namespace solver::proof {
 
@@ -141,16 +148,93 @@ Reading::Reading(const std::vector<std::uint8_t> &table, const Tiles &tiles,
     }
 }
 
-const std::vector<std::uint8_t> &Estimates::TableOf(const Tiles &tiles)
+namespace {
+
+// Every pattern table built so far in this process, each once; a deque, so
+// that the readings' pointers into them stay valid as more are added.
+struct TableStore {
+    std::mutex Lock;
+    std::deque<std::pair<Tiles, std::vector<std::uint8_t>>> Built;
+
+    const std::vector<std::uint8_t> *Find(const Tiles &tiles)
+    {
+        for (const auto &[built, table] : Built) {
+            if (built == tiles) {
+                return &table;
+            }
+        }
+        return nullptr;
+    }
+};
+
+// The cores this process may run on, fewer than the machine's when it is
+// pinned to some: tables built side by side on one core take more than
+// twice as long as one after another, each crowding the others out of the
+// cache.
+unsigned UsableCores()
 {
-    for (const auto &[built, table] : Built) {
-        if (built == tiles) {
-            return table;
+#ifdef __linux__
+    cpu_set_t set;
+    if (sched_getaffinity(0, sizeof set, &set) == 0) {
+        return unsigned(CPU_COUNT(&set));
+    }
+#endif
+    return std::thread::hardware_concurrency();
+}
+
+TableStore &Store()
+{
+    static TableStore store;
+    return store;
+}
+
+// The tables of the patterns given, the large ones missing built side by
+// side where the machine has the cores: each table is the same whichever
+// thread builds it, and a thread that cannot start leaves its table to
+// this one. Built outside the lock, so that small tables asked for
+// meanwhile need not wait; a table two callers built at once is kept once.
+std::vector<const std::vector<std::uint8_t> *> TablesOf(const std::vector<Tiles> &patterns)
+{
+    TableStore &store = Store();
+    std::vector<Tiles> missing;
+    {
+        const std::lock_guard<std::mutex> lock(store.Lock);
+        for (const Tiles &tiles : patterns) {
+            if (!store.Find(tiles) && std::find(missing.begin(), missing.end(), tiles) == missing.end()) {
+                missing.push_back(tiles);
+            }
         }
     }
-    Built.emplace_back(tiles, BuildPattern(tiles));
-    return Built.back().second;
+    std::vector<std::vector<std::uint8_t>> built(missing.size());
+    std::vector<std::thread> builders;
+    const bool sideBySide = UsableCores() > 1 && missing.size() > 1;
+    for (std::size_t i = 0; i < missing.size(); ++i) {
+        if (sideBySide && missing[i].size() > 4) {
+            try {
+                builders.emplace_back([&built, &missing, i] { built[i] = BuildPattern(missing[i]); });
+                continue;
+            } catch (const std::system_error &) {
+            }
+        }
+        built[i] = BuildPattern(missing[i]);
+    }
+    for (std::thread &t : builders) {
+        t.join();
+    }
+    const std::lock_guard<std::mutex> lock(store.Lock);
+    for (std::size_t i = 0; i < missing.size(); ++i) {
+        if (!store.Find(missing[i])) {
+            store.Built.emplace_back(missing[i], std::move(built[i]));
+        }
+    }
+    std::vector<const std::vector<std::uint8_t> *> tables;
+    for (const Tiles &tiles : patterns) {
+        tables.push_back(store.Find(tiles));
+    }
+    return tables;
 }
+
+} // namespace
 
 Tiles Estimates::Followed(const Reading &r)
 {
@@ -161,34 +245,49 @@ Tiles Estimates::Followed(const Reading &r)
 
 Estimates::Estimates(const std::vector<std::vector<Tiles>> &partitions)
 {
-    Built.reserve(16); // the readings point into the tables
     const auto maps = SymmetryMaps();
-    std::vector<std::vector<Tiles>> seenSteps;
+    // Each part, or the part of which it is the image by the half turn,
+    // which is read from that one's table through the half turn.
+    struct Part {
+        Tiles Read;
+        bool Turned;
+    };
+    std::vector<std::vector<Part>> parts;
+    std::vector<Tiles> patterns;
     for (const auto &partition : partitions) {
+        std::vector<Part> &these = parts.emplace_back();
+        for (const Tiles &tiles : partition) {
+            Tiles turned(tiles.size());
+            std::transform(tiles.begin(), tiles.end(), turned.begin(),
+                           [](std::uint8_t cell) { return std::uint8_t(CellCount - 1 - cell); });
+            const bool isImage = std::find(partition.data(), &tiles, turned) != &tiles;
+            these.push_back({isImage ? turned : tiles, isImage});
+            patterns.push_back(these.back().Read);
+        }
+    }
+    const std::vector<const std::vector<std::uint8_t> *> tables = TablesOf(patterns);
+    std::size_t next = 0;
+    std::vector<std::vector<Tiles>> seenSteps;
+    for (const auto &partition : parts) {
+        const std::size_t first = next;
         for (const auto &map : maps) {
-            std::vector<Reading> parts;
+            next = first;
+            std::vector<Reading> readings;
             std::vector<Tiles> key;
-            for (const Tiles &tiles : partition) {
-                // A part that is another's image by the half turn is read
-                // from that one's table through the half turn.
-                Tiles turned(tiles.size());
-                std::transform(tiles.begin(), tiles.end(), turned.begin(),
-                               [](std::uint8_t cell) { return std::uint8_t(CellCount - 1 - cell); });
-                const bool isImage = std::find(partition.data(), &tiles, turned) != &tiles;
+            for (const Part &part : partition) {
                 std::array<std::uint8_t, CellCount> through = map;
-                if (isImage) {
+                if (part.Turned) {
                     for (std::uint8_t &cell : through) {
                         cell = std::uint8_t(CellCount - 1 - cell);
                     }
                 }
-                const Tiles &read = isImage ? turned : tiles;
-                parts.emplace_back(TableOf(read), read, through);
-                key.push_back(Followed(parts.back()));
+                readings.emplace_back(*tables[next++], part.Read, through);
+                key.push_back(Followed(readings.back()));
             }
             std::sort(key.begin(), key.end());
             if (std::find(seenSteps.begin(), seenSteps.end(), key) == seenSteps.end()) {
                 seenSteps.push_back(key);
-                Steps.push_back(parts);
+                Steps.push_back(readings);
             }
         }
     }
@@ -199,6 +298,14 @@ const Estimates &Tables()
     static std::once_flag once;
     static const Estimates *estimates = nullptr;
     std::call_once(once, [] { estimates = new Estimates(StepPartitions); });
+    return *estimates;
+}
+
+const Estimates &ProofTables()
+{
+    static std::once_flag once;
+    static const Estimates *estimates = nullptr;
+    std::call_once(once, [] { estimates = new Estimates({StepPartitions[0]}); });
     return *estimates;
 }
 

@@ -58,14 +58,14 @@ struct Reading {
 };
 
 // The readings of every partition through every symmetry, each reading
-// alike in value to another kept once, and the tables they read.
+// alike in value to another kept once. The tables they read are built once
+// a process and shared by every set of estimates that reads the same
+// pattern; those not built yet are built side by side, one a thread.
 struct Estimates {
-    std::vector<std::pair<Tiles, std::vector<std::uint8_t>>> Built; // each pattern once
     std::vector<std::vector<Reading>> Steps;
 
     explicit Estimates(const std::vector<std::vector<Tiles>> &partitions);
 
-    const std::vector<std::uint8_t> &TableOf(const Tiles &tiles);
     // The numbers a reading follows, whatever their order: readings alike in
     // that are alike in value where the pattern is symmetric, and are kept once.
     static Tiles Followed(const Reading &r);
@@ -73,6 +73,11 @@ struct Estimates {
 
 // The tables of about 33 MB that prove any board, built on first use.
 const Estimates &Tables();
+// Half of those, 16 MB: the two corner blocks of six and the four numbers
+// between them, which prove the hardest boards sooner than all of them
+// (fewer readings a board outweigh the weaker bound) and build in half
+// the time.
+const Estimates &ProofTables();
 // The small tables of 256 KB, built in milliseconds.
 const Estimates &SmallTables();
 

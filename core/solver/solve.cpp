@@ -5,6 +5,7 @@
 
 #include "groups.h"
 #include "planner.h"
+#include "progress.h"
 #include "shorten.h"
 #include "threebythree.h"
 #include "variantsolver.h"
@@ -13,7 +14,7 @@
 
 using namespace solver;
 
-std::optional<std::vector<Turn>> SolveShortest(const BoardState &s)
+std::optional<std::vector<Turn>> SolveShortest(const BoardState &s, SearchProgress *progress)
 {
     if (!PlaysAsSquare(s.Kind)) {
         return SolveVariantShortest(s, std::numeric_limits<std::int64_t>::max());
@@ -28,7 +29,12 @@ std::optional<std::vector<Turn>> SolveShortest(const BoardState &s)
     if (s.BoardSize == 3) {
         return TurnsOf(Solve3(*at));
     }
-    return TurnsOf(StepsOf(*ShortestFourByFour(FourByFour(*at), std::numeric_limits<std::int64_t>::max())));
+    const ProgressScope reporting(progress, 0);
+    const std::vector<Turn> turns = TurnsOf(StepsOf(*ProveShortestFourByFour(FourByFour(*at))));
+    if (progress) {
+        progress->Found(int(turns.size()));
+    }
+    return turns;
 }
 
 std::vector<Turn> Solve(const BoardState &s)
