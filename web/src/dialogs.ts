@@ -21,6 +21,11 @@ import { byId } from "./view.js";
 
 const backdrop = byId<HTMLElement>("backdrop");
 
+// The backdrop goes with the last open dialog.
+function hideBackdrop(): void {
+    backdrop.hidden = document.querySelector("dialog[open]") === null;
+}
+
 function openDialog(dialog: HTMLDialogElement): void {
     backdrop.hidden = false;
     dialog.show();
@@ -36,6 +41,9 @@ function keepModal(dialog: HTMLDialogElement): void {
         if (e.key === "Escape") {
             e.preventDefault();
             dialog.close();
+            // At once, not with the close event a task later: a click that
+            // follows at once is the board's, not the backdrop's.
+            hideBackdrop();
         } else if (e.key === "Tab") {
             const stops = [...dialog.querySelectorAll<HTMLElement>("button, input, select, textarea, a[href], [tabindex]")].filter(
                 (element) => element.tabIndex >= 0 && !element.matches(":disabled") && element.getClientRects().length > 0,
@@ -47,9 +55,7 @@ function keepModal(dialog: HTMLDialogElement): void {
             }
         }
     });
-    dialog.addEventListener("close", () => {
-        backdrop.hidden = document.querySelector("dialog[open]") === null;
-    });
+    dialog.addEventListener("close", hideBackdrop);
 }
 
 const Flags: [string, Flag][] = [
