@@ -94,7 +94,8 @@ void RotateBlock(BoardState &s, bool clockwise)
     const int top = FrameRow(s), left = FrameCol(s), n = s.Kind.Block;
     auto numbers = s.Board;
     auto facing = s.Facing;
-    const std::int8_t quarter = clockwise ? 1 : 3;
+    // Where orientation does not count, every tile stays upright.
+    const std::int8_t quarter = !s.Kind.Orientable ? 0 : clockwise ? 1 : 3;
     for (int i = 0; i < n; ++i) {
         for (int j = 0; j < n; ++j) {
             const int toRow = clockwise ? j : n - 1 - j;

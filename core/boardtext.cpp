@@ -1,6 +1,7 @@
 #include "boardtext.h"
 
 #include "catalogued.h"
+#include "turngroup.h"
 
 #include <algorithm>
 #include <charconv>
@@ -186,6 +187,10 @@ BoardParse ParseBoardText(std::string_view text)
     }
     if (auto problem = CheckTiles(board)) {
         return Refused(std::move(*problem));
+    }
+    // Square games of 2 x 2 blocks reach every arrangement.
+    if (!PlaysAsSquare(board.Kind) && !TurnsReach(BoardFromText(board))) {
+        return Refused(Wording(QT_TRANSLATE_NOOP("BoardText", "no turns of this game can order this board")));
     }
     return {std::move(board), {}, {}};
 }

@@ -1,6 +1,9 @@
+// A new game's board of any kind: the random turns of a limited shuffle,
+// or a board drawn evenly among all the turns reach.
 #include "variantshuffle.h"
 
 #include "draw.h"
+#include "turngroup.h"
 
 #include <random>
 
@@ -21,24 +24,17 @@ std::vector<Turn> ShuffleTurns(const Variant &v, int count, std::uint32_t seed)
     return turns;
 }
 
-namespace {
-
-// A long walk of random turns: far longer than the board's diameter.
-int FullShuffleLength(const Variant &v)
-{
-    const int cells = v.Width * v.Height;
-    return 40 * cells * cells / (v.Block * v.Block) + 100;
-}
-
-} // namespace
-
 BoardState ShuffleVariant(const Variant &v, std::uint32_t seed)
 {
     BoardState s;
-    ResetToOrder(s, v);
-    const int count = v.ShuffleTurns > 0 ? v.ShuffleTurns : FullShuffleLength(v);
-    for (const Turn &t : ShuffleTurns(v, count, seed)) {
-        ApplyTurn(s, t);
+    if (v.ShuffleTurns > 0) {
+        ResetToOrder(s, v);
+        for (const Turn &t : ShuffleTurns(v, v.ShuffleTurns, seed)) {
+            ApplyTurn(s, t);
+        }
+    } else {
+        std::mt19937 generator(seed);
+        s = DrawReachableBoard(v, generator);
     }
     PlaceFrame(s, 0, 0);
     return s;

@@ -186,8 +186,8 @@ if focused_items:
           "it belongs to a popup menu (%s)" % (menu.getRoleName() if menu is not None else None))
     if menu is not None:
         items = {item.name: item for item in menu if item is not None and item.getRole() == pyatspi.ROLE_MENU_ITEM}
-        check(list(items)[:4] == ["New 3x3", "New 4x4", "New 5x5", "Undo"],
-              "its items begin with New and Undo: %s" % list(items))
+        check(list(items)[:5] == ["New 3x3", "New 4x4", "New 5x5", "New game", "Undo"],
+              "its items begin with New, New game and Undo: %s" % list(items))
         check(all(name in items for name in ["Hint", "Copy", "Paste", "Save…", "Open…", "Best results…",
                                              "Settings…", "Rules", "Quit"]), "it holds every command")
         undo, copy = items.get("Undo"), items.get("Copy")
@@ -195,5 +195,29 @@ if focused_items:
               "Undo is greyed out in a new game")
         check(copy is not None and copy.getState().contains(pyatspi.STATE_ENABLED), "Copy is offered")
     key("Escape")
+
+# The Custom game dialog, from the New game submenu: each of its fields is
+# named by its label.
+focused_fields = []
+
+
+def on_field_focus(event):
+    if event.detail1 and event.source.getRole() != pyatspi.ROLE_MENU_ITEM:
+        focused_fields.append(event.source)
+
+
+pyatspi.Registry.registerEventListener(on_field_focus, "object:state-changed:focused")
+key("shift+F10")
+for name in ["Down"] * 4 + ["Right"] + ["Down"] * 6 + ["Return"]:
+    key(name)
+    time.sleep(0.2)
+check(wait_for(lambda: bool(focused_fields), 10), "New game, Custom… opens a dialog whose first field has the focus")
+print("info: focused %s" % [(f.getRoleName(), f.name) for f in focused_fields])
+if focused_fields:
+    check(focused_fields[-1].name.startswith("Width"), "the first field is named Width (%r)" % focused_fields[-1].name)
+    key("Tab")
+    check(wait_for(lambda: focused_fields[-1].name.startswith("Height")),
+          "Tab reaches Height (%r)" % focused_fields[-1].name)
+key("Escape")
 
 sys.exit(1 if failures else 0)

@@ -122,6 +122,47 @@
         <extracomment>After H, the hint key, on a board already in order.</extracomment>
         <translation>Дъската вече е решена.</translation>
     </message>
+    <message>
+        <source>%1, turned right</source>
+        <extracomment>A tile whose top points right: its number, then this.</extracomment>
+        <translation>%1, завъртяно надясно</translation>
+    </message>
+    <message>
+        <source>%1, upside down</source>
+        <translation>%1, обърнато</translation>
+    </message>
+    <message>
+        <source>%1, turned left</source>
+        <translation>%1, завъртяно наляво</translation>
+    </message>
+    <message>
+        <source>%1 by %2 numbers; the %3 by %3 selected turn together</source>
+        <translation>%1 на %2 числа; избраните %3 на %3 се въртят заедно</translation>
+    </message>
+    <message>
+        <source>%1 by %2 numbers; the four selected turn together</source>
+        <translation>%1 на %2 числа; четирите избрани се въртят заедно</translation>
+    </message>
+    <message>
+        <source>%1 game. %2</source>
+        <translation>Игра %1. %2</translation>
+    </message>
+    <message>
+        <source>New %1 game. %2</source>
+        <translation>Нова игра %1. %2</translation>
+    </message>
+    <message>
+        <source>The fewest possible: %1.</source>
+        <extracomment>After &quot;Solved in 14 moves.&quot;: the fewest turns that solve the game.</extracomment>
+        <translation>Най-малко възможни: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Opened %1: %2, %n moves. %3</source>
+        <translation>
+            <numerusform>Отворено %1: %2, %n ход. %3</numerusform>
+            <numerusform>Отворено %1: %2, %n хода. %3</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>BestResultsDialog</name>
@@ -174,6 +215,23 @@
     <message>
         <source>%1 (new)</source>
         <translation>%1 (нов)</translation>
+    </message>
+    <message>
+        <source>New best results for %1: fewest moves and shortest time.</source>
+        <translation>Нови рекорди за %1: най-малко ходове и най-кратко време.</translation>
+    </message>
+    <message>
+        <source>New best result for %1: fewest moves.</source>
+        <translation>Нов рекорд за %1: най-малко ходове.</translation>
+    </message>
+    <message>
+        <source>New best result for %1: shortest time.</source>
+        <translation>Нов рекорд за %1: най-кратко време.</translation>
+    </message>
+    <message>
+        <source>%1 (par %2)</source>
+        <extracomment>The fewest moves of a game, and beside them the fewest possible in that game.</extracomment>
+        <translation>%1 (пар %2)</translation>
     </message>
 </context>
 <context>
@@ -236,6 +294,10 @@
             <numerusform>редът %1 се среща повече от %n път</numerusform>
             <numerusform>редът %1 се среща повече от %n пъти</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>no turns of this game can order this board</source>
+        <translation>никакви завъртания в тази игра не могат да подредят тази дъска</translation>
     </message>
 </context>
 <context>
@@ -476,6 +538,14 @@ Ctrl+O отваря, F1 правилата, Escape минимизира, Ctrl+Q 
     <message>
         <source>Quit</source>
         <translation>Изход</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Нова игра</translation>
+    </message>
+    <message>
+        <source>Custom…</source>
+        <translation>Своя…</translation>
     </message>
 </context>
 <context>
@@ -1007,6 +1077,14 @@ line: 1, 2, 3, ...</source>
         <source>The turn is not made: %1.</source>
         <translation>Завъртането не е направено: %1.</translation>
     </message>
+    <message>
+        <source>The Custom game&apos;s parameters cannot be kept in %1.</source>
+        <translation>Параметрите на своята игра не могат да се пазят в %1.</translation>
+    </message>
+    <message>
+        <source>No hint for this board: the solver finds no way to order it.</source>
+        <translation>Няма подсказка за тази дъска: решаващата програма не намира начин да я подреди.</translation>
+    </message>
 </context>
 <context>
     <name>TurnHistory</name>
@@ -1058,6 +1136,87 @@ line: 1, 2, 3, ...</source>
         <source>&apos;%1&apos; is not a parameter: after the size come bN, o, r and mK, in that order</source>
         <extracomment>bN, o, r and mK are the parameters&apos; own letters: keep them.</extracomment>
         <translation>„%1“ не е параметър: след размера идват bN, o, r и mK, в този ред</translation>
+    </message>
+</context>
+<context>
+    <name>VariantDialog</name>
+    <message>
+        <source>Custom game</source>
+        <translation>Своя игра</translation>
+    </message>
+    <message>
+        <source>&amp;Orientable: every tile must end upright</source>
+        <translation>&amp;Ориентация: всяка плочка трябва да застане изправена</translation>
+    </message>
+    <message>
+        <source>&amp;Rows only: a tile is home anywhere in its row</source>
+        <translation>Само &amp;редове: плочката е на мястото си навсякъде в своя ред</translation>
+    </message>
+    <message>
+        <source>&amp;Limited shuffle</source>
+        <translation>&amp;Ограничено разбъркване</translation>
+    </message>
+    <message>
+        <source>&amp;Width:</source>
+        <translation>&amp;Ширина:</translation>
+    </message>
+    <message>
+        <source>&amp;Height:</source>
+        <translation>&amp;Височина:</translation>
+    </message>
+    <message>
+        <source>&amp;Block side:</source>
+        <translation>Страна на &amp;блока:</translation>
+    </message>
+    <message>
+        <source>&amp;Shuffle turns:</source>
+        <translation>&amp;Завъртания при разбъркване:</translation>
+    </message>
+</context>
+<context>
+    <name>VariantNames</name>
+    <message>
+        <source>orientable</source>
+        <extracomment>A game whose tiles must end upright too.</extracomment>
+        <translation>с ориентация</translation>
+    </message>
+    <message>
+        <source>rows only</source>
+        <extracomment>A game where a tile is home anywhere in its row.</extracomment>
+        <translation>само редове</translation>
+    </message>
+    <message numerus="yes">
+        <source>shuffled in %n turns</source>
+        <extracomment>A game shuffled by this many random turns.</extracomment>
+        <translation>
+            <numerusform>разбъркано с %n завъртане</numerusform>
+            <numerusform>разбъркано с %n завъртания</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the parts of a game&apos;s name, as in &quot;4 × 4, orientable&quot;.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <extracomment>A board&apos;s width and height in a menu entry, as in &quot;4 × 3&quot;.</extracomment>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>%1 × %1 block</source>
+        <extracomment>The side of the block that turns, in a menu entry.</extracomment>
+        <translation>блок %1 × %1</translation>
+    </message>
+    <message>
+        <source>%1 by %2</source>
+        <extracomment>A board&apos;s width and height, read aloud, as in &quot;4 by 3&quot;.</extracomment>
+        <translation>%1 на %2</translation>
+    </message>
+    <message>
+        <source>%1 by %1 block</source>
+        <extracomment>The side of the block that turns, read aloud.</extracomment>
+        <translation>блок %1 на %1</translation>
     </message>
 </context>
 </TS>

@@ -122,6 +122,47 @@
         <extracomment>After H, the hint key, on a board already in order.</extracomment>
         <translation>Das Spielfeld ist schon gelöst.</translation>
     </message>
+    <message>
+        <source>%1, turned right</source>
+        <extracomment>A tile whose top points right: its number, then this.</extracomment>
+        <translation>%1, nach rechts gedreht</translation>
+    </message>
+    <message>
+        <source>%1, upside down</source>
+        <translation>%1, auf dem Kopf</translation>
+    </message>
+    <message>
+        <source>%1, turned left</source>
+        <translation>%1, nach links gedreht</translation>
+    </message>
+    <message>
+        <source>%1 by %2 numbers; the %3 by %3 selected turn together</source>
+        <translation>%1 mal %2 Zahlen; die %3 mal %3 ausgewählten drehen sich gemeinsam</translation>
+    </message>
+    <message>
+        <source>%1 by %2 numbers; the four selected turn together</source>
+        <translation>%1 mal %2 Zahlen; die vier ausgewählten drehen sich gemeinsam</translation>
+    </message>
+    <message>
+        <source>%1 game. %2</source>
+        <translation>Spiel %1. %2</translation>
+    </message>
+    <message>
+        <source>New %1 game. %2</source>
+        <translation>Neues Spiel %1. %2</translation>
+    </message>
+    <message>
+        <source>The fewest possible: %1.</source>
+        <extracomment>After &quot;Solved in 14 moves.&quot;: the fewest turns that solve the game.</extracomment>
+        <translation>Am wenigsten möglich: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Opened %1: %2, %n moves. %3</source>
+        <translation>
+            <numerusform>%1 geöffnet: %2, %n Zug. %3</numerusform>
+            <numerusform>%1 geöffnet: %2, %n Züge. %3</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>BestResultsDialog</name>
@@ -174,6 +215,23 @@
     <message>
         <source>%1 (new)</source>
         <translation>%1 (neu)</translation>
+    </message>
+    <message>
+        <source>New best results for %1: fewest moves and shortest time.</source>
+        <translation>Neue Bestleistungen für %1: wenigste Züge und kürzeste Zeit.</translation>
+    </message>
+    <message>
+        <source>New best result for %1: fewest moves.</source>
+        <translation>Neue Bestleistung für %1: wenigste Züge.</translation>
+    </message>
+    <message>
+        <source>New best result for %1: shortest time.</source>
+        <translation>Neue Bestleistung für %1: kürzeste Zeit.</translation>
+    </message>
+    <message>
+        <source>%1 (par %2)</source>
+        <extracomment>The fewest moves of a game, and beside them the fewest possible in that game.</extracomment>
+        <translation>%1 (Par %2)</translation>
     </message>
 </context>
 <context>
@@ -236,6 +294,10 @@
             <numerusform>die Zeile %1 kommt mehr als %n-mal vor</numerusform>
             <numerusform>die Zeile %1 kommt mehr als %n-mal vor</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>no turns of this game can order this board</source>
+        <translation>keine Drehungen dieses Spiels bringen dieses Spielfeld in Ordnung</translation>
     </message>
 </context>
 <context>
@@ -477,6 +539,14 @@ minimiert, Strg+Q beendet. Siehe quillamor(6).
     <message>
         <source>Quit</source>
         <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Neues Spiel</translation>
+    </message>
+    <message>
+        <source>Custom…</source>
+        <translation>Eigenes…</translation>
     </message>
 </context>
 <context>
@@ -1008,6 +1078,14 @@ die Zahlen in diesem Rahmen.
         <source>The turn is not made: %1.</source>
         <translation>Die Drehung wird nicht ausgeführt: %1.</translation>
     </message>
+    <message>
+        <source>The Custom game&apos;s parameters cannot be kept in %1.</source>
+        <translation>Die Werte des eigenen Spiels lassen sich nicht in %1 behalten.</translation>
+    </message>
+    <message>
+        <source>No hint for this board: the solver finds no way to order it.</source>
+        <translation>Kein Tipp für dieses Spielfeld: Der Löser findet keinen Weg, es zu ordnen.</translation>
+    </message>
 </context>
 <context>
     <name>TurnHistory</name>
@@ -1059,6 +1137,87 @@ die Zahlen in diesem Rahmen.
         <source>&apos;%1&apos; is not a parameter: after the size come bN, o, r and mK, in that order</source>
         <extracomment>bN, o, r and mK are the parameters&apos; own letters: keep them.</extracomment>
         <translation>„%1“ ist kein Parameter: nach der Größe kommen bN, o, r und mK, in dieser Reihenfolge</translation>
+    </message>
+</context>
+<context>
+    <name>VariantDialog</name>
+    <message>
+        <source>Custom game</source>
+        <translation>Eigenes Spiel</translation>
+    </message>
+    <message>
+        <source>&amp;Orientable: every tile must end upright</source>
+        <translation>&amp;Ausrichtung zählt: jedes Plättchen muss aufrecht enden</translation>
+    </message>
+    <message>
+        <source>&amp;Rows only: a tile is home anywhere in its row</source>
+        <translation>Nur &amp;Reihen: ein Plättchen ist überall in seiner Reihe daheim</translation>
+    </message>
+    <message>
+        <source>&amp;Limited shuffle</source>
+        <translation>&amp;Begrenztes Mischen</translation>
+    </message>
+    <message>
+        <source>&amp;Width:</source>
+        <translation>&amp;Breite:</translation>
+    </message>
+    <message>
+        <source>&amp;Height:</source>
+        <translation>&amp;Höhe:</translation>
+    </message>
+    <message>
+        <source>&amp;Block side:</source>
+        <translation>&amp;Blockseite:</translation>
+    </message>
+    <message>
+        <source>&amp;Shuffle turns:</source>
+        <translation>&amp;Drehungen beim Mischen:</translation>
+    </message>
+</context>
+<context>
+    <name>VariantNames</name>
+    <message>
+        <source>orientable</source>
+        <extracomment>A game whose tiles must end upright too.</extracomment>
+        <translation>mit Ausrichtung</translation>
+    </message>
+    <message>
+        <source>rows only</source>
+        <extracomment>A game where a tile is home anywhere in its row.</extracomment>
+        <translation>nur Reihen</translation>
+    </message>
+    <message numerus="yes">
+        <source>shuffled in %n turns</source>
+        <extracomment>A game shuffled by this many random turns.</extracomment>
+        <translation>
+            <numerusform>mit %n Drehung gemischt</numerusform>
+            <numerusform>mit %n Drehungen gemischt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the parts of a game&apos;s name, as in &quot;4 × 4, orientable&quot;.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <extracomment>A board&apos;s width and height in a menu entry, as in &quot;4 × 3&quot;.</extracomment>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>%1 × %1 block</source>
+        <extracomment>The side of the block that turns, in a menu entry.</extracomment>
+        <translation>Block %1 × %1</translation>
+    </message>
+    <message>
+        <source>%1 by %2</source>
+        <extracomment>A board&apos;s width and height, read aloud, as in &quot;4 by 3&quot;.</extracomment>
+        <translation>%1 mal %2</translation>
+    </message>
+    <message>
+        <source>%1 by %1 block</source>
+        <extracomment>The side of the block that turns, read aloud.</extracomment>
+        <translation>Block %1 mal %1</translation>
     </message>
 </context>
 </TS>

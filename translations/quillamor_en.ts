@@ -24,6 +24,13 @@
             <numerusform>Opened %1: %2 by %2, %n moves. %3</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Opened %1: %2, %n moves. %3</source>
+        <translation>
+            <numerusform>Opened %1: %2, %n move. %3</numerusform>
+            <numerusform>Opened %1: %2, %n moves. %3</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>BoardText</name>
@@ -89,6 +96,17 @@
         <translation>
             <numerusform>played %1 is more than the %n turn</numerusform>
             <numerusform>played %1 is more than the %n turns</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>VariantNames</name>
+    <message numerus="yes">
+        <source>shuffled in %n turns</source>
+        <extracomment>A game shuffled by this many random turns.</extracomment>
+        <translation>
+            <numerusform>shuffled in %n turn</numerusform>
+            <numerusform>shuffled in %n turns</numerusform>
         </translation>
     </message>
 </context>

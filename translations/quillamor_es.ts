@@ -122,6 +122,47 @@
         <extracomment>After H, the hint key, on a board already in order.</extracomment>
         <translation>El tablero ya está resuelto.</translation>
     </message>
+    <message>
+        <source>%1, turned right</source>
+        <extracomment>A tile whose top points right: its number, then this.</extracomment>
+        <translation>%1, girado a la derecha</translation>
+    </message>
+    <message>
+        <source>%1, upside down</source>
+        <translation>%1, boca abajo</translation>
+    </message>
+    <message>
+        <source>%1, turned left</source>
+        <translation>%1, girado a la izquierda</translation>
+    </message>
+    <message>
+        <source>%1 by %2 numbers; the %3 by %3 selected turn together</source>
+        <translation>%1 por %2 números; los %3 por %3 seleccionados giran juntos</translation>
+    </message>
+    <message>
+        <source>%1 by %2 numbers; the four selected turn together</source>
+        <translation>%1 por %2 números; los cuatro seleccionados giran juntos</translation>
+    </message>
+    <message>
+        <source>%1 game. %2</source>
+        <translation>Partida de %1. %2</translation>
+    </message>
+    <message>
+        <source>New %1 game. %2</source>
+        <translation>Nueva partida de %1. %2</translation>
+    </message>
+    <message>
+        <source>The fewest possible: %1.</source>
+        <extracomment>After &quot;Solved in 14 moves.&quot;: the fewest turns that solve the game.</extracomment>
+        <translation>Lo mínimo posible: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Opened %1: %2, %n moves. %3</source>
+        <translation>
+            <numerusform>Abierto %1: %2, %n jugada. %3</numerusform>
+            <numerusform>Abierto %1: %2, %n jugadas. %3</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>BestResultsDialog</name>
@@ -174,6 +215,23 @@
     <message>
         <source>%1 (new)</source>
         <translation>%1 (nueva)</translation>
+    </message>
+    <message>
+        <source>New best results for %1: fewest moves and shortest time.</source>
+        <translation>Nuevas mejores marcas en %1: menos jugadas y menor tiempo.</translation>
+    </message>
+    <message>
+        <source>New best result for %1: fewest moves.</source>
+        <translation>Nueva mejor marca en %1: menos jugadas.</translation>
+    </message>
+    <message>
+        <source>New best result for %1: shortest time.</source>
+        <translation>Nueva mejor marca en %1: menor tiempo.</translation>
+    </message>
+    <message>
+        <source>%1 (par %2)</source>
+        <extracomment>The fewest moves of a game, and beside them the fewest possible in that game.</extracomment>
+        <translation>%1 (par %2)</translation>
     </message>
 </context>
 <context>
@@ -236,6 +294,10 @@
             <numerusform>la fila %1 aparece más de %n vez</numerusform>
             <numerusform>la fila %1 aparece más de %n veces</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>no turns of this game can order this board</source>
+        <translation>ningún giro de este juego puede ordenar este tablero</translation>
     </message>
 </context>
 <context>
@@ -475,6 +537,14 @@ Véase quillamor(6).
     <message>
         <source>Quit</source>
         <translation>Salir</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Nueva partida</translation>
+    </message>
+    <message>
+        <source>Custom…</source>
+        <translation>Personalizada…</translation>
     </message>
 </context>
 <context>
@@ -1006,6 +1076,14 @@ orden: 1, 2, 3, ...</translation>
         <source>The turn is not made: %1.</source>
         <translation>El giro no se hace: %1.</translation>
     </message>
+    <message>
+        <source>The Custom game&apos;s parameters cannot be kept in %1.</source>
+        <translation>Los parámetros de la partida personalizada no se pueden conservar en %1.</translation>
+    </message>
+    <message>
+        <source>No hint for this board: the solver finds no way to order it.</source>
+        <translation>No hay pista para este tablero: el solucionador no encuentra cómo ordenarlo.</translation>
+    </message>
 </context>
 <context>
     <name>TurnHistory</name>
@@ -1057,6 +1135,87 @@ orden: 1, 2, 3, ...</translation>
         <source>&apos;%1&apos; is not a parameter: after the size come bN, o, r and mK, in that order</source>
         <extracomment>bN, o, r and mK are the parameters&apos; own letters: keep them.</extracomment>
         <translation>«%1» no es un parámetro: tras el tamaño van bN, o, r y mK, en ese orden</translation>
+    </message>
+</context>
+<context>
+    <name>VariantDialog</name>
+    <message>
+        <source>Custom game</source>
+        <translation>Partida personalizada</translation>
+    </message>
+    <message>
+        <source>&amp;Orientable: every tile must end upright</source>
+        <translation>&amp;Orientable: cada ficha debe acabar derecha</translation>
+    </message>
+    <message>
+        <source>&amp;Rows only: a tile is home anywhere in its row</source>
+        <translation>Solo &amp;filas: una ficha está en su sitio en cualquier lugar de su fila</translation>
+    </message>
+    <message>
+        <source>&amp;Limited shuffle</source>
+        <translation>Mezcla &amp;limitada</translation>
+    </message>
+    <message>
+        <source>&amp;Width:</source>
+        <translation>&amp;Ancho:</translation>
+    </message>
+    <message>
+        <source>&amp;Height:</source>
+        <translation>A&amp;lto:</translation>
+    </message>
+    <message>
+        <source>&amp;Block side:</source>
+        <translation>Lado del &amp;bloque:</translation>
+    </message>
+    <message>
+        <source>&amp;Shuffle turns:</source>
+        <translation>&amp;Giros de la mezcla:</translation>
+    </message>
+</context>
+<context>
+    <name>VariantNames</name>
+    <message>
+        <source>orientable</source>
+        <extracomment>A game whose tiles must end upright too.</extracomment>
+        <translation>orientable</translation>
+    </message>
+    <message>
+        <source>rows only</source>
+        <extracomment>A game where a tile is home anywhere in its row.</extracomment>
+        <translation>solo filas</translation>
+    </message>
+    <message numerus="yes">
+        <source>shuffled in %n turns</source>
+        <extracomment>A game shuffled by this many random turns.</extracomment>
+        <translation>
+            <numerusform>mezclada con %n giro</numerusform>
+            <numerusform>mezclada con %n giros</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the parts of a game&apos;s name, as in &quot;4 × 4, orientable&quot;.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <extracomment>A board&apos;s width and height in a menu entry, as in &quot;4 × 3&quot;.</extracomment>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>%1 × %1 block</source>
+        <extracomment>The side of the block that turns, in a menu entry.</extracomment>
+        <translation>bloque de %1 × %1</translation>
+    </message>
+    <message>
+        <source>%1 by %2</source>
+        <extracomment>A board&apos;s width and height, read aloud, as in &quot;4 by 3&quot;.</extracomment>
+        <translation>%1 por %2</translation>
+    </message>
+    <message>
+        <source>%1 by %1 block</source>
+        <extracomment>The side of the block that turns, read aloud.</extracomment>
+        <translation>bloque de %1 por %1</translation>
     </message>
 </context>
 </TS>

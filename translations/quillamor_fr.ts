@@ -122,6 +122,47 @@
         <extracomment>After H, the hint key, on a board already in order.</extracomment>
         <translation>Le plateau est déjà résolu.</translation>
     </message>
+    <message>
+        <source>%1, turned right</source>
+        <extracomment>A tile whose top points right: its number, then this.</extracomment>
+        <translation>%1, tourné à droite</translation>
+    </message>
+    <message>
+        <source>%1, upside down</source>
+        <translation>%1, à l’envers</translation>
+    </message>
+    <message>
+        <source>%1, turned left</source>
+        <translation>%1, tourné à gauche</translation>
+    </message>
+    <message>
+        <source>%1 by %2 numbers; the %3 by %3 selected turn together</source>
+        <translation>%1 sur %2 nombres&#xa0;; les %3 sur %3 sélectionnés tournent ensemble</translation>
+    </message>
+    <message>
+        <source>%1 by %2 numbers; the four selected turn together</source>
+        <translation>%1 sur %2 nombres&#xa0;; les quatre sélectionnés tournent ensemble</translation>
+    </message>
+    <message>
+        <source>%1 game. %2</source>
+        <translation>Partie %1. %2</translation>
+    </message>
+    <message>
+        <source>New %1 game. %2</source>
+        <translation>Nouvelle partie %1. %2</translation>
+    </message>
+    <message>
+        <source>The fewest possible: %1.</source>
+        <extracomment>After &quot;Solved in 14 moves.&quot;: the fewest turns that solve the game.</extracomment>
+        <translation>Le moins possible&#xa0;: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Opened %1: %2, %n moves. %3</source>
+        <translation>
+            <numerusform>%1 ouvert&#xa0;: %2, %n coup. %3</numerusform>
+            <numerusform>%1 ouvert&#xa0;: %2, %n coups. %3</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>BestResultsDialog</name>
@@ -174,6 +215,23 @@
     <message>
         <source>%1 (new)</source>
         <translation>%1 (nouveau)</translation>
+    </message>
+    <message>
+        <source>New best results for %1: fewest moves and shortest time.</source>
+        <translation>Nouveaux records en %1&#xa0;: le moins de coups et le temps le plus court.</translation>
+    </message>
+    <message>
+        <source>New best result for %1: fewest moves.</source>
+        <translation>Nouveau record en %1&#xa0;: le moins de coups.</translation>
+    </message>
+    <message>
+        <source>New best result for %1: shortest time.</source>
+        <translation>Nouveau record en %1&#xa0;: le temps le plus court.</translation>
+    </message>
+    <message>
+        <source>%1 (par %2)</source>
+        <extracomment>The fewest moves of a game, and beside them the fewest possible in that game.</extracomment>
+        <translation>%1 (par %2)</translation>
     </message>
 </context>
 <context>
@@ -236,6 +294,10 @@
             <numerusform>la ligne %1 apparaît plus de %n fois</numerusform>
             <numerusform>la ligne %1 apparaît plus de %n fois</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>no turns of this game can order this board</source>
+        <translation>aucune rotation de ce jeu ne peut remettre ce plateau en ordre</translation>
     </message>
 </context>
 <context>
@@ -477,6 +539,14 @@ Ctrl+Q quitte. Voir quillamor(6).
     <message>
         <source>Quit</source>
         <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>Custom…</source>
+        <translation>Personnalisée…</translation>
     </message>
 </context>
 <context>
@@ -1008,6 +1078,14 @@ l’ordre 1, 2, 3, ...</translation>
         <source>The turn is not made: %1.</source>
         <translation>La rotation n’est pas jouée&#xa0;: %1.</translation>
     </message>
+    <message>
+        <source>The Custom game&apos;s parameters cannot be kept in %1.</source>
+        <translation>Les paramètres de la partie personnalisée ne peuvent pas être gardés dans %1.</translation>
+    </message>
+    <message>
+        <source>No hint for this board: the solver finds no way to order it.</source>
+        <translation>Pas d’indice pour ce plateau&#xa0;: le solveur ne trouve aucun moyen de le remettre en ordre.</translation>
+    </message>
 </context>
 <context>
     <name>TurnHistory</name>
@@ -1059,6 +1137,87 @@ l’ordre 1, 2, 3, ...</translation>
         <source>&apos;%1&apos; is not a parameter: after the size come bN, o, r and mK, in that order</source>
         <extracomment>bN, o, r and mK are the parameters&apos; own letters: keep them.</extracomment>
         <translation>«&#xa0;%1&#xa0;» n’est pas un paramètre&#xa0;: après la taille viennent bN, o, r et mK, dans cet ordre</translation>
+    </message>
+</context>
+<context>
+    <name>VariantDialog</name>
+    <message>
+        <source>Custom game</source>
+        <translation>Partie personnalisée</translation>
+    </message>
+    <message>
+        <source>&amp;Orientable: every tile must end upright</source>
+        <translation>&amp;Orientation&#xa0;: chaque tuile doit finir droite</translation>
+    </message>
+    <message>
+        <source>&amp;Rows only: a tile is home anywhere in its row</source>
+        <translation>&amp;Lignes seulement&#xa0;: une tuile est chez elle partout dans sa ligne</translation>
+    </message>
+    <message>
+        <source>&amp;Limited shuffle</source>
+        <translation>Mélange &amp;limité</translation>
+    </message>
+    <message>
+        <source>&amp;Width:</source>
+        <translation>&amp;Largeur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Height:</source>
+        <translation>&amp;Hauteur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Block side:</source>
+        <translation>Côté du &amp;bloc&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Shuffle turns:</source>
+        <translation>&amp;Rotations du mélange&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>VariantNames</name>
+    <message>
+        <source>orientable</source>
+        <extracomment>A game whose tiles must end upright too.</extracomment>
+        <translation>orientée</translation>
+    </message>
+    <message>
+        <source>rows only</source>
+        <extracomment>A game where a tile is home anywhere in its row.</extracomment>
+        <translation>lignes seulement</translation>
+    </message>
+    <message numerus="yes">
+        <source>shuffled in %n turns</source>
+        <extracomment>A game shuffled by this many random turns.</extracomment>
+        <translation>
+            <numerusform>mélangée en %n rotation</numerusform>
+            <numerusform>mélangée en %n rotations</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the parts of a game&apos;s name, as in &quot;4 × 4, orientable&quot;.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <extracomment>A board&apos;s width and height in a menu entry, as in &quot;4 × 3&quot;.</extracomment>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>%1 × %1 block</source>
+        <extracomment>The side of the block that turns, in a menu entry.</extracomment>
+        <translation>bloc %1 × %1</translation>
+    </message>
+    <message>
+        <source>%1 by %2</source>
+        <extracomment>A board&apos;s width and height, read aloud, as in &quot;4 by 3&quot;.</extracomment>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <source>%1 by %1 block</source>
+        <extracomment>The side of the block that turns, read aloud.</extracomment>
+        <translation>bloc %1 sur %1</translation>
     </message>
 </context>
 </TS>

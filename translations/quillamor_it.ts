@@ -122,6 +122,47 @@
         <extracomment>After H, the hint key, on a board already in order.</extracomment>
         <translation>Il tabellone è già risolto.</translation>
     </message>
+    <message>
+        <source>%1, turned right</source>
+        <extracomment>A tile whose top points right: its number, then this.</extracomment>
+        <translation>%1, ruotato a destra</translation>
+    </message>
+    <message>
+        <source>%1, upside down</source>
+        <translation>%1, capovolto</translation>
+    </message>
+    <message>
+        <source>%1, turned left</source>
+        <translation>%1, ruotato a sinistra</translation>
+    </message>
+    <message>
+        <source>%1 by %2 numbers; the %3 by %3 selected turn together</source>
+        <translation>%1 per %2 numeri; i %3 per %3 selezionati ruotano insieme</translation>
+    </message>
+    <message>
+        <source>%1 by %2 numbers; the four selected turn together</source>
+        <translation>%1 per %2 numeri; i quattro selezionati ruotano insieme</translation>
+    </message>
+    <message>
+        <source>%1 game. %2</source>
+        <translation>Partita %1. %2</translation>
+    </message>
+    <message>
+        <source>New %1 game. %2</source>
+        <translation>Nuova partita %1. %2</translation>
+    </message>
+    <message>
+        <source>The fewest possible: %1.</source>
+        <extracomment>After &quot;Solved in 14 moves.&quot;: the fewest turns that solve the game.</extracomment>
+        <translation>Il minimo possibile: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Opened %1: %2, %n moves. %3</source>
+        <translation>
+            <numerusform>Aperto %1: %2, %n mossa. %3</numerusform>
+            <numerusform>Aperto %1: %2, %n mosse. %3</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>BestResultsDialog</name>
@@ -174,6 +215,23 @@
     <message>
         <source>%1 (new)</source>
         <translation>%1 (nuovo)</translation>
+    </message>
+    <message>
+        <source>New best results for %1: fewest moves and shortest time.</source>
+        <translation>Nuovi record per %1: meno mosse e tempo più breve.</translation>
+    </message>
+    <message>
+        <source>New best result for %1: fewest moves.</source>
+        <translation>Nuovo record per %1: meno mosse.</translation>
+    </message>
+    <message>
+        <source>New best result for %1: shortest time.</source>
+        <translation>Nuovo record per %1: tempo più breve.</translation>
+    </message>
+    <message>
+        <source>%1 (par %2)</source>
+        <extracomment>The fewest moves of a game, and beside them the fewest possible in that game.</extracomment>
+        <translation>%1 (par %2)</translation>
     </message>
 </context>
 <context>
@@ -236,6 +294,10 @@
             <numerusform>la riga %1 compare più di %n volta</numerusform>
             <numerusform>la riga %1 compare più di %n volte</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>no turns of this game can order this board</source>
+        <translation>nessuna rotazione di questo gioco può riordinare questo tabellone</translation>
     </message>
 </context>
 <context>
@@ -475,6 +537,14 @@ Vedi quillamor(6).
     <message>
         <source>Quit</source>
         <translation>Esci</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Nuova partita</translation>
+    </message>
+    <message>
+        <source>Custom…</source>
+        <translation>Personalizzata…</translation>
     </message>
 </context>
 <context>
@@ -1006,6 +1076,14 @@ in fila: 1, 2, 3, ...</translation>
         <source>The turn is not made: %1.</source>
         <translation>La rotazione non viene fatta: %1.</translation>
     </message>
+    <message>
+        <source>The Custom game&apos;s parameters cannot be kept in %1.</source>
+        <translation>I parametri della partita personalizzata non possono essere conservati in %1.</translation>
+    </message>
+    <message>
+        <source>No hint for this board: the solver finds no way to order it.</source>
+        <translation>Nessun suggerimento per questa tavola: il risolutore non trova un modo di ordinarla.</translation>
+    </message>
 </context>
 <context>
     <name>TurnHistory</name>
@@ -1057,6 +1135,87 @@ in fila: 1, 2, 3, ...</translation>
         <source>&apos;%1&apos; is not a parameter: after the size come bN, o, r and mK, in that order</source>
         <extracomment>bN, o, r and mK are the parameters&apos; own letters: keep them.</extracomment>
         <translation>«%1» non è un parametro: dopo la dimensione vengono bN, o, r e mK, in quest&apos;ordine</translation>
+    </message>
+</context>
+<context>
+    <name>VariantDialog</name>
+    <message>
+        <source>Custom game</source>
+        <translation>Partita personalizzata</translation>
+    </message>
+    <message>
+        <source>&amp;Orientable: every tile must end upright</source>
+        <translation>&amp;Orientabile: ogni tessera deve finire dritta</translation>
+    </message>
+    <message>
+        <source>&amp;Rows only: a tile is home anywhere in its row</source>
+        <translation>Solo &amp;righe: una tessera è a casa ovunque nella sua riga</translation>
+    </message>
+    <message>
+        <source>&amp;Limited shuffle</source>
+        <translation>Mescolata &amp;limitata</translation>
+    </message>
+    <message>
+        <source>&amp;Width:</source>
+        <translation>&amp;Larghezza:</translation>
+    </message>
+    <message>
+        <source>&amp;Height:</source>
+        <translation>&amp;Altezza:</translation>
+    </message>
+    <message>
+        <source>&amp;Block side:</source>
+        <translation>Lato del &amp;blocco:</translation>
+    </message>
+    <message>
+        <source>&amp;Shuffle turns:</source>
+        <translation>&amp;Rotazioni della mescolata:</translation>
+    </message>
+</context>
+<context>
+    <name>VariantNames</name>
+    <message>
+        <source>orientable</source>
+        <extracomment>A game whose tiles must end upright too.</extracomment>
+        <translation>orientabile</translation>
+    </message>
+    <message>
+        <source>rows only</source>
+        <extracomment>A game where a tile is home anywhere in its row.</extracomment>
+        <translation>solo righe</translation>
+    </message>
+    <message numerus="yes">
+        <source>shuffled in %n turns</source>
+        <extracomment>A game shuffled by this many random turns.</extracomment>
+        <translation>
+            <numerusform>mescolata con %n rotazione</numerusform>
+            <numerusform>mescolata con %n rotazioni</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the parts of a game&apos;s name, as in &quot;4 × 4, orientable&quot;.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <extracomment>A board&apos;s width and height in a menu entry, as in &quot;4 × 3&quot;.</extracomment>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>%1 × %1 block</source>
+        <extracomment>The side of the block that turns, in a menu entry.</extracomment>
+        <translation>blocco %1 × %1</translation>
+    </message>
+    <message>
+        <source>%1 by %2</source>
+        <extracomment>A board&apos;s width and height, read aloud, as in &quot;4 by 3&quot;.</extracomment>
+        <translation>%1 per %2</translation>
+    </message>
+    <message>
+        <source>%1 by %1 block</source>
+        <extracomment>The side of the block that turns, read aloud.</extracomment>
+        <translation>blocco %1 per %1</translation>
     </message>
 </context>
 </TS>

@@ -119,6 +119,46 @@
         <extracomment>After H, the hint key, on a board already in order.</extracomment>
         <translation>盤面はもう解けています。</translation>
     </message>
+    <message>
+        <source>%1, turned right</source>
+        <extracomment>A tile whose top points right: its number, then this.</extracomment>
+        <translation>%1、右向き</translation>
+    </message>
+    <message>
+        <source>%1, upside down</source>
+        <translation>%1、逆さま</translation>
+    </message>
+    <message>
+        <source>%1, turned left</source>
+        <translation>%1、左向き</translation>
+    </message>
+    <message>
+        <source>%1 by %2 numbers; the %3 by %3 selected turn together</source>
+        <translation>%1×%2 の数字。選択中の %3×%3 が一緒に回ります</translation>
+    </message>
+    <message>
+        <source>%1 by %2 numbers; the four selected turn together</source>
+        <translation>%1×%2 の数字。選択中の 4 つが一緒に回ります</translation>
+    </message>
+    <message>
+        <source>%1 game. %2</source>
+        <translation>%1 のゲーム。%2</translation>
+    </message>
+    <message>
+        <source>New %1 game. %2</source>
+        <translation>新しい %1 のゲーム。%2</translation>
+    </message>
+    <message>
+        <source>The fewest possible: %1.</source>
+        <extracomment>After &quot;Solved in 14 moves.&quot;: the fewest turns that solve the game.</extracomment>
+        <translation>最少手数: %1。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Opened %1: %2, %n moves. %3</source>
+        <translation>
+            <numerusform>%1 を開きました: %2、%n 手。%3</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>BestResultsDialog</name>
@@ -171,6 +211,23 @@
     <message>
         <source>%1 (new)</source>
         <translation>%1 (新記録)</translation>
+    </message>
+    <message>
+        <source>New best results for %1: fewest moves and shortest time.</source>
+        <translation>%1 の新記録: 最少手数と最短時間。</translation>
+    </message>
+    <message>
+        <source>New best result for %1: fewest moves.</source>
+        <translation>%1 の新記録: 最少手数。</translation>
+    </message>
+    <message>
+        <source>New best result for %1: shortest time.</source>
+        <translation>%1 の新記録: 最短時間。</translation>
+    </message>
+    <message>
+        <source>%1 (par %2)</source>
+        <extracomment>The fewest moves of a game, and beside them the fewest possible in that game.</extracomment>
+        <translation>%1 (最少 %2)</translation>
     </message>
 </context>
 <context>
@@ -230,6 +287,10 @@
         <translation>
             <numerusform>行番号 %1 が %n 回より多く出てきます</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>no turns of this game can order this board</source>
+        <translation>このゲームのどの手でもこの盤面はそろえられません</translation>
     </message>
 </context>
 <context>
@@ -466,6 +527,14 @@ H でヒント、Ctrl+Z で元に戻す、Ctrl+Y でやり直し、Ctrl+Home と
     <message>
         <source>Quit</source>
         <translation>終了</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>新しいゲーム</translation>
+    </message>
+    <message>
+        <source>Custom…</source>
+        <translation>カスタム…</translation>
     </message>
 </context>
 <context>
@@ -992,6 +1061,14 @@ line: 1, 2, 3, ...</source>
         <source>The turn is not made: %1.</source>
         <translation>回転はしません: %1。</translation>
     </message>
+    <message>
+        <source>The Custom game&apos;s parameters cannot be kept in %1.</source>
+        <translation>カスタムゲームの設定を %1 に残せません。</translation>
+    </message>
+    <message>
+        <source>No hint for this board: the solver finds no way to order it.</source>
+        <translation>この盤にはヒントがありません：解く方法が見つかりません。</translation>
+    </message>
 </context>
 <context>
     <name>TurnHistory</name>
@@ -1043,6 +1120,86 @@ line: 1, 2, 3, ...</source>
         <source>&apos;%1&apos; is not a parameter: after the size come bN, o, r and mK, in that order</source>
         <extracomment>bN, o, r and mK are the parameters&apos; own letters: keep them.</extracomment>
         <translation>「%1」はパラメーターではありません。サイズの後には bN、o、r、mK がこの順に続きます</translation>
+    </message>
+</context>
+<context>
+    <name>VariantDialog</name>
+    <message>
+        <source>Custom game</source>
+        <translation>カスタムゲーム</translation>
+    </message>
+    <message>
+        <source>&amp;Orientable: every tile must end upright</source>
+        <translation>向きあり(&amp;O): すべてのタイルを正しい向きにする</translation>
+    </message>
+    <message>
+        <source>&amp;Rows only: a tile is home anywhere in its row</source>
+        <translation>行のみ(&amp;R): タイルは自分の行のどこでもよい</translation>
+    </message>
+    <message>
+        <source>&amp;Limited shuffle</source>
+        <translation>回数を限ったシャッフル(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Width:</source>
+        <translation>幅(&amp;W):</translation>
+    </message>
+    <message>
+        <source>&amp;Height:</source>
+        <translation>高さ(&amp;H):</translation>
+    </message>
+    <message>
+        <source>&amp;Block side:</source>
+        <translation>ブロックの辺(&amp;B):</translation>
+    </message>
+    <message>
+        <source>&amp;Shuffle turns:</source>
+        <translation>シャッフルの手数(&amp;S):</translation>
+    </message>
+</context>
+<context>
+    <name>VariantNames</name>
+    <message>
+        <source>orientable</source>
+        <extracomment>A game whose tiles must end upright too.</extracomment>
+        <translation>向きあり</translation>
+    </message>
+    <message>
+        <source>rows only</source>
+        <extracomment>A game where a tile is home anywhere in its row.</extracomment>
+        <translation>行のみ</translation>
+    </message>
+    <message numerus="yes">
+        <source>shuffled in %n turns</source>
+        <extracomment>A game shuffled by this many random turns.</extracomment>
+        <translation>
+            <numerusform>%n 手でシャッフル</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the parts of a game&apos;s name, as in &quot;4 × 4, orientable&quot;.</extracomment>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <extracomment>A board&apos;s width and height in a menu entry, as in &quot;4 × 3&quot;.</extracomment>
+        <translation>%1×%2</translation>
+    </message>
+    <message>
+        <source>%1 × %1 block</source>
+        <extracomment>The side of the block that turns, in a menu entry.</extracomment>
+        <translation>%1×%1 ブロック</translation>
+    </message>
+    <message>
+        <source>%1 by %2</source>
+        <extracomment>A board&apos;s width and height, read aloud, as in &quot;4 by 3&quot;.</extracomment>
+        <translation>%1×%2</translation>
+    </message>
+    <message>
+        <source>%1 by %1 block</source>
+        <extracomment>The side of the block that turns, read aloud.</extracomment>
+        <translation>%1×%1 ブロック</translation>
     </message>
 </context>
 </TS>

@@ -122,6 +122,47 @@
         <extracomment>After H, the hint key, on a board already in order.</extracomment>
         <translation>Het speelbord is al opgelost.</translation>
     </message>
+    <message>
+        <source>%1, turned right</source>
+        <extracomment>A tile whose top points right: its number, then this.</extracomment>
+        <translation>%1, naar rechts gedraaid</translation>
+    </message>
+    <message>
+        <source>%1, upside down</source>
+        <translation>%1, ondersteboven</translation>
+    </message>
+    <message>
+        <source>%1, turned left</source>
+        <translation>%1, naar links gedraaid</translation>
+    </message>
+    <message>
+        <source>%1 by %2 numbers; the %3 by %3 selected turn together</source>
+        <translation>%1 bij %2 getallen; de %3 bij %3 geselecteerde draaien samen</translation>
+    </message>
+    <message>
+        <source>%1 by %2 numbers; the four selected turn together</source>
+        <translation>%1 bij %2 getallen; de vier geselecteerde draaien samen</translation>
+    </message>
+    <message>
+        <source>%1 game. %2</source>
+        <translation>Spel van %1. %2</translation>
+    </message>
+    <message>
+        <source>New %1 game. %2</source>
+        <translation>Nieuw spel van %1. %2</translation>
+    </message>
+    <message>
+        <source>The fewest possible: %1.</source>
+        <extracomment>After &quot;Solved in 14 moves.&quot;: the fewest turns that solve the game.</extracomment>
+        <translation>Het minst mogelijke: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Opened %1: %2, %n moves. %3</source>
+        <translation>
+            <numerusform>%1 geopend: %2, %n zet. %3</numerusform>
+            <numerusform>%1 geopend: %2, %n zetten. %3</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>BestResultsDialog</name>
@@ -174,6 +215,23 @@
     <message>
         <source>%1 (new)</source>
         <translation>%1 (nieuw)</translation>
+    </message>
+    <message>
+        <source>New best results for %1: fewest moves and shortest time.</source>
+        <translation>Nieuwe records voor %1: minste zetten en kortste tijd.</translation>
+    </message>
+    <message>
+        <source>New best result for %1: fewest moves.</source>
+        <translation>Nieuw record voor %1: minste zetten.</translation>
+    </message>
+    <message>
+        <source>New best result for %1: shortest time.</source>
+        <translation>Nieuw record voor %1: kortste tijd.</translation>
+    </message>
+    <message>
+        <source>%1 (par %2)</source>
+        <extracomment>The fewest moves of a game, and beside them the fewest possible in that game.</extracomment>
+        <translation>%1 (par %2)</translation>
     </message>
 </context>
 <context>
@@ -236,6 +294,10 @@
             <numerusform>rij %1 komt meer dan %n keer voor</numerusform>
             <numerusform>rij %1 komt meer dan %n keer voor</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>no turns of this game can order this board</source>
+        <translation>met geen enkele draai van dit spel komt dit bord op orde</translation>
     </message>
 </context>
 <context>
@@ -476,6 +538,14 @@ sluit af. Zie quillamor(6).
     <message>
         <source>Quit</source>
         <translation>Afsluiten</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Nieuw spel</translation>
+    </message>
+    <message>
+        <source>Custom…</source>
+        <translation>Eigen spel…</translation>
     </message>
 </context>
 <context>
@@ -1007,6 +1077,14 @@ het kader met de toets &quot;&lt;&quot; of &quot;&gt;&quot;.
         <source>The turn is not made: %1.</source>
         <translation>De draai wordt niet gemaakt: %1.</translation>
     </message>
+    <message>
+        <source>The Custom game&apos;s parameters cannot be kept in %1.</source>
+        <translation>De instellingen van het eigen spel kunnen niet in %1 worden bewaard.</translation>
+    </message>
+    <message>
+        <source>No hint for this board: the solver finds no way to order it.</source>
+        <translation>Geen hint voor dit bord: de oplosser vindt geen manier om het te ordenen.</translation>
+    </message>
 </context>
 <context>
     <name>TurnHistory</name>
@@ -1058,6 +1136,87 @@ het kader met de toets &quot;&lt;&quot; of &quot;&gt;&quot;.
         <source>&apos;%1&apos; is not a parameter: after the size come bN, o, r and mK, in that order</source>
         <extracomment>bN, o, r and mK are the parameters&apos; own letters: keep them.</extracomment>
         <translation>‘%1’ is geen parameter: na de grootte komen bN, o, r en mK, in die volgorde</translation>
+    </message>
+</context>
+<context>
+    <name>VariantDialog</name>
+    <message>
+        <source>Custom game</source>
+        <translation>Eigen spel</translation>
+    </message>
+    <message>
+        <source>&amp;Orientable: every tile must end upright</source>
+        <translation>&amp;Richting telt: elke tegel moet rechtop eindigen</translation>
+    </message>
+    <message>
+        <source>&amp;Rows only: a tile is home anywhere in its row</source>
+        <translation>Alleen &amp;rijen: een tegel hoort overal in zijn rij</translation>
+    </message>
+    <message>
+        <source>&amp;Limited shuffle</source>
+        <translation>&amp;Beperkt schudden</translation>
+    </message>
+    <message>
+        <source>&amp;Width:</source>
+        <translation>&amp;Breedte:</translation>
+    </message>
+    <message>
+        <source>&amp;Height:</source>
+        <translation>&amp;Hoogte:</translation>
+    </message>
+    <message>
+        <source>&amp;Block side:</source>
+        <translation>Zijde van het b&amp;lok:</translation>
+    </message>
+    <message>
+        <source>&amp;Shuffle turns:</source>
+        <translation>&amp;Draaiingen bij het schudden:</translation>
+    </message>
+</context>
+<context>
+    <name>VariantNames</name>
+    <message>
+        <source>orientable</source>
+        <extracomment>A game whose tiles must end upright too.</extracomment>
+        <translation>met richting</translation>
+    </message>
+    <message>
+        <source>rows only</source>
+        <extracomment>A game where a tile is home anywhere in its row.</extracomment>
+        <translation>alleen rijen</translation>
+    </message>
+    <message numerus="yes">
+        <source>shuffled in %n turns</source>
+        <extracomment>A game shuffled by this many random turns.</extracomment>
+        <translation>
+            <numerusform>geschud met %n draai</numerusform>
+            <numerusform>geschud met %n draaien</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the parts of a game&apos;s name, as in &quot;4 × 4, orientable&quot;.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <extracomment>A board&apos;s width and height in a menu entry, as in &quot;4 × 3&quot;.</extracomment>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>%1 × %1 block</source>
+        <extracomment>The side of the block that turns, in a menu entry.</extracomment>
+        <translation>blok van %1 × %1</translation>
+    </message>
+    <message>
+        <source>%1 by %2</source>
+        <extracomment>A board&apos;s width and height, read aloud, as in &quot;4 by 3&quot;.</extracomment>
+        <translation>%1 bij %2</translation>
+    </message>
+    <message>
+        <source>%1 by %1 block</source>
+        <extracomment>The side of the block that turns, read aloud.</extracomment>
+        <translation>blok van %1 bij %1</translation>
     </message>
 </context>
 </TS>

@@ -125,6 +125,48 @@
         <extracomment>After H, the hint key, on a board already in order.</extracomment>
         <translation>Plansza jest już rozwiązana.</translation>
     </message>
+    <message>
+        <source>%1, turned right</source>
+        <extracomment>A tile whose top points right: its number, then this.</extracomment>
+        <translation>%1, obrócona w prawo</translation>
+    </message>
+    <message>
+        <source>%1, upside down</source>
+        <translation>%1, do góry nogami</translation>
+    </message>
+    <message>
+        <source>%1, turned left</source>
+        <translation>%1, obrócona w lewo</translation>
+    </message>
+    <message>
+        <source>%1 by %2 numbers; the %3 by %3 selected turn together</source>
+        <translation>Plansza %1 na %2; zaznaczone %3 na %3 obracają się razem</translation>
+    </message>
+    <message>
+        <source>%1 by %2 numbers; the four selected turn together</source>
+        <translation>Plansza %1 na %2; cztery zaznaczone liczby obracają się razem</translation>
+    </message>
+    <message>
+        <source>%1 game. %2</source>
+        <translation>Gra %1. %2</translation>
+    </message>
+    <message>
+        <source>New %1 game. %2</source>
+        <translation>Nowa gra %1. %2</translation>
+    </message>
+    <message>
+        <source>The fewest possible: %1.</source>
+        <extracomment>After &quot;Solved in 14 moves.&quot;: the fewest turns that solve the game.</extracomment>
+        <translation>Najmniej możliwe: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Opened %1: %2, %n moves. %3</source>
+        <translation>
+            <numerusform>Otwarto %1: %2, %n ruch. %3</numerusform>
+            <numerusform>Otwarto %1: %2, %n ruchy. %3</numerusform>
+            <numerusform>Otwarto %1: %2, %n ruchów. %3</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>BestResultsDialog</name>
@@ -177,6 +219,23 @@
     <message>
         <source>%1 (new)</source>
         <translation>%1 (nowy)</translation>
+    </message>
+    <message>
+        <source>New best results for %1: fewest moves and shortest time.</source>
+        <translation>Nowe rekordy dla %1: najmniej ruchów i najkrótszy czas.</translation>
+    </message>
+    <message>
+        <source>New best result for %1: fewest moves.</source>
+        <translation>Nowy rekord dla %1: najmniej ruchów.</translation>
+    </message>
+    <message>
+        <source>New best result for %1: shortest time.</source>
+        <translation>Nowy rekord dla %1: najkrótszy czas.</translation>
+    </message>
+    <message>
+        <source>%1 (par %2)</source>
+        <extracomment>The fewest moves of a game, and beside them the fewest possible in that game.</extracomment>
+        <translation>%1 (par %2)</translation>
     </message>
 </context>
 <context>
@@ -242,6 +301,10 @@
             <numerusform>wiersz %1 występuje więcej niż %n razy</numerusform>
             <numerusform>wiersz %1 występuje więcej niż %n razy</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>no turns of this game can order this board</source>
+        <translation>żadne obroty w tej grze nie ułożą tej planszy</translation>
     </message>
 </context>
 <context>
@@ -480,6 +543,14 @@ F1 zasady, Escape minimalizuje, Ctrl+Q kończy. Zobacz quillamor(6).
     <message>
         <source>Quit</source>
         <translation>Zakończ</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Nowa gra</translation>
+    </message>
+    <message>
+        <source>Custom…</source>
+        <translation>Własna…</translation>
     </message>
 </context>
 <context>
@@ -1016,6 +1087,14 @@ w tej ramce.
         <source>The turn is not made: %1.</source>
         <translation>Obrót nie został wykonany: %1.</translation>
     </message>
+    <message>
+        <source>The Custom game&apos;s parameters cannot be kept in %1.</source>
+        <translation>Parametrów własnej gry nie można zachować w %1.</translation>
+    </message>
+    <message>
+        <source>No hint for this board: the solver finds no way to order it.</source>
+        <translation>Brak podpowiedzi dla tej planszy: program nie znajduje sposobu, by ją uporządkować.</translation>
+    </message>
 </context>
 <context>
     <name>TurnHistory</name>
@@ -1067,6 +1146,88 @@ w tej ramce.
         <source>&apos;%1&apos; is not a parameter: after the size come bN, o, r and mK, in that order</source>
         <extracomment>bN, o, r and mK are the parameters&apos; own letters: keep them.</extracomment>
         <translation>„%1” to nie parametr: po rozmiarze są bN, o, r i mK, w tej kolejności</translation>
+    </message>
+</context>
+<context>
+    <name>VariantDialog</name>
+    <message>
+        <source>Custom game</source>
+        <translation>Własna gra</translation>
+    </message>
+    <message>
+        <source>&amp;Orientable: every tile must end upright</source>
+        <translation>&amp;Orientacja: każda płytka musi skończyć prosto</translation>
+    </message>
+    <message>
+        <source>&amp;Rows only: a tile is home anywhere in its row</source>
+        <translation>Tylko &amp;wiersze: płytka jest na miejscu w całym swoim wierszu</translation>
+    </message>
+    <message>
+        <source>&amp;Limited shuffle</source>
+        <translation>&amp;Ograniczone tasowanie</translation>
+    </message>
+    <message>
+        <source>&amp;Width:</source>
+        <translation>&amp;Szerokość:</translation>
+    </message>
+    <message>
+        <source>&amp;Height:</source>
+        <translation>&amp;Wysokość:</translation>
+    </message>
+    <message>
+        <source>&amp;Block side:</source>
+        <translation>Bok &amp;bloku:</translation>
+    </message>
+    <message>
+        <source>&amp;Shuffle turns:</source>
+        <translation>Obroty &amp;tasowania:</translation>
+    </message>
+</context>
+<context>
+    <name>VariantNames</name>
+    <message>
+        <source>orientable</source>
+        <extracomment>A game whose tiles must end upright too.</extracomment>
+        <translation>z orientacją</translation>
+    </message>
+    <message>
+        <source>rows only</source>
+        <extracomment>A game where a tile is home anywhere in its row.</extracomment>
+        <translation>tylko wiersze</translation>
+    </message>
+    <message numerus="yes">
+        <source>shuffled in %n turns</source>
+        <extracomment>A game shuffled by this many random turns.</extracomment>
+        <translation>
+            <numerusform>potasowana %n obrotem</numerusform>
+            <numerusform>potasowana %n obrotami</numerusform>
+            <numerusform>potasowana %n obrotami</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the parts of a game&apos;s name, as in &quot;4 × 4, orientable&quot;.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <extracomment>A board&apos;s width and height in a menu entry, as in &quot;4 × 3&quot;.</extracomment>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>%1 × %1 block</source>
+        <extracomment>The side of the block that turns, in a menu entry.</extracomment>
+        <translation>blok %1 × %1</translation>
+    </message>
+    <message>
+        <source>%1 by %2</source>
+        <extracomment>A board&apos;s width and height, read aloud, as in &quot;4 by 3&quot;.</extracomment>
+        <translation>%1 na %2</translation>
+    </message>
+    <message>
+        <source>%1 by %1 block</source>
+        <extracomment>The side of the block that turns, read aloud.</extracomment>
+        <translation>blok %1 na %1</translation>
     </message>
 </context>
 </TS>

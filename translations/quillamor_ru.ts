@@ -125,6 +125,48 @@
         <extracomment>After H, the hint key, on a board already in order.</extracomment>
         <translation>Поле уже решено.</translation>
     </message>
+    <message>
+        <source>%1, turned right</source>
+        <extracomment>A tile whose top points right: its number, then this.</extracomment>
+        <translation>%1, повёрнуто вправо</translation>
+    </message>
+    <message>
+        <source>%1, upside down</source>
+        <translation>%1, вверх ногами</translation>
+    </message>
+    <message>
+        <source>%1, turned left</source>
+        <translation>%1, повёрнуто влево</translation>
+    </message>
+    <message>
+        <source>%1 by %2 numbers; the %3 by %3 selected turn together</source>
+        <translation>Поле %1 на %2; выделенные %3 на %3 поворачиваются вместе</translation>
+    </message>
+    <message>
+        <source>%1 by %2 numbers; the four selected turn together</source>
+        <translation>Поле %1 на %2; четыре выделенных числа поворачиваются вместе</translation>
+    </message>
+    <message>
+        <source>%1 game. %2</source>
+        <translation>Игра %1. %2</translation>
+    </message>
+    <message>
+        <source>New %1 game. %2</source>
+        <translation>Новая игра %1. %2</translation>
+    </message>
+    <message>
+        <source>The fewest possible: %1.</source>
+        <extracomment>After &quot;Solved in 14 moves.&quot;: the fewest turns that solve the game.</extracomment>
+        <translation>Меньше всего возможно: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Opened %1: %2, %n moves. %3</source>
+        <translation>
+            <numerusform>Открыт %1: %2, %n ход. %3</numerusform>
+            <numerusform>Открыт %1: %2, %n хода. %3</numerusform>
+            <numerusform>Открыт %1: %2, %n ходов. %3</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>BestResultsDialog</name>
@@ -177,6 +219,23 @@
     <message>
         <source>%1 (new)</source>
         <translation>%1 (новый)</translation>
+    </message>
+    <message>
+        <source>New best results for %1: fewest moves and shortest time.</source>
+        <translation>Новые рекорды для %1: меньше всего ходов и лучшее время.</translation>
+    </message>
+    <message>
+        <source>New best result for %1: fewest moves.</source>
+        <translation>Новый рекорд для %1: меньше всего ходов.</translation>
+    </message>
+    <message>
+        <source>New best result for %1: shortest time.</source>
+        <translation>Новый рекорд для %1: лучшее время.</translation>
+    </message>
+    <message>
+        <source>%1 (par %2)</source>
+        <extracomment>The fewest moves of a game, and beside them the fewest possible in that game.</extracomment>
+        <translation>%1 (пар %2)</translation>
     </message>
 </context>
 <context>
@@ -242,6 +301,10 @@
             <numerusform>строка %1 встречается больше %n раз</numerusform>
             <numerusform>строка %1 встречается больше %n раз</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>no turns of this game can order this board</source>
+        <translation>никакие повороты этой игры не упорядочат это поле</translation>
     </message>
 </context>
 <context>
@@ -480,6 +543,14 @@ F1 правила, Escape сворачивает, Ctrl+Q выход. См. quill
     <message>
         <source>Quit</source>
         <translation>Выход</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Новая игра</translation>
+    </message>
+    <message>
+        <source>Custom…</source>
+        <translation>Своя…</translation>
     </message>
 </context>
 <context>
@@ -1016,6 +1087,14 @@ line: 1, 2, 3, ...</source>
         <source>The turn is not made: %1.</source>
         <translation>Поворот не сделан: %1.</translation>
     </message>
+    <message>
+        <source>The Custom game&apos;s parameters cannot be kept in %1.</source>
+        <translation>Параметры своей игры не удаётся сохранить в %1.</translation>
+    </message>
+    <message>
+        <source>No hint for this board: the solver finds no way to order it.</source>
+        <translation>Подсказки для этого поля нет: решатель не находит способа его упорядочить.</translation>
+    </message>
 </context>
 <context>
     <name>TurnHistory</name>
@@ -1067,6 +1146,88 @@ line: 1, 2, 3, ...</source>
         <source>&apos;%1&apos; is not a parameter: after the size come bN, o, r and mK, in that order</source>
         <extracomment>bN, o, r and mK are the parameters&apos; own letters: keep them.</extracomment>
         <translation>«%1» — не параметр: после размера идут bN, o, r и mK, в этом порядке</translation>
+    </message>
+</context>
+<context>
+    <name>VariantDialog</name>
+    <message>
+        <source>Custom game</source>
+        <translation>Своя игра</translation>
+    </message>
+    <message>
+        <source>&amp;Orientable: every tile must end upright</source>
+        <translation>&amp;Ориентация: каждая плитка должна встать прямо</translation>
+    </message>
+    <message>
+        <source>&amp;Rows only: a tile is home anywhere in its row</source>
+        <translation>Только &amp;строки: плитка на месте в любой клетке своей строки</translation>
+    </message>
+    <message>
+        <source>&amp;Limited shuffle</source>
+        <translation>&amp;Ограниченное перемешивание</translation>
+    </message>
+    <message>
+        <source>&amp;Width:</source>
+        <translation>&amp;Ширина:</translation>
+    </message>
+    <message>
+        <source>&amp;Height:</source>
+        <translation>&amp;Высота:</translation>
+    </message>
+    <message>
+        <source>&amp;Block side:</source>
+        <translation>Сторона &amp;блока:</translation>
+    </message>
+    <message>
+        <source>&amp;Shuffle turns:</source>
+        <translation>&amp;Поворотов при перемешивании:</translation>
+    </message>
+</context>
+<context>
+    <name>VariantNames</name>
+    <message>
+        <source>orientable</source>
+        <extracomment>A game whose tiles must end upright too.</extracomment>
+        <translation>с ориентацией</translation>
+    </message>
+    <message>
+        <source>rows only</source>
+        <extracomment>A game where a tile is home anywhere in its row.</extracomment>
+        <translation>только строки</translation>
+    </message>
+    <message numerus="yes">
+        <source>shuffled in %n turns</source>
+        <extracomment>A game shuffled by this many random turns.</extracomment>
+        <translation>
+            <numerusform>перемешано %n поворотом</numerusform>
+            <numerusform>перемешано %n поворотами</numerusform>
+            <numerusform>перемешано %n поворотами</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the parts of a game&apos;s name, as in &quot;4 × 4, orientable&quot;.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <extracomment>A board&apos;s width and height in a menu entry, as in &quot;4 × 3&quot;.</extracomment>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>%1 × %1 block</source>
+        <extracomment>The side of the block that turns, in a menu entry.</extracomment>
+        <translation>блок %1 × %1</translation>
+    </message>
+    <message>
+        <source>%1 by %2</source>
+        <extracomment>A board&apos;s width and height, read aloud, as in &quot;4 by 3&quot;.</extracomment>
+        <translation>%1 на %2</translation>
+    </message>
+    <message>
+        <source>%1 by %1 block</source>
+        <extracomment>The side of the block that turns, read aloud.</extracomment>
+        <translation>блок %1 на %1</translation>
     </message>
 </context>
 </TS>

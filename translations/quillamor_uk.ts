@@ -125,6 +125,48 @@
         <extracomment>After H, the hint key, on a board already in order.</extracomment>
         <translation>Поле вже розв’язано.</translation>
     </message>
+    <message>
+        <source>%1, turned right</source>
+        <extracomment>A tile whose top points right: its number, then this.</extracomment>
+        <translation>%1, повернуто праворуч</translation>
+    </message>
+    <message>
+        <source>%1, upside down</source>
+        <translation>%1, догори дриґом</translation>
+    </message>
+    <message>
+        <source>%1, turned left</source>
+        <translation>%1, повернуто ліворуч</translation>
+    </message>
+    <message>
+        <source>%1 by %2 numbers; the %3 by %3 selected turn together</source>
+        <translation>Поле %1 на %2; виділені %3 на %3 повертаються разом</translation>
+    </message>
+    <message>
+        <source>%1 by %2 numbers; the four selected turn together</source>
+        <translation>Поле %1 на %2; чотири виділені числа повертаються разом</translation>
+    </message>
+    <message>
+        <source>%1 game. %2</source>
+        <translation>Гра %1. %2</translation>
+    </message>
+    <message>
+        <source>New %1 game. %2</source>
+        <translation>Нова гра %1. %2</translation>
+    </message>
+    <message>
+        <source>The fewest possible: %1.</source>
+        <extracomment>After &quot;Solved in 14 moves.&quot;: the fewest turns that solve the game.</extracomment>
+        <translation>Найменше можливо: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Opened %1: %2, %n moves. %3</source>
+        <translation>
+            <numerusform>Відкрито %1: %2, %n хід. %3</numerusform>
+            <numerusform>Відкрито %1: %2, %n ходи. %3</numerusform>
+            <numerusform>Відкрито %1: %2, %n ходів. %3</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>BestResultsDialog</name>
@@ -177,6 +219,23 @@
     <message>
         <source>%1 (new)</source>
         <translation>%1 (новий)</translation>
+    </message>
+    <message>
+        <source>New best results for %1: fewest moves and shortest time.</source>
+        <translation>Нові рекорди для %1: найменше ходів і найкращий час.</translation>
+    </message>
+    <message>
+        <source>New best result for %1: fewest moves.</source>
+        <translation>Новий рекорд для %1: найменше ходів.</translation>
+    </message>
+    <message>
+        <source>New best result for %1: shortest time.</source>
+        <translation>Новий рекорд для %1: найкращий час.</translation>
+    </message>
+    <message>
+        <source>%1 (par %2)</source>
+        <extracomment>The fewest moves of a game, and beside them the fewest possible in that game.</extracomment>
+        <translation>%1 (пар %2)</translation>
     </message>
 </context>
 <context>
@@ -242,6 +301,10 @@
             <numerusform>рядок %1 трапляється більше ніж %n рази</numerusform>
             <numerusform>рядок %1 трапляється більше ніж %n разів</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>no turns of this game can order this board</source>
+        <translation>жодні повороти цієї гри не впорядкують це поле</translation>
     </message>
 </context>
 <context>
@@ -480,6 +543,14 @@ F1 правила, Escape згортає, Ctrl+Q вихід. Див. quillamor(6
     <message>
         <source>Quit</source>
         <translation>Вийти</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Нова гра</translation>
+    </message>
+    <message>
+        <source>Custom…</source>
+        <translation>Своя…</translation>
     </message>
 </context>
 <context>
@@ -1016,6 +1087,14 @@ line: 1, 2, 3, ...</source>
         <source>The turn is not made: %1.</source>
         <translation>Поворот не зроблено: %1.</translation>
     </message>
+    <message>
+        <source>The Custom game&apos;s parameters cannot be kept in %1.</source>
+        <translation>Параметри своєї гри не вдається зберегти в %1.</translation>
+    </message>
+    <message>
+        <source>No hint for this board: the solver finds no way to order it.</source>
+        <translation>Підказки для цього поля немає: розв’язувач не знаходить способу його впорядкувати.</translation>
+    </message>
 </context>
 <context>
     <name>TurnHistory</name>
@@ -1067,6 +1146,88 @@ line: 1, 2, 3, ...</source>
         <source>&apos;%1&apos; is not a parameter: after the size come bN, o, r and mK, in that order</source>
         <extracomment>bN, o, r and mK are the parameters&apos; own letters: keep them.</extracomment>
         <translation>«%1» — не параметр: після розміру йдуть bN, o, r і mK, у цьому порядку</translation>
+    </message>
+</context>
+<context>
+    <name>VariantDialog</name>
+    <message>
+        <source>Custom game</source>
+        <translation>Своя гра</translation>
+    </message>
+    <message>
+        <source>&amp;Orientable: every tile must end upright</source>
+        <translation>&amp;Орієнтація: кожна плитка має стати прямо</translation>
+    </message>
+    <message>
+        <source>&amp;Rows only: a tile is home anywhere in its row</source>
+        <translation>Лише &amp;рядки: плитка на місці будь-де у своєму рядку</translation>
+    </message>
+    <message>
+        <source>&amp;Limited shuffle</source>
+        <translation>&amp;Обмежене перемішування</translation>
+    </message>
+    <message>
+        <source>&amp;Width:</source>
+        <translation>&amp;Ширина:</translation>
+    </message>
+    <message>
+        <source>&amp;Height:</source>
+        <translation>&amp;Висота:</translation>
+    </message>
+    <message>
+        <source>&amp;Block side:</source>
+        <translation>Сторона &amp;блока:</translation>
+    </message>
+    <message>
+        <source>&amp;Shuffle turns:</source>
+        <translation>&amp;Поворотів під час перемішування:</translation>
+    </message>
+</context>
+<context>
+    <name>VariantNames</name>
+    <message>
+        <source>orientable</source>
+        <extracomment>A game whose tiles must end upright too.</extracomment>
+        <translation>з орієнтацією</translation>
+    </message>
+    <message>
+        <source>rows only</source>
+        <extracomment>A game where a tile is home anywhere in its row.</extracomment>
+        <translation>лише рядки</translation>
+    </message>
+    <message numerus="yes">
+        <source>shuffled in %n turns</source>
+        <extracomment>A game shuffled by this many random turns.</extracomment>
+        <translation>
+            <numerusform>перемішано %n поворотом</numerusform>
+            <numerusform>перемішано %n поворотами</numerusform>
+            <numerusform>перемішано %n поворотами</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the parts of a game&apos;s name, as in &quot;4 × 4, orientable&quot;.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <extracomment>A board&apos;s width and height in a menu entry, as in &quot;4 × 3&quot;.</extracomment>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>%1 × %1 block</source>
+        <extracomment>The side of the block that turns, in a menu entry.</extracomment>
+        <translation>блок %1 × %1</translation>
+    </message>
+    <message>
+        <source>%1 by %2</source>
+        <extracomment>A board&apos;s width and height, read aloud, as in &quot;4 by 3&quot;.</extracomment>
+        <translation>%1 на %2</translation>
+    </message>
+    <message>
+        <source>%1 by %1 block</source>
+        <extracomment>The side of the block that turns, read aloud.</extracomment>
+        <translation>блок %1 на %1</translation>
     </message>
 </context>
 </TS>

@@ -119,6 +119,46 @@
         <extracomment>After H, the hint key, on a board already in order.</extracomment>
         <translation>棋盘已经完成。</translation>
     </message>
+    <message>
+        <source>%1, turned right</source>
+        <extracomment>A tile whose top points right: its number, then this.</extracomment>
+        <translation>%1，向右转</translation>
+    </message>
+    <message>
+        <source>%1, upside down</source>
+        <translation>%1，倒置</translation>
+    </message>
+    <message>
+        <source>%1, turned left</source>
+        <translation>%1，向左转</translation>
+    </message>
+    <message>
+        <source>%1 by %2 numbers; the %3 by %3 selected turn together</source>
+        <translation>%1×%2 个数字；选中的 %3×%3 一起旋转</translation>
+    </message>
+    <message>
+        <source>%1 by %2 numbers; the four selected turn together</source>
+        <translation>%1×%2 个数字；选中的四个一起旋转</translation>
+    </message>
+    <message>
+        <source>%1 game. %2</source>
+        <translation>%1 游戏。%2</translation>
+    </message>
+    <message>
+        <source>New %1 game. %2</source>
+        <translation>新的 %1 游戏。%2</translation>
+    </message>
+    <message>
+        <source>The fewest possible: %1.</source>
+        <extracomment>After &quot;Solved in 14 moves.&quot;: the fewest turns that solve the game.</extracomment>
+        <translation>最少可能：%1 步。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Opened %1: %2, %n moves. %3</source>
+        <translation>
+            <numerusform>已打开 %1：%2，%n 步。%3</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>BestResultsDialog</name>
@@ -171,6 +211,23 @@
     <message>
         <source>%1 (new)</source>
         <translation>%1（新纪录）</translation>
+    </message>
+    <message>
+        <source>New best results for %1: fewest moves and shortest time.</source>
+        <translation>%1 刷新最佳成绩：最少步数和最短用时。</translation>
+    </message>
+    <message>
+        <source>New best result for %1: fewest moves.</source>
+        <translation>%1 刷新最佳成绩：最少步数。</translation>
+    </message>
+    <message>
+        <source>New best result for %1: shortest time.</source>
+        <translation>%1 刷新最佳成绩：最短用时。</translation>
+    </message>
+    <message>
+        <source>%1 (par %2)</source>
+        <extracomment>The fewest moves of a game, and beside them the fewest possible in that game.</extracomment>
+        <translation>%1（最少 %2）</translation>
     </message>
 </context>
 <context>
@@ -230,6 +287,10 @@
         <translation>
             <numerusform>行号 %1 出现了超过 %n 次</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>no turns of this game can order this board</source>
+        <translation>本游戏的任何旋转都无法将此棋盘排好</translation>
     </message>
 </context>
 <context>
@@ -464,6 +525,14 @@ Ctrl+O 打开，F1 规则，Escape 最小化，Ctrl+Q 退出。参见 quillamor(
     <message>
         <source>Quit</source>
         <translation>退出</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>新游戏</translation>
+    </message>
+    <message>
+        <source>Custom…</source>
+        <translation>自定义…</translation>
     </message>
 </context>
 <context>
@@ -989,6 +1058,14 @@ line: 1, 2, 3, ...</source>
         <source>The turn is not made: %1.</source>
         <translation>未进行旋转：%1。</translation>
     </message>
+    <message>
+        <source>The Custom game&apos;s parameters cannot be kept in %1.</source>
+        <translation>无法在 %1 中保留自定义游戏的参数。</translation>
+    </message>
+    <message>
+        <source>No hint for this board: the solver finds no way to order it.</source>
+        <translation>此棋盘没有提示：求解器找不到将其排好的方法。</translation>
+    </message>
 </context>
 <context>
     <name>TurnHistory</name>
@@ -1040,6 +1117,86 @@ line: 1, 2, 3, ...</source>
         <source>&apos;%1&apos; is not a parameter: after the size come bN, o, r and mK, in that order</source>
         <extracomment>bN, o, r and mK are the parameters&apos; own letters: keep them.</extracomment>
         <translation>“%1”不是参数：尺寸之后依次是 bN、o、r 和 mK</translation>
+    </message>
+</context>
+<context>
+    <name>VariantDialog</name>
+    <message>
+        <source>Custom game</source>
+        <translation>自定义游戏</translation>
+    </message>
+    <message>
+        <source>&amp;Orientable: every tile must end upright</source>
+        <translation>有方向(&amp;O)：每块都须正立</translation>
+    </message>
+    <message>
+        <source>&amp;Rows only: a tile is home anywhere in its row</source>
+        <translation>仅行(&amp;R)：方块在所在行内任意位置即可</translation>
+    </message>
+    <message>
+        <source>&amp;Limited shuffle</source>
+        <translation>限定打乱(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Width:</source>
+        <translation>宽度(&amp;W)：</translation>
+    </message>
+    <message>
+        <source>&amp;Height:</source>
+        <translation>高度(&amp;H)：</translation>
+    </message>
+    <message>
+        <source>&amp;Block side:</source>
+        <translation>块边长(&amp;B)：</translation>
+    </message>
+    <message>
+        <source>&amp;Shuffle turns:</source>
+        <translation>打乱步数(&amp;S)：</translation>
+    </message>
+</context>
+<context>
+    <name>VariantNames</name>
+    <message>
+        <source>orientable</source>
+        <extracomment>A game whose tiles must end upright too.</extracomment>
+        <translation>有方向</translation>
+    </message>
+    <message>
+        <source>rows only</source>
+        <extracomment>A game where a tile is home anywhere in its row.</extracomment>
+        <translation>仅行</translation>
+    </message>
+    <message numerus="yes">
+        <source>shuffled in %n turns</source>
+        <extracomment>A game shuffled by this many random turns.</extracomment>
+        <translation>
+            <numerusform>打乱 %n 步</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the parts of a game&apos;s name, as in &quot;4 × 4, orientable&quot;.</extracomment>
+        <translation>，</translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <extracomment>A board&apos;s width and height in a menu entry, as in &quot;4 × 3&quot;.</extracomment>
+        <translation>%1×%2</translation>
+    </message>
+    <message>
+        <source>%1 × %1 block</source>
+        <extracomment>The side of the block that turns, in a menu entry.</extracomment>
+        <translation>%1×%1 块</translation>
+    </message>
+    <message>
+        <source>%1 by %2</source>
+        <extracomment>A board&apos;s width and height, read aloud, as in &quot;4 by 3&quot;.</extracomment>
+        <translation>%1×%2</translation>
+    </message>
+    <message>
+        <source>%1 by %1 block</source>
+        <extracomment>The side of the block that turns, read aloud.</extracomment>
+        <translation>%1×%1 块</translation>
     </message>
 </context>
 </TS>

@@ -11,12 +11,16 @@
 #include "keptgame.h"
 #include "keycodes.h"
 #include "language.h"
+#include "parfinder.h"
 #include "settings.h"
 #include "settingsdialog.h"
 #include "shortcuts.h"
 #include "storagenotice.h"
 #include "tile.h"
 #include "tiles.h"
+#include "variantdialog.h"
+#include "variantlayout.h"
+#include "variantshuffle.h"
 #include "windowlook.h"
 
 #include <QApplication>
@@ -31,6 +35,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
 #include <utility>
 
 TfmMain *fmMain = nullptr;
@@ -93,6 +98,7 @@ TfmMain::TfmMain(QWidget *parent)
     m_hints = new HintPlanner(this);
     m_hints->setObjectName("hints");
     connect(m_hints, &HintPlanner::planReady, this, &TfmMain::HintPlanned);
+    m_pars = new ParFinder;
 
     connect(sbtnInfo, &QToolButton::clicked, this, &TfmMain::sbtnInfoClick);
     for (QToolButton *button : {sbtnEasy, sbtnNormal, sbtnHard}) {
@@ -111,6 +117,7 @@ TfmMain::~TfmMain()
     if (fmMain == this) {
         fmMain = nullptr;
     }
+    delete m_pars;
 }
 
 void TfmMain::FormCreate()
@@ -205,7 +212,7 @@ void TfmMain::closeEvent(QCloseEvent *event)
 // The menu opens anywhere but on the board, where a right click turns.
 void TfmMain::contextMenuEvent(QContextMenuEvent *event)
 {
-    if (event->reason() == QContextMenuEvent::Mouse && NearBoard({BoardLeft, BoardTop, Game.BoardSize}, event->pos())) {
+    if (event->reason() == QContextMenuEvent::Mouse && NearBoard(GeometryOf(Game, BoardLeft, BoardTop), event->pos())) {
         return;
     }
     OpenMenu(event->reason() == QContextMenuEvent::Mouse ? event->globalPos()
@@ -362,6 +369,11 @@ void TfmMain::GiveHint()
         return;
     }
     const std::optional<Turn> turn = m_hints->NextTurn(Game);
+    if (!turn && m_hints->FoundNoWay(Game)) {
+        m_hintAsked = false;
+        ShowProblem(tr("No hint for this board: the solver finds no way to order it."));
+        return;
+    }
     if (!turn) {
         m_hintAsked = true;
         m_hints->PlanFrom(Game, HintPlanner::Notify::WhenReady);
@@ -380,7 +392,7 @@ void TfmMain::HintPlanned()
     if (!m_hintAsked || QApplication::activeModalWidget()) {
         return;
     }
-    if (m_hints->NextTurn(Game)) {
+    if (m_hints->NextTurn(Game) || m_hints->FoundNoWay(Game)) {
         GiveHint();
     }
 }
@@ -406,7 +418,7 @@ void TfmMain::mousePressEvent(QMouseEvent *event)
 // arrow keys and the turn keys would.
 void TfmMain::FormMouseDown(QObject *, Qt::MouseButton Button, Qt::KeyboardModifiers, int X, int Y)
 {
-    const std::optional<Turn> turn = TurnAtClick({BoardLeft, BoardTop, Game.BoardSize}, QPoint(X, Y), Button);
+    const std::optional<Turn> turn = TurnAtClick(GeometryOf(Game, BoardLeft, BoardTop), QPoint(X, Y), Button);
     if (!turn || StartingGame || Rotating) {
         return;
     }
@@ -498,7 +510,7 @@ void TfmMain::sbtnEasyClick(QObject *Sender)
         return;
     }
     const int n = HelpContext(Sender) ? HelpContext(Sender) : 3;
-    BeginSetUp(n);
+    BeginSetUp(SquareVariant(n));
     // The double-click on the time display lays out the board in order.
     const bool ordered = qobject_cast<StaticText *>(Sender) != nullptr;
     if (!ordered) {
@@ -519,15 +531,59 @@ void TfmMain::StartGameFrom(const BoardText &board, GameOrigin origin)
         m_deferredNewGame = [this, board, origin] { StartGameFrom(board, origin); };
         return;
     }
-    BeginSetUp(board.Size);
+    BeginSetUp(board.Kind);
     LoadFromList(Game, board.Numbers);
+    if (!board.Facing.empty()) {
+        LoadFacing(Game, board.Facing);
+    }
     RevealNumbers(board.Numbers);
     m_conduct = {origin};
     EndSetUp();
 }
 
-// The old game goes, and n x n blank tiles stand in order for the new one.
-void TfmMain::BeginSetUp(int n)
+void TfmMain::StartVariant(const Variant &v)
+{
+    if (ButtonGame(v)) {
+        sbtnEasyClick(v.Width == 3 ? static_cast<QObject *>(sbtnEasy) : v.Width == 4 ? sbtnNormal : sbtnHard);
+        return;
+    }
+    if (!NewGameAccepted()) {
+        return;
+    }
+    if (Rotating) {
+        m_deferredNewGame = [this, v] { StartVariant(v); };
+        return;
+    }
+    BeginSetUp(v);
+    // The shuffle's board is the game's: no tour turns it further, so that
+    // a limited shuffle is exactly its turns away from the order.
+    Game = ShuffleVariant(v, ShuffleSeed());
+    RevealNumbers(TextOfBoard(Game).Numbers);
+    m_conduct = {GameOrigin::Shuffled};
+    EndSetUp();
+}
+
+void TfmMain::actCustomGameExecute()
+{
+    if (!NewGameAccepted()) {
+        return;
+    }
+    VariantDialog dialog(Settings.CustomGame, this);
+    if (dialog.exec() != QDialog::Accepted) {
+        return;
+    }
+    GameSettings changed = Settings;
+    changed.CustomGame = dialog.Chosen();
+    // The game starts all the same; the player hears that the choice
+    // was not kept.
+    if (const QString notWritten = ChangeSettings(changed); !notWritten.isEmpty()) {
+        ShowProblem(tr("The Custom game's parameters cannot be kept in %1.").arg(notWritten));
+    }
+    StartVariant(Settings.CustomGame);
+}
+
+// The old game goes, and blank tiles stand in order for the new one.
+void TfmMain::BeginSetUp(const Variant &kind)
 {
     StartingGame = true;
     // The newest request wins: one put off during an earlier rotation must
@@ -541,7 +597,11 @@ void TfmMain::BeginSetUp(int n)
     ElapsedSeconds = 0;
     ShowTime();
 
-    ResetToOrder(Game, n);
+    if (ButtonGame(kind)) {
+        ResetToOrder(Game, kind.Width);
+    } else {
+        ResetToOrder(Game, kind);
+    }
     PlaceTiles();
     ShowFrame();
     shpFrame->show();
@@ -556,11 +616,16 @@ void TfmMain::EndOldGame()
     RemoveTiles(this);
 }
 
-// A tile for every cell of Game's board, placed for its size.
+// A tile for every cell of Game's board, placed for its size in a window
+// sized for it, and a frame the block's size.
 void TfmMain::PlaceTiles()
 {
-    BoardLeft = BoardTop = BoardEdge(Game.BoardSize);
-    CreateTiles(this, Game.BoardSize, BoardLeft, BoardTop);
+    const WindowLayout layout = LayoutFor(Game.Kind);
+    ApplyLayout(this, layout);
+    BoardLeft = layout.BoardLeft;
+    BoardTop = layout.BoardTop;
+    shpFrame->resize(FrameSide(Game.Kind.Block), FrameSide(Game.Kind.Block));
+    CreateTiles(this, Game.Kind.Width, Game.Kind.Height, BoardLeft, BoardTop);
 }
 
 void TfmMain::EndSetUp()
@@ -570,6 +635,9 @@ void TfmMain::EndSetUp()
     m_hintAsked = false;
     tmrTime->start();
     Announce(this, NewGameSentence(this, Game));
+    if (!ButtonGame(Game.Kind)) {
+        m_pars->FindFor(StartBoard);
+    }
     PlanAhead();
     RunDeferredRequests();
 }
@@ -665,6 +733,9 @@ void TfmMain::OpenGame(const SavedGame &game, const QString &name)
     Game = PlayedBoard(game);
     StartBoard = BoardFromText(game.Start);
     History.Restore(game.Turns, game.Played);
+    if (!ButtonGame(StartBoard.Kind)) {
+        m_pars->FindFor(StartBoard);
+    }
     MoveCount = game.Moves;
     ElapsedSeconds = game.Seconds;
     PlaceTiles();
@@ -692,17 +763,34 @@ void TfmMain::ShuffleBoard()
     QApplication::processEvents();
 }
 
-// The numbers show one tile after another, in reading order.
+namespace {
+
+// The pause after each tile of the reveal: the size buttons' own, and on
+// larger boards short enough that a reveal takes about a second.
+unsigned long RevealPauseMs(const Variant &v)
+{
+    const int own = 100 - 15 * std::min(std::max(v.Width, v.Height), 5);
+    return ButtonGame(v) ? unsigned(own) : unsigned(std::min(own, 1000 / (v.Width * v.Height)));
+}
+
+} // namespace
+
+// The numbers show one tile after another, in reading order, each turned
+// as its tile is.
 void TfmMain::RevealNumbers(const std::vector<std::int32_t> &list)
 {
-    const int n = Game.BoardSize;
-    for (int k = 1; k <= n * n; ++k) {
+    const int width = Game.Kind.Width, cells = width * Game.Kind.Height;
+    for (int k = 1; k <= cells; ++k) {
         if (Tile *tile = TileAt(this, k)) {
             tile->setText(QString::number(list[k - 1]));
+            if (Game.Kind.Orientable) {
+                tile->setFacing(Game.Facing[(k - 1) / width][(k - 1) % width]);
+                tile->setMarked(true);
+            }
         }
         QApplication::processEvents();
         if (WindowShown) {
-            QThread::msleep(100 - 15 * n);
+            QThread::msleep(RevealPauseMs(Game.Kind));
         }
     }
 }
@@ -785,15 +873,23 @@ void TfmMain::CheckSolved()
         return;
     }
     tmrTime->stop();
+    // A variant game's par, when its search has proven it by now.
+    const std::optional<int> par = ButtonGame(Game.Kind) ? std::nullopt : m_pars->KnownFor(StartBoard);
     // Already blinking after an earlier solution: keep the rhythm, and
     // book the game once.
     BookedGame booked;
     if (!tmrSuccess->isActive()) {
         tmrSuccess->start();
-        booked = RecordSolvedGame(this, Game.BoardSize, m_conduct, MoveCount, ElapsedSeconds);
+        booked = RecordSolvedGame(this, Game.Kind, m_conduct, MoveCount, ElapsedSeconds, par);
     }
-    const QString &record = booked.Sentence;
-    Announce(this, record.isEmpty() ? SolvedSentence(MoveCount) : SolvedSentence(MoveCount) + u' ' + record);
+    QString said = SolvedSentence(MoveCount);
+    if (par) {
+        said += u' ' + ParSentence(*par);
+    }
+    if (!booked.Sentence.isEmpty()) {
+        said += u' ' + booked.Sentence;
+    }
+    Announce(this, said);
     ShowMessage(CongratulationText());
     if (!booked.NotWritten.isEmpty()) {
         TellResultsNotKept(this, booked.NotWritten);

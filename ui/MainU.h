@@ -20,6 +20,7 @@
 
 class GameMenu;
 class HintPlanner;
+class ParFinder;
 class QTimer;
 
 class TfmMain : public QWidget, private Ui::TfmMain
@@ -53,6 +54,13 @@ public:
     // A new game on the board given, which the window must have room for;
     // as a size button, refused during a set-up and put off during a turn.
     void StartGameFrom(const BoardText &board, GameOrigin origin = GameOrigin::FromId);
+    // A new shuffled game of kind v, as a size button starts one of its
+    // own; the kinds of the size buttons are theirs.
+    void StartVariant(const Variant &v);
+    // Asks for a Custom game's parameters and starts it.
+    void actCustomGameExecute();
+    // The par of the game's starting board, once it has been worked out.
+    ParFinder *Pars() const { return m_pars; }
     // The game continues as it was saved; only while no operation runs.
     void OpenGame(const SavedGame &game, const QString &name);
 
@@ -103,7 +111,7 @@ private:
     void PlaceFrameOn(const Turn &turn);
     void ShowFrame();
     void PlanAhead();
-    void BeginSetUp(int n);
+    void BeginSetUp(const Variant &kind);
     void RevealNumbers(const std::vector<std::int32_t> &list);
     void EndSetUp();
     void HintPlanned();
@@ -127,6 +135,7 @@ private:
     bool m_deferredSave = false;
     QSet<int> m_keysDown;
     HintPlanner *m_hints = nullptr;
+    ParFinder *m_pars = nullptr;
     bool m_planAhead = false;
     bool m_hintAsked = false;
     GameMenu *m_menu = nullptr;

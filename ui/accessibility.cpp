@@ -3,6 +3,8 @@
 #include "MainU.h"
 #include "tile.h"
 #include "tiles.h"
+#include "variantlayout.h"
+#include "variantnames.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -32,15 +34,33 @@ Tile *TileAt(QWidget *window, int row, int column)
     return window ? ::TileAt(window, row * Game.BoardSize + column + 1) : nullptr;
 }
 
-// The four numbers under the frame in reading order, as the tiles show
-// them: a board laid out in order shows blanks until its first turn.
+// A tile's number, and which way it points when it is not upright.
+QString TileName(const Tile *tile)
+{
+    switch (tile->facing()) {
+    case FacingRight:
+        //: A tile whose top points right: its number, then this.
+        return Accessibility::tr("%1, turned right").arg(tile->text());
+    case FacingDown:
+        return Accessibility::tr("%1, upside down").arg(tile->text());
+    case FacingLeft:
+        return Accessibility::tr("%1, turned left").arg(tile->text());
+    default:
+        return tile->text();
+    }
+}
+
+// The numbers under the frame in reading order, as the tiles show them: a
+// board laid out in order shows blanks until its first turn.
 QString FrameNumbers(QWidget *window, const BoardState &state)
 {
-    const int r = FrameRow(state), c = FrameCol(state);
+    const int r = FrameRow(state), c = FrameCol(state), n = state.Kind.Block;
     QStringList numbers;
-    for (const auto &[row, column] : {std::pair {r, c}, {r, c + 1}, {r + 1, c}, {r + 1, c + 1}}) {
-        const Tile *tile = TileAt(window, row, column);
-        numbers.append(tile && !tile->text().isEmpty() ? tile->text() : Accessibility::tr("blank"));
+    for (int row = r; row < r + n; ++row) {
+        for (int column = c; column < c + n; ++column) {
+            const Tile *tile = TileAt(window, row, column);
+            numbers.append(tile && !tile->text().isEmpty() ? TileName(tile) : Accessibility::tr("blank"));
+        }
     }
     //: Between the four numbers under the selection.
     return numbers.join(Accessibility::tr(", "));
@@ -140,14 +160,25 @@ public:
     }
     QString text(QAccessible::Text t) const override
     {
-        const int n = Game.BoardSize;
+        const Variant &kind = Game.Kind;
         if (t == QAccessible::Name) {
             return Accessibility::tr("Board");
         }
-        if (t == QAccessible::Description) {
-            return Accessibility::tr("%1 by %1 numbers; the four selected turn together").arg(n);
+        if (t != QAccessible::Description) {
+            return {};
         }
-        return {};
+        if (kind.Block != 2) {
+            return Accessibility::tr("%1 by %2 numbers; the %3 by %3 selected turn together")
+                .arg(kind.Width)
+                .arg(kind.Height)
+                .arg(kind.Block);
+        }
+        if (kind.Width != kind.Height) {
+            return Accessibility::tr("%1 by %2 numbers; the four selected turn together")
+                .arg(kind.Width)
+                .arg(kind.Height);
+        }
+        return Accessibility::tr("%1 by %1 numbers; the four selected turn together").arg(kind.Width);
     }
     void setText(QAccessible::Text, const QString &) override { }
     QRect rect() const override
@@ -183,8 +214,8 @@ public:
     QList<QAccessibleInterface *> selectedCells() const override
     {
         QList<QAccessibleInterface *> cells;
-        const int n = Game.BoardSize;
-        for (int t = 0; t < n * n; ++t) {
+        const int n = Game.Kind.Width;
+        for (int t = 0; t < n * Game.Kind.Height; ++t) {
             Tile *tile = TileAt(m_window, t / n, t % n);
             if (tile && UnderFrame(tile)) {
                 cells.append(QAccessible::queryAccessibleInterface(tile));
@@ -197,7 +228,7 @@ public:
     int selectedColumnCount() const override { return 0; }
     int selectedRowCount() const override { return 0; }
     int columnCount() const override { return Game.BoardSize; }
-    int rowCount() const override { return Game.BoardSize; }
+    int rowCount() const override { return Game.Kind.Height; }
     QList<int> selectedColumns() const override { return {}; }
     QList<int> selectedRows() const override { return {}; }
     bool isColumnSelected(int) const override { return false; }
@@ -284,7 +315,7 @@ public:
     QAccessibleInterface *parent() const override { return table(); }
     QString text(QAccessible::Text t) const override
     {
-        return t == QAccessible::Name ? tile()->text() : QAccessibleWidget::text(t);
+        return t == QAccessible::Name ? TileName(tile()) : QAccessibleWidget::text(t);
     }
     QAccessible::State state() const override
     {
@@ -339,6 +370,9 @@ WindowAccessible::~WindowAccessible()
 // window takes the focus, at start-up and whenever a box closes.
 QString WindowAccessible::text(QAccessible::Text t) const
 {
+    if (t == QAccessible::Description && !ButtonGame(Game.Kind)) {
+        return Accessibility::tr("%1 game. %2").arg(SpokenName(Game.Kind), FrameSentence(widget(), Game));
+    }
     if (t == QAccessible::Description) {
         return Accessibility::tr("%1 by %1 game. %2").arg(Game.BoardSize).arg(FrameSentence(widget(), Game));
     }
@@ -492,12 +526,21 @@ QString ForwardToEndSentence(QWidget *window, int moves, const BoardState &state
 
 QString NewGameSentence(QWidget *window, const BoardState &state)
 {
+    if (!ButtonGame(state.Kind)) {
+        return Accessibility::tr("New %1 game. %2").arg(SpokenName(state.Kind), FrameSentence(window, state));
+    }
     return Accessibility::tr("New %1 by %1 game. %2").arg(state.BoardSize).arg(FrameSentence(window, state));
 }
 
 QString SolvedSentence(int moves)
 {
     return Accessibility::tr("Solved in %n moves.", nullptr, moves);
+}
+
+QString ParSentence(int par)
+{
+    //: After "Solved in 14 moves.": the fewest turns that solve the game.
+    return Accessibility::tr("The fewest possible: %1.").arg(par);
 }
 
 QString NothingToUndoSentence()
@@ -536,6 +579,10 @@ QString SavedSentence(const QString &name)
 QString OpenedSentence(QWidget *window, const QString &name, int moves, const BoardState &state)
 {
     // One pass, so that a name with a % in it stays as it is.
+    if (!ButtonGame(state.Kind)) {
+        return Accessibility::tr("Opened %1: %2, %n moves. %3", nullptr, moves)
+            .arg(name, SpokenName(state.Kind), FrameSentence(window, state));
+    }
     return Accessibility::tr("Opened %1: %2 by %2, %n moves. %3", nullptr, moves)
         .arg(name, QString::number(state.BoardSize), FrameSentence(window, state));
 }

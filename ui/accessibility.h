@@ -1,6 +1,6 @@
 // What assistive technology reads of the window: the window as a frame
 // named after the game and described by where things stand, its buttons
-// and displays, the board as a table of N x N cells, and one sentence after
+// and displays, the board as a table of its rows and columns, and one sentence after
 // each command of the player's.
 #pragma once
 
@@ -25,6 +25,8 @@ QString StartOverSentence(QWidget *window, const BoardState &state);
 QString ForwardToEndSentence(QWidget *window, int moves, const BoardState &state);
 QString NewGameSentence(QWidget *window, const BoardState &state);
 QString SolvedSentence(int moves);
+// After the solved sentence of a variant game whose par is known.
+QString ParSentence(int par);
 // Why a command did nothing, where the player would otherwise hear nothing.
 QString NothingToUndoSentence();
 QString NothingToRedoSentence();

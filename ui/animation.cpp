@@ -2,9 +2,13 @@
 
 #include "MainU.h"
 #include "tile.h"
+#include "tiles.h"
 #include "windowlook.h"
 
+#include <QtMath>
+
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 
 namespace {
@@ -37,10 +41,42 @@ constexpr Offset ClockwiseMoves[4][4] = {
 // The four tiles' text colour in animation steps 1 to 4.
 const QColor StepColors[4] = {AnimationLightColor, AnimationDarkColor, AnimationLightColor, RestColor};
 
+// Each of steps 1 to 3 swings the block a quarter of its quarter turn, as
+// far as the slides carry the tiles of a 2 x 2 block; step 4 sets every
+// tile back on its own cell, upright as its facing is.
+void SwingFrameTiles(const QWidget *window, const BoardState &board, int step, int direction)
+{
+    const int n = board.Kind.Block, width = board.Kind.Width;
+    const int top = FrameRow(board), left = FrameCol(board);
+    const qreal degrees = step < 4 ? (direction == KeyComma ? -22.5 : 22.5) * step : 0;
+    const qreal turn = qDegreesToRadians(degrees);
+    // Screen pixels grow downwards, so a positive angle turns clockwise.
+    const qreal middle = (n - 1) * TilePitch / 2.0;
+    for (int i = 0; i < n; ++i) {
+        for (int j = 0; j < n; ++j) {
+            Tile *tile = TileAt(window, (top + i) * width + left + j + 1);
+            if (!tile) {
+                continue;
+            }
+            const qreal x = j * TilePitch - middle, y = i * TilePitch - middle;
+            const qreal turnedX = x * std::cos(turn) - y * std::sin(turn);
+            const qreal turnedY = x * std::sin(turn) + y * std::cos(turn);
+            SetTextColor(tile, StepColors[step - 1]);
+            tile->move(BoardLeft + left * TilePitch + qRound(middle + turnedX),
+                       BoardTop + top * TilePitch + qRound(middle + turnedY));
+            tile->setTurnAngle(board.Kind.Orientable ? degrees : 0);
+        }
+    }
+}
+
 } // namespace
 
 void MoveFrameTiles(const QWidget *window, const BoardState &board, int step, int direction)
 {
+    if (board.Kind.Block != 2 || board.Kind.Orientable) {
+        SwingFrameTiles(window, board, step, direction);
+        return;
+    }
     const auto &moves = direction == KeyComma ? CounterClockwiseMoves : ClockwiseMoves;
     const int n = board.BoardSize;
     const int corners[4] = {board.FramePos, board.FramePos + 1, board.FramePos + n, board.FramePos + n + 1};

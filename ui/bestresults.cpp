@@ -1,6 +1,8 @@
 #include "bestresults.h"
 
 #include "settings.h"
+#include "variantlayout.h"
+#include "variantnames.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -8,12 +10,17 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <map>
+
 std::function<QDate()> Today = [] { return QDate::currentDate(); };
 
 namespace {
 
-// What the last solved game of this run improved, for the table to mark.
+// What the last solved game of this run improved, for the table to mark:
+// the size buttons' size, or a variant's parameters.
 int newsSize = 0;
+std::string newsVariant;
 RecordNews news;
 
 // A window's results of the sizes whose file would not take them.
@@ -26,6 +33,7 @@ public:
         setObjectName(QStringLiteral("unkeptResults"));
     }
     std::array<std::optional<SizeRecords>, 3> Sizes;
+    std::map<std::string, VariantResults> Variants;
 };
 
 UnkeptResults *UnkeptOf(QObject *window, bool make)
@@ -49,6 +57,54 @@ BestResults ShownResults(QObject *window)
     return results;
 }
 
+VariantResults ShownResults(QObject *window, const Variant &v)
+{
+    if (const UnkeptResults *unkept = UnkeptOf(window, false)) {
+        if (const auto found = unkept->Variants.find(FormatVariant(v)); found != unkept->Variants.end()) {
+            return found->second;
+        }
+    }
+    return LoadVariantResults(v);
+}
+
+QString VariantNewsSentence(const Variant &v, const RecordNews &booked)
+{
+    const QString name = SpokenName(v);
+    if (booked.Moves && booked.Time) {
+        return BestResultsDialog::tr("New best results for %1: fewest moves and shortest time.").arg(name);
+    }
+    if (booked.Moves) {
+        return BestResultsDialog::tr("New best result for %1: fewest moves.").arg(name);
+    }
+    if (booked.Time) {
+        return BestResultsDialog::tr("New best result for %1: shortest time.").arg(name);
+    }
+    return QString();
+}
+
+BookedGame RecordVariantGame(QWidget *window, const Variant &v, const GameConduct &conduct, std::int32_t moves,
+                             std::int32_t seconds, std::optional<std::int32_t> par)
+{
+    VariantResults records = ShownResults(window, v);
+    const RecordNews booked
+        = BookSolvedGame(records.Records, conduct, moves, seconds, Today().toString(Qt::ISODate).toStdString());
+    if (booked.Moves) {
+        records.FewestMovesPar = par;
+    }
+    const QString notWritten = SaveVariantResults(v, records);
+    if (UnkeptResults *unkept = UnkeptOf(window, !notWritten.isEmpty())) {
+        if (notWritten.isEmpty()) {
+            unkept->Variants.erase(FormatVariant(v));
+        } else {
+            unkept->Variants[FormatVariant(v)] = records;
+        }
+    }
+    newsSize = 0;
+    newsVariant = booked.Any() ? FormatVariant(v) : std::string();
+    news = booked;
+    return {VariantNewsSentence(v, booked), notWritten};
+}
+
 QString NewsSentence(int n, const RecordNews &booked)
 {
     if (booked.Moves && booked.Time) {
@@ -65,12 +121,16 @@ QString NewsSentence(int n, const RecordNews &booked)
 
 } // namespace
 
-BookedGame RecordSolvedGame(QWidget *window, int n, const GameConduct &conduct, std::int32_t moves,
-                            std::int32_t seconds)
+BookedGame RecordSolvedGame(QWidget *window, const Variant &kind, const GameConduct &conduct, std::int32_t moves,
+                            std::int32_t seconds, std::optional<std::int32_t> par)
 {
-    if (n < 3 || n > 5 || !CountsForRecords(conduct)) {
+    if (!CountsForRecords(conduct)) {
         return {};
     }
+    if (!ButtonGame(kind)) {
+        return RecordVariantGame(window, kind, conduct, moves, seconds, par);
+    }
+    const int n = kind.Width;
     SizeRecords records = ShownResults(window)[n - 3];
     const RecordNews booked
         = BookSolvedGame(records, conduct, moves, seconds, Today().toString(Qt::ISODate).toStdString());
@@ -79,6 +139,7 @@ BookedGame RecordSolvedGame(QWidget *window, int n, const GameConduct &conduct, 
         unkept->Sizes[n - 3] = notWritten.isEmpty() ? std::nullopt : std::optional(records);
     }
     newsSize = booked.Any() ? n : 0;
+    newsVariant.clear();
     news = booked;
     return {NewsSentence(n, booked), notWritten};
 }
@@ -89,7 +150,16 @@ BestResultsDialog::BestResultsDialog(QWidget *parent)
     setObjectName("dlgBestResults");
     setWindowTitle(tr("Best results"));
     const BestResults results = ShownResults(parent);
-    auto *table = new QTableWidget(3, 5, this);
+    std::vector<Variant> variants = VariantsWithResults();
+    if (const UnkeptResults *unkept = UnkeptOf(parent, false)) {
+        for (const auto &[text, records] : unkept->Variants) {
+            const VariantParse parsed = ParseVariant(text);
+            if (parsed.Kind && std::find(variants.begin(), variants.end(), *parsed.Kind) == variants.end()) {
+                variants.push_back(*parsed.Kind);
+            }
+        }
+    }
+    auto *table = new QTableWidget(3 + int(variants.size()), 5, this);
     table->setObjectName("tblBestResults");
     //: The column of the dates on which the best result beside it was set:
     //: a short heading such as "Date".
@@ -102,18 +172,27 @@ BestResultsDialog::BestResultsDialog(QWidget *parent)
             ? locale.toString(QDate::fromString(QString::fromStdString(best->Date), Qt::ISODate), QLocale::ShortFormat)
             : QString();
     };
-    for (int n = 3; n <= 5; ++n) {
-        const int row = n - 3;
-        const SizeRecords &records = results[row];
+    for (int row = 0; row < table->rowCount(); ++row) {
+        const bool button = row < 3;
+        const int n = row + 3;
+        const Variant kind = button ? SquareVariant(n) : variants[std::size_t(row - 3)];
+        const VariantResults shown
+            = button ? VariantResults {results[std::size_t(row)], std::nullopt} : ShownResults(parent, kind);
+        const SizeRecords &records = shown.Records;
         //: A board size in the table's row header.
-        table->setVerticalHeaderItem(row, new QTableWidgetItem(tr("%1 by %1").arg(n)));
+        table->setVerticalHeaderItem(row, new QTableWidgetItem(button ? tr("%1 by %1").arg(n) : MenuName(kind)));
         QString moves = records.FewestMoves ? QString::number(records.FewestMoves->Value) : tr("none yet");
         QString time = records.ShortestTime ? tr("%1 sec").arg(records.ShortestTime->Value) : tr("none yet");
+        if (records.FewestMoves && shown.FewestMovesPar) {
+            //: The fewest moves of a game, and beside them the fewest possible in that game.
+            moves = tr("%1 (par %2)").arg(moves).arg(*shown.FewestMovesPar);
+        }
         // The record the last game of this run set.
-        if (n == newsSize && news.Moves) {
+        const bool newHere = button ? n == newsSize : !newsVariant.empty() && newsVariant == FormatVariant(kind);
+        if (newHere && news.Moves) {
             moves = tr("%1 (new)").arg(moves);
         }
-        if (n == newsSize && news.Time) {
+        if (newHere && news.Time) {
             time = tr("%1 (new)").arg(time);
         }
         const QString cells[5] = {moves, dateText(records.FewestMoves), time, dateText(records.ShortestTime),
@@ -124,7 +203,7 @@ BestResultsDialog::BestResultsDialog(QWidget *parent)
     }
     table->setSelectionMode(QAbstractItemView::NoSelection);
     table->resizeColumnsToContents();
-    // The whole table at once: three rows need no scrolling.
+    // The whole table at once: a few rows need no scrolling.
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);

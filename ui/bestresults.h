@@ -3,6 +3,7 @@
 #pragma once
 
 #include "records.h"
+#include "variant.h"
 
 #include <QDate>
 #include <QDialog>
@@ -19,12 +20,12 @@ struct BookedGame {
     QString NotWritten; // the file the results could not be written to, or empty
 };
 
-// Books a game of size n solved in moves and seconds, and keeps the table
-// if it changed. Results the file would not take are still the window's
-// for the rest of its life: its table shows them, and the next game booked
-// builds on them.
-BookedGame RecordSolvedGame(QWidget *window, int n, const GameConduct &conduct, std::int32_t moves,
-                            std::int32_t seconds);
+// Books a game of kind solved in moves and seconds, and keeps the table
+// if it changed; a variant's fewest moves keep its par beside them.
+// Results the file would not take are still the window's for the rest of
+// its life: its table shows them, and the next game booked builds on them.
+BookedGame RecordSolvedGame(QWidget *window, const Variant &kind, const GameConduct &conduct, std::int32_t moves,
+                            std::int32_t seconds, std::optional<std::int32_t> par = std::nullopt);
 
 // The table of the window's parent: what is kept, or what the window
 // booked where that could not be kept.

@@ -9,6 +9,11 @@
 
 #include <optional>
 
+#include "board.h"
+
+// The board of s with its first tile at left, top, at the window's pitch.
+BoardGeometry GeometryOf(const BoardState &s, int left, int top);
+
 // The turn a click at pos makes, or nothing for a click beside the tiles or
 // with a button that turns nothing: the left button turns counter-clockwise,
 // the right one clockwise.

@@ -27,11 +27,12 @@ QString AskOpenFileName(QWidget *parent);
 // was. Empty, or the reason the save failed.
 QString WriteWholeFile(const QString &path, const QByteArray &bytes);
 
-// The sizes the window has room for.
-constexpr int MinWindowBoardSize = 3;
-constexpr int MaxWindowBoardSize = 5;
-// Why the window cannot play a board of size n: "the board is 6 by 6; the
-// game plays 3 by 3 to 5 by 5"; empty when it can.
+// The widths the window plays: every one a game has, a board too large
+// for the window's own size growing it.
+constexpr int MinWindowBoardSize = MinSide;
+constexpr int MaxWindowBoardSize = MaxSide;
+// Why the window cannot play a board of width n, "the board is 10 by 10;
+// the game plays 2 by 2 to 9 by 9"; empty when it can.
 QString UnplayableSizeReason(int n);
 
 // A saved game the window can show, or the reason the file gives none.

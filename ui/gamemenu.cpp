@@ -1,6 +1,7 @@
 #include "gamemenu.h"
 
 #include "MainU.h"
+#include "variantnames.h"
 
 GameMenu::GameMenu(TfmMain *window)
     : QMenu(window)
@@ -16,6 +17,20 @@ GameMenu::GameMenu(TfmMain *window)
              newGame);
     AddEntry(tr("New 5x5"), QKeySequence(Qt::ALT | Qt::Key_5), click(window->findChild<QToolButton *>("sbtnHard")),
              newGame);
+    QMenu *variants = addMenu(tr("New game"));
+    variants->setObjectName("mnuNewGame");
+    m_guards.emplace_back(variants->menuAction(), newGame);
+    for (const Variant &v : VariantPresets()) {
+        QAction *action = variants->addAction(MenuName(v));
+        action->setData(QString::fromStdString(FormatVariant(v)));
+        connect(action, &QAction::triggered, this, [window, v] { window->StartVariant(v); });
+        m_guards.emplace_back(action, newGame);
+    }
+    variants->addSeparator();
+    QAction *custom = variants->addAction(tr("Custom…"));
+    custom->setObjectName("actCustomGame");
+    connect(custom, &QAction::triggered, this, [window] { window->actCustomGameExecute(); });
+    m_guards.emplace_back(custom, newGame);
     addSeparator();
     const auto undo = [window] { return window->UndoAccepted(); };
     const auto redo = [window] { return window->RedoAccepted(); };

@@ -24,6 +24,17 @@ HintPlanner::~HintPlanner()
 namespace {
 // Enough for the boards a player goes back and forth between.
 constexpr std::size_t KeptPlans = 4;
+// The ways through a rare kind's group run to millions of turns; a plan
+// keeps its first ones and the boards along them, and a hint past them
+// works out a new plan from there.
+constexpr std::size_t MostPlannedTurns = 10000;
+
+// A board's kind, numbers and orientations: two boards alike in numbers
+// alone may still want other turns.
+std::string BoardKey(const BoardState &board)
+{
+    return FormatBoardText(board);
+}
 } // namespace
 
 std::optional<Turn> HintPlanner::TurnFrom(const Plan &plan, const Numbers &numbers)
@@ -47,7 +58,7 @@ const HintPlanner::Plan *HintPlanner::WorkedOutLocked(const Numbers &numbers) co
 
 void HintPlanner::PlanFrom(const BoardState &board, Notify notify)
 {
-    const Numbers numbers = TextOfBoard(board).Numbers;
+    const Numbers numbers = BoardKey(board);
     const bool followed = std::find(m_followed.road.begin(), m_followed.road.end(), numbers) != m_followed.road.end();
     {
         std::lock_guard lock(m_mutex);
@@ -65,7 +76,7 @@ void HintPlanner::PlanFrom(const BoardState &board, Notify notify)
 
 std::optional<Turn> HintPlanner::NextTurn(const BoardState &board)
 {
-    const Numbers numbers = TextOfBoard(board).Numbers;
+    const Numbers numbers = BoardKey(board);
     if (const std::optional<Turn> turn = TurnFrom(m_followed, numbers)) {
         return turn;
     }
@@ -76,6 +87,13 @@ std::optional<Turn> HintPlanner::NextTurn(const BoardState &board)
     }
     m_followed = *plan;
     return TurnFrom(m_followed, numbers);
+}
+
+bool HintPlanner::FoundNoWay(const BoardState &board) const
+{
+    std::lock_guard lock(m_mutex);
+    const Plan *plan = WorkedOutLocked(BoardKey(board));
+    return plan && plan->turns.empty() && !IsSolved(board);
 }
 
 void HintPlanner::WaitUntilIdle()
@@ -96,13 +114,14 @@ void HintPlanner::Work()
         }
         BoardState board = *m_request;
         m_request.reset();
-        m_working = TextOfBoard(board).Numbers;
+        m_working = BoardKey(board);
         lock.unlock();
 
-        Plan plan {{TextOfBoard(board).Numbers}, Solve(board)};
+        Plan plan {{BoardKey(board)}, Solve(board)};
+        plan.turns.resize(std::min(plan.turns.size(), MostPlannedTurns));
         for (const Turn &turn : plan.turns) {
             ApplyTurn(board, turn);
-            plan.road.push_back(TextOfBoard(board).Numbers);
+            plan.road.push_back(BoardKey(board));
         }
 
         lock.lock();

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -38,6 +39,9 @@ public:
     // from board, which becomes the plan to follow. Nothing while that
     // solution is still to come.
     std::optional<Turn> NextTurn(const BoardState &board);
+    // Whether the solution worked out from board, which is not in order,
+    // has no turns: the solver found no way within its budget.
+    bool FoundNoWay(const BoardState &board) const;
     // Blocks until nothing is being worked out: for tests, whose results
     // must not depend on how fast the worker is.
     void WaitUntilIdle();
@@ -46,7 +50,7 @@ signals:
     void planReady();
 
 private:
-    using Numbers = std::vector<std::int32_t>;
+    using Numbers = std::string;
     struct Plan {
         std::vector<Numbers> road; // the boards along it, each before its turn; the last one ordered
         std::vector<Turn> turns;

@@ -18,6 +18,8 @@ const char *const BlinkingKey = "blinking-banner";
 const char *const ClockRestsKey = "clock-rests-when-hidden";
 const char *const KeepGameKey = "keep-game-on-close";
 const char *const FirstSizeKey = "first-game-size";
+const char *const CustomGameKey = "custom-game";
+const char *const VariantPrefix = "variant-";
 const char *const KeptCountsKey = "kept-game/counts";
 
 // Written as "true" and "false"; anything else is no setting.
@@ -60,6 +62,35 @@ QString SizeGroup(int size)
 {
     return QStringLiteral("size-%1/").arg(size);
 }
+
+QString VariantGroup(const Variant &v)
+{
+    return QLatin1String(VariantPrefix) + QString::fromStdString(FormatVariant(v)) + u'/';
+}
+
+SizeRecords ReadRecords(const QSettings &store, const QString &group)
+{
+    SizeRecords records;
+    records.FewestMoves = ReadBest(store, group, "fewest-moves");
+    records.ShortestTime = ReadBest(store, group, "shortest-time");
+    records.Solved = ReadNumber(store, group + QLatin1String("solved")).value_or(0);
+    return records;
+}
+
+void WriteRecords(QSettings &store, const QString &group, const SizeRecords &records)
+{
+    const auto write = [&](const char *name, const std::optional<BestResult> &best) {
+        if (best) {
+            store.setValue(group + QLatin1String(name), QString::number(best->Value));
+            store.setValue(group + QLatin1String(name) + QLatin1String("-date"), QString::fromStdString(best->Date));
+        }
+    };
+    write("fewest-moves", records.FewestMoves);
+    write("shortest-time", records.ShortestTime);
+    store.setValue(group + QLatin1String("solved"), QString::number(records.Solved));
+}
+
+const char *const ParName = "fewest-moves-par";
 
 // Where QSettings keeps the store of that name, found without opening it:
 // QSettings reads its store as it is made, and a pipe in its place would
@@ -105,6 +136,10 @@ GameSettings LoadSettings()
     if (size == QLatin1String("4") || size == QLatin1String("5")) {
         read.FirstGameSize = size.toInt();
     }
+    const VariantParse custom = ParseVariant(store.value(QLatin1String(CustomGameKey)).toString().toStdString());
+    if (custom.Kind) {
+        read.CustomGame = *custom.Kind;
+    }
     return read;
 }
 
@@ -128,6 +163,9 @@ QString ChangeSettings(const GameSettings &changed)
     write(ClockRestsKey, Settings.ClockRestsWhenHidden, changed.ClockRestsWhenHidden);
     write(KeepGameKey, Settings.KeepGameOnClose, changed.KeepGameOnClose);
     write(FirstSizeKey, Settings.FirstGameSize, changed.FirstGameSize);
+    if (!(Settings.CustomGame == changed.CustomGame)) {
+        store.setValue(QLatin1String(CustomGameKey), QString::fromStdString(FormatVariant(changed.CustomGame)));
+    }
     Settings = changed;
     return Written(store);
 }
@@ -140,11 +178,8 @@ BestResults LoadBestResults()
     }
     const QSettings store(QSettings::NativeFormat, QSettings::UserScope, Organisation, ResultsName);
     for (int size = 3; size <= 5; ++size) {
-        const QString group = SizeGroup(size);
         SizeRecords &records = results[size - 3];
-        records.FewestMoves = ReadBest(store, group, "fewest-moves");
-        records.ShortestTime = ReadBest(store, group, "shortest-time");
-        records.Solved = ReadNumber(store, group + QLatin1String("solved")).value_or(0);
+        records = ReadRecords(store, SizeGroup(size));
     }
     return results;
 }
@@ -155,17 +190,59 @@ QString SaveBestResults(int size, const SizeRecords &records)
         return StorePath(ResultsName);
     }
     QSettings store(QSettings::NativeFormat, QSettings::UserScope, Organisation, ResultsName);
-    const QString group = SizeGroup(size);
-    const auto write = [&](const char *name, const std::optional<BestResult> &best) {
-        if (best) {
-            store.setValue(group + QLatin1String(name), QString::number(best->Value));
-            store.setValue(group + QLatin1String(name) + QLatin1String("-date"), QString::fromStdString(best->Date));
-        }
-    };
-    write("fewest-moves", records.FewestMoves);
-    write("shortest-time", records.ShortestTime);
-    store.setValue(group + QLatin1String("solved"), QString::number(records.Solved));
+    WriteRecords(store, SizeGroup(size), records);
     return Written(store);
+}
+
+VariantResults LoadVariantResults(const Variant &v)
+{
+    if (!Openable(ResultsName)) {
+        return {};
+    }
+    const QSettings store(QSettings::NativeFormat, QSettings::UserScope, Organisation, ResultsName);
+    const QString group = VariantGroup(v);
+    VariantResults results {ReadRecords(store, group), std::nullopt};
+    if (results.Records.FewestMoves) {
+        results.FewestMovesPar = ReadNumber(store, group + QLatin1String(ParName));
+    }
+    return results;
+}
+
+QString SaveVariantResults(const Variant &v, const VariantResults &results)
+{
+    if (!Openable(ResultsName)) {
+        return StorePath(ResultsName);
+    }
+    QSettings store(QSettings::NativeFormat, QSettings::UserScope, Organisation, ResultsName);
+    const QString group = VariantGroup(v);
+    WriteRecords(store, group, results.Records);
+    if (results.FewestMovesPar) {
+        store.setValue(group + QLatin1String(ParName), QString::number(*results.FewestMovesPar));
+    } else {
+        store.remove(group + QLatin1String(ParName));
+    }
+    return Written(store);
+}
+
+std::vector<Variant> VariantsWithResults()
+{
+    std::vector<Variant> kinds;
+    if (!Openable(ResultsName)) {
+        return kinds;
+    }
+    const QSettings store(QSettings::NativeFormat, QSettings::UserScope, Organisation, ResultsName);
+    QStringList groups = store.childGroups();
+    groups.sort();
+    for (const QString &group : groups) {
+        if (!group.startsWith(QLatin1String(VariantPrefix))) {
+            continue;
+        }
+        const VariantParse parsed = ParseVariant(group.mid(int(qstrlen(VariantPrefix))).toStdString());
+        if (parsed.Kind && ReadRecords(store, group + u'/').Solved > 0) {
+            kinds.push_back(*parsed.Kind);
+        }
+    }
+    return kinds;
 }
 
 void SaveKeptGameCounts(bool counts)

@@ -6,10 +6,12 @@
 #pragma once
 
 #include "records.h"
+#include "variant.h"
 
 #include <QString>
 
 #include <array>
+#include <vector>
 
 struct GameSettings {
     bool Animations = true;
@@ -17,6 +19,8 @@ struct GameSettings {
     bool ClockRestsWhenHidden = false;
     bool KeepGameOnClose = false;
     int FirstGameSize = 3;
+    // The Custom game's parameters last chosen.
+    Variant CustomGame = SquareVariant(4);
 
     friend bool operator==(const GameSettings &, const GameSettings &) = default;
 };
@@ -38,6 +42,17 @@ BestResults LoadBestResults();
 // Writes the one size's results. Empty, or the file they could not be
 // written to.
 QString SaveBestResults(int size, const SizeRecords &records);
+
+// Best results of the other kinds of game, each by its parameters, with
+// the par of the game that set the fewest moves where it was known.
+struct VariantResults {
+    SizeRecords Records;
+    std::optional<std::int32_t> FewestMovesPar;
+};
+VariantResults LoadVariantResults(const Variant &v);
+QString SaveVariantResults(const Variant &v, const VariantResults &results);
+// The kinds with results kept, in the order of their parameter texts.
+std::vector<Variant> VariantsWithResults();
 
 // Whether the game kept at closing may still set a result, kept with the
 // results so that a kept game goes on counting as it did.

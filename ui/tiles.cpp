@@ -15,9 +15,9 @@ int BoardEdge(int n)
     return 90 - 16 * (n - 3);
 }
 
-void CreateTiles(QWidget *window, int n, int left, int top)
+void CreateTiles(QWidget *window, int width, int height, int left, int top)
 {
-    for (int cellIndex = 1; cellIndex <= n * n; ++cellIndex) {
+    for (int cellIndex = 1; cellIndex <= width * height; ++cellIndex) {
         auto *tile = new Tile(window);
         tile->resize(TileSize, TileSize);
         tile->setTextFormat(Qt::PlainText);
@@ -25,7 +25,7 @@ void CreateTiles(QWidget *window, int n, int left, int top)
         SetTextColor(tile, RestColor);
         tile->setFont(TileFont());
         tile->setProperty("Tag", cellIndex);
-        tile->move(left + (cellIndex - 1) % n * TilePitch, top + (cellIndex - 1) / n * TilePitch);
+        tile->move(left + (cellIndex - 1) % width * TilePitch, top + (cellIndex - 1) / width * TilePitch);
         tile->show();
     }
 }
@@ -49,11 +49,13 @@ Tile *TileAt(const QWidget *window, int cellIndex)
 
 void RewriteTiles(const QWidget *window, const BoardState &board)
 {
-    const int n = board.BoardSize;
-    for (int r = 0; r < n; ++r) {
-        for (int c = 0; c < n; ++c) {
-            if (Tile *tile = TileAt(window, r * n + c + 1)) {
+    const int width = board.Kind.Width;
+    for (int r = 0; r < board.Kind.Height; ++r) {
+        for (int c = 0; c < width; ++c) {
+            if (Tile *tile = TileAt(window, r * width + c + 1)) {
                 tile->setText(QString::number(board.Board[r][c]));
+                tile->setFacing(board.Kind.Orientable ? board.Facing[r][c] : 0);
+                tile->setMarked(board.Kind.Orientable);
             }
         }
     }

@@ -213,11 +213,11 @@ TEST_F(GameFiles, ABadFileIsRefusedAndLeavesTheGameAsItWas)
                             "seconds 42\n"
                             "solved no\n";
     const auto with = [&](const char *from, const char *to) { return QByteArray(good).replace(from, to); };
-    QByteArray six = "quillamor-game 1\nid 6:";
-    for (int k = 1; k <= 36; ++k) {
-        six += QByteArray::number(k) + (k < 36 ? "," : "\n");
+    QByteArray ten = "quillamor-game 1\nid 10:";
+    for (int k = 1; k <= 100; ++k) {
+        ten += QByteArray::number(k) + (k < 100 ? "," : "\n");
     }
-    six += "turns 0\nplayed 0\nmoves 0\nseconds 0\nsolved no\n";
+    ten += "turns 0\nplayed 0\nmoves 0\nseconds 0\nsolved no\n";
     const struct {
         const char *name;
         QByteArray bytes;
@@ -233,7 +233,7 @@ TEST_F(GameFiles, ABadFileIsRefusedAndLeavesTheGameAsItWas)
         {"off-the-board.quillamor", with("2 2 ccw", "3 2 ccw"), "line 5"},
         {"played-too-many.quillamor", with("played 1\nmoves 1", "played 3\nmoves 3"), "played"},
         {"moves-not-played.quillamor", with("moves 1", "moves 2"), "moves"},
-        {"six.quillamor", six, "the board is 6 by 6; the game plays 3 by 3 to 5 by 5"},
+        {"ten.quillamor", ten, "the size 10 is not from 3 to 9"},
         {"utf-16.quillamor", QByteArray("\xFF\xFEq\0u\0i\0l\0l\0a\0m\0o\0r\0-\0g\0a\0m\0e\0 \0001\0\n\0", 34),
          "the file is UTF-16 text; a saved game is read as UTF-8 only"},
     };
@@ -443,12 +443,12 @@ TEST_F(GameFiles, CopyAndPasteCarryTheBoard)
     const State before = now();
     const QList<Tile *> tiles = window->findChildren<Tile *>();
     const QString sentence = said();
-    QString six = "6:";
-    for (int k = 1; k <= 36; ++k) {
-        six += QString::number(k) + (k < 36 ? "," : "");
+    QString ten = "10:";
+    for (int k = 1; k <= 100; ++k) {
+        ten += QString::number(k) + (k < 100 ? "," : "");
     }
     for (const QString &text :
-         {QString(), QString("hello"), lines[5] + "\nP.S. good luck", six, QString("3:1,2,3,4,5,6,7,8"), lines[0]}) {
+         {QString(), QString("hello"), lines[5] + "\nP.S. good luck", ten, QString("3:1,2,3,4,5,6,7,8"), lines[0]}) {
         SCOPED_TRACE(text.toStdString());
         QGuiApplication::clipboard()->setText(text);
         shortcut(Qt::Key_V);

@@ -10,9 +10,23 @@ namespace {
 
 // The menu's entries in order, by their names as a screen reader hears them.
 const QStringList EntryNames = {
-    "New 3x3", "New 4x4", "New 5x5", "Undo",  "Redo",  "Back to the start", "Forward to the last turn",
-    "Hint",    "Copy",    "Paste",   "Save…", "Open…", "Best results…",     "Settings…",
-    "Rules",   "Quit",
+    "New 3x3",
+    "New 4x4",
+    "New 5x5",
+    "New game",
+    "Undo",
+    "Redo",
+    "Back to the start",
+    "Forward to the last turn",
+    "Hint",
+    "Copy",
+    "Paste",
+    "Save…",
+    "Open…",
+    "Best results…",
+    "Settings…",
+    "Rules",
+    "Quit",
 };
 
 class MenuTest : public WindowTest
@@ -148,7 +162,8 @@ TEST_F(MenuTest, EntriesAreEnabledExactlyWhenTheirCommandsAreAccepted)
     click("sbtnNormal");
     EXPECT_EQ(
         duringSetUp,
-        AllBut(history + QStringList {"New 3x3", "New 4x4", "New 5x5", "Hint", "Copy", "Paste", "Save…", "Open…"}))
+        AllBut(history
+               + QStringList {"New 3x3", "New 4x4", "New 5x5", "New game", "Hint", "Copy", "Paste", "Save…", "Open…"}))
         << "during a set-up";
 
     // A solved board takes no hint; a box keeps the menu away altogether.
@@ -182,7 +197,7 @@ TEST_F(MenuTest, AnOpenMenuFollowsTheTurnThatEnds)
     });
     pressKey(Qt::Key_Comma);
     ASSERT_EQ(openMenu(), menu());
-    EXPECT_TRUE(menu()->actions().at(3)->isEnabled()) << "Undo, once the turn is over";
+    EXPECT_TRUE(menu()->actions().at(5)->isEnabled()) << "Undo, once the turn is over";
     closeMenu();
 }
 
@@ -198,8 +213,8 @@ TEST_F(MenuTest, EntriesCarryOutTheirCommandsAndShowTheirKeys)
     }
     EXPECT_EQ(names, EntryNames);
     EXPECT_EQ(keys,
-              QStringList({"Alt+3", "Alt+4", "Alt+5", "Ctrl+Z", "Ctrl+Shift+Z", "Ctrl+Home", "Ctrl+End", "H", "Ctrl+C",
-                           "Ctrl+V", "Ctrl+S", "Ctrl+O", "Ctrl+B", "Ctrl+,", "F1", "Ctrl+Q"}));
+              QStringList({"Alt+3", "Alt+4", "Alt+5", "", "Ctrl+Z", "Ctrl+Shift+Z", "Ctrl+Home", "Ctrl+End", "H",
+                           "Ctrl+C", "Ctrl+V", "Ctrl+S", "Ctrl+O", "Ctrl+B", "Ctrl+,", "F1", "Ctrl+Q"}));
 
     const auto choose = [this](const QString &name) {
         for (QAction *action : menu()->actions()) {

@@ -6,6 +6,7 @@
 #include "language.h"
 #include "savedgame.h"
 #include "settingsdialog.h"
+#include "variantdialog.h"
 #include "window_fixture.h"
 
 #include <QCheckBox>
@@ -84,13 +85,35 @@ const char *const SourceLines[] = {
 
 // The menu's entries, in its order.
 const char *const MenuSources[] = {
-    "New 3x3", "New 4x4", "New 5x5", "Undo",  "Redo",  "Back to the start", "Forward to the last turn",
-    "Hint",    "Copy",    "Paste",   "Save…", "Open…", "Best results…",     "Settings…",
-    "Rules",   "Quit",
+    "New 3x3",
+    "New 4x4",
+    "New 5x5",
+    "New game",
+    "Undo",
+    "Redo",
+    "Back to the start",
+    "Forward to the last turn",
+    "Hint",
+    "Copy",
+    "Paste",
+    "Save…",
+    "Open…",
+    "Best results…",
+    "Settings…",
+    "Rules",
+    "Quit",
 };
 
-// The words of the Settings and Best results dialogs.
+// The words of the Settings, Best results and Custom game dialogs.
 const char *const DialogSources[] = {
+    "Custom game",
+    "&Orientable: every tile must end upright",
+    "&Rows only: a tile is home anywhere in its row",
+    "&Limited shuffle",
+    "&Width:",
+    "&Height:",
+    "&Block side:",
+    "&Shuffle turns:",
     "Settings",
     "Turn animations",
     "Blinking banner when solved",
@@ -366,8 +389,14 @@ TEST_F(TranslationTest, MenuAndDialogsSpeakTheLanguageAndFit)
     settings.show();
     BestResultsDialog best(window.get());
     best.show();
+    VariantDialog custom(SquareVariant(4), window.get());
+    custom.show();
     QApplication::processEvents();
-    const QStringList dialogs = DialogTexts(settings) + DialogTexts(best);
+    const QStringList dialogs = DialogTexts(settings) + DialogTexts(best) + DialogTexts(custom);
+    QStringList presets;
+    for (const QAction *action : window->findChild<QMenu *>("mnuNewGame")->actions()) {
+        presets << action->text();
+    }
 
     ASSERT_EQ(entries.size(), qsizetype(std::size(MenuSources)));
     if (IsSource()) {
@@ -378,7 +407,11 @@ TEST_F(TranslationTest, MenuAndDialogsSpeakTheLanguageAndFit)
         EXPECT_EQ(best.windowTitle(), "Best results");
         EXPECT_TRUE(dialogs.contains("3 by 3"));
         EXPECT_TRUE(dialogs.contains("The clock rests while the window is minimised or hidden"));
+        EXPECT_TRUE(dialogs.contains("&Block side:"));
+        EXPECT_TRUE(presets.contains("4 × 4, 3 × 3 block"));
     } else {
+        EXPECT_FALSE(presets.contains("4 × 4, 3 × 3 block"));
+        EXPECT_FALSE(presets.contains("Custom…"));
         for (const QString &entry : entries) {
             EXPECT_TRUE(KeptOnPurpose(entry) || !IsOneOf(entry, MenuSources)) << entry.toStdString();
         }
@@ -389,6 +422,7 @@ TEST_F(TranslationTest, MenuAndDialogsSpeakTheLanguageAndFit)
     }
     ExpectEverythingFits(settings);
     ExpectEverythingFits(best);
+    ExpectEverythingFits(custom);
 }
 
 // A refused file's box in the language, reason and all, with the numbers

@@ -161,7 +161,7 @@ protected:
 
     QPoint cellPosition(int cellIndex) const
     {
-        const int n = Game.BoardSize;
+        const int n = Game.Kind.Width;
         return {BoardLeft + (cellIndex - 1) % n * 32, BoardTop + (cellIndex - 1) / n * 32};
     }
 
@@ -191,9 +191,9 @@ protected:
     // Every tile on its own cell, black, showing its number from Board.
     void expectTilesAtRest(bool blank = false) const
     {
-        const int n = Game.BoardSize;
-        ASSERT_EQ(tileCount(), n * n);
-        for (int t = 1; t <= n * n; ++t) {
+        const int n = Game.Kind.Width;
+        ASSERT_EQ(tileCount(), n * Game.Kind.Height);
+        for (int t = 1; t <= n * Game.Kind.Height; ++t) {
             Tile *tile = tileAt(t);
             ASSERT_NE(tile, nullptr) << "cell " << t;
             EXPECT_EQ(tile->pos(), cellPosition(t)) << "cell " << t;
@@ -222,19 +222,21 @@ protected:
         expectTilesAtRest();
     }
 
+    // Each number of the game's kind as often as its ordered board has it:
+    // once, or in a rows-only game once a column.
     static bool boardIsPermutation()
     {
-        const int n = Game.BoardSize;
-        std::vector<bool> seen(n * n + 1, false);
-        if (int(Game.Board.size()) != n) {
+        const int n = Game.Kind.Width, rows = Game.Kind.Height;
+        const int most = MostNumber(Game.Kind), each = Game.Kind.RowsOnly ? n : 1;
+        std::vector<int> seen(std::size_t(most) + 1, 0);
+        if (int(Game.Board.size()) != rows) {
             return false;
         }
         for (const auto &row : Game.Board) {
             for (std::int32_t v : row) {
-                if (int(row.size()) != n || v < 1 || v > n * n || seen[v]) {
+                if (int(row.size()) != n || v < 1 || v > most || ++seen[std::size_t(v)] > each) {
                     return false;
                 }
-                seen[v] = true;
             }
         }
         return true;
