@@ -365,32 +365,14 @@ val HitTurn(int left, int top, int size, int pitch, int tileSize, int x, int y, 
                                     cw ? Direction::Clockwise : Direction::CounterClockwise));
 }
 
-// The block a press lands on along one axis of the board. An even block
-// turns round a corner where its tiles meet: the one whose centre lies
-// nearest, the one above or to the left between two. An odd block turns
-// round its centre tile: the one whose centre tile holds the press, a tile
-// owning the gap after it; near the edges the nearest.
-int NearestPlace(int offset, int block, int places, int pitch, int tileSize)
-{
-    const int place = block % 2 == 0 ? (2 * offset - (block - 1) * pitch - tileSize + pitch - 1) / (2 * pitch)
-                                     : offset / pitch - block / 2;
-    return std::clamp(place, 0, places - 1);
-}
-
+// The same on a board of any kind, by the same rule: for an even block
+// the one whose centre lies nearest, for an odd one the one whose centre
+// tile holds the press.
 val HitBoardTurn(const BoardState &s, int left, int top, int pitch, int tileSize, int x, int y, bool cw)
 {
-    const Direction dir = cw ? Direction::Clockwise : Direction::CounterClockwise;
     const Variant &v = s.Kind;
-    if (v.Block == 2 && v.Width == v.Height) {
-        return OptionalTurn(TurnAtPoint({left, top, v.Width, pitch, tileSize}, x, y, dir));
-    }
-    x -= left;
-    y -= top;
-    if (x < 0 || y < 0 || x >= (v.Width - 1) * pitch + tileSize || y >= (v.Height - 1) * pitch + tileSize) {
-        return val::null();
-    }
-    return TurnValue({NearestPlace(y, v.Block, BlockRows(v), pitch, tileSize),
-                      NearestPlace(x, v.Block, BlockColumns(v), pitch, tileSize), dir});
+    return OptionalTurn(TurnAtPoint({left, top, v.Width, pitch, tileSize, v.Height, v.Block}, x, y,
+                                    cw ? Direction::Clockwise : Direction::CounterClockwise));
 }
 
 // A game's conduct from { origin, hintTaken, undoneToStart }, the origin

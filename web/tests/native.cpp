@@ -12,6 +12,8 @@
 //   played PATH         the board the saved game leaves
 //   shufflekind ID SEED a new game of the kind the parameter text names
 //   par ID              the fewest turns known for that board, or none
+//   hitkind ID X Y DIR  the turn a press there makes on that board, its
+//                       first tile's corner at 0, 0, or none
 #include "boardhit.h"
 #include "boardtext.h"
 #include "savedgame.h"
@@ -118,6 +120,20 @@ std::string Answer(const std::string &line)
         args >> n >> x >> y >> dir;
         const int corner = 90 - 16 * (n - 3);
         const auto turn = TurnAtPoint({corner, corner, n}, x, y, dir == "cw" ? Direction::Clockwise : Direction::CounterClockwise);
+        return turn ? TurnText(*turn) : "none";
+    }
+    if (what == "hitkind") {
+        std::istringstream args(rest);
+        std::string id, dir;
+        int x = 0, y = 0;
+        args >> id >> x >> y >> dir;
+        const BoardParse parse = ParseBoardText(id);
+        if (!parse.Board) {
+            return "error: " + parse.Error;
+        }
+        const Variant &v = parse.Board->Kind;
+        const auto turn = TurnAtPoint({0, 0, v.Width, 32, 25, v.Height, v.Block}, x, y,
+                                      dir == "cw" ? Direction::Clockwise : Direction::CounterClockwise);
         return turn ? TurnText(*turn) : "none";
     }
     if (what == "game" || what == "played") {

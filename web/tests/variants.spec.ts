@@ -215,25 +215,35 @@ test.describe("on a touch screen", () => {
 });
 
 test("orientation: each tile's name says how it is turned, and its number is drawn so", async ({ page }) => {
-    // 1 upright, 2 turned right, 3 upside down, 4 turned left.
-    await open(page, "3x3o:1u,2r,3d,4l,5u,6u,7u,8u,9u");
-    const cells = page.getByRole("gridcell");
-    const names = ["1", "2, turned right", "3, upside down", "4, turned left", "5"];
-    for (const [k, name] of names.entries()) {
-        await expect(cells.nth(k)).toHaveAccessibleName(name);
+    // A board the turns reach, with tiles pointing every way.
+    const model = new KindBoard(kindOf("3x3o"));
+    for (const [row, col, cw] of [[0, 0, true], [0, 0, true], [1, 1, false]] as const) {
+        model.turn(row, col, cw);
     }
-    expect(names).toEqual(["1", texts.turnedTile("2", 1), texts.turnedTile("3", 2), texts.turnedTile("4", 3), "5"]);
+    expect(new Set(model.facings)).toEqual(new Set([0, 1, 2, 3]));
+    const names = () => model.numbers.map((n, k) => (model.facings[k] === 0 ? String(n) : `${n}, ${["", "turned right", "upside down", "turned left"][model.facings[k]]}`));
     const rotations = () => page.locator("[role=gridcell]").evaluateAll((all) => all.map((c) => (c as HTMLElement).style.rotate));
-    expect(await rotations()).toEqual(["", "90deg", "180deg", "270deg", "", "", "", "", ""]);
+    const check = async () => {
+        const cells = page.getByRole("gridcell");
+        for (const [k, name] of names().entries()) {
+            await expect(cells.nth(k)).toHaveAccessibleName(name);
+            expect(name).toBe(model.facings[k] === 0 ? String(model.numbers[k]) : texts.turnedTile(String(model.numbers[k]), model.facings[k]));
+        }
+        expect(await rotations()).toEqual(model.facings.map((f) => ["", "90deg", "180deg", "270deg"][f]));
+    };
+    await open(page, model.id());
+    await check();
     // A clockwise turn carries each tile of the block round, a quarter turned more.
     await key(page, ".");
-    expect(await numbers(page)).toEqual([4, 1, 3, 5, 2, 6, 7, 8, 9]);
-    expect(await rotations()).toEqual(["", "90deg", "180deg", "90deg", "180deg", "", "", "", ""]);
-    await expect(cells.nth(0)).toHaveAccessibleName("4");
-    await expect(cells.nth(4)).toHaveAccessibleName("2, upside down");
-    // Rows only: each tile shows its row, and a board of rows in order is solved.
-    await open(page, "3x3r:1,2,1,2,1,2,3,3,3");
-    expect(await numbers(page)).toEqual([1, 2, 1, 2, 1, 2, 3, 3, 3]);
+    model.turn(0, 0, true);
+    expect(await numbers(page)).toEqual(model.numbers);
+    await check();
+    // Rows only: each tile shows its row, and the turns carry the rows' numbers.
+    const rows = new KindBoard(kindOf("3x3r"));
+    rows.turn(0, 0, true);
+    rows.turn(1, 1, false);
+    await open(page, rows.id());
+    expect(await numbers(page)).toEqual(rows.numbers);
     expect(await page.getByRole("grid").getAttribute("aria-description")).toBe(texts.kindDescription(kind("3x3r")));
 });
 
