@@ -40,9 +40,11 @@ std::optional<std::vector<Turn>> SolveShortest(const BoardState &s, SearchProgre
 // Solve, a last corner 4 x 4 gets small tables' proof, within the effort.
 // From about 128 million on, boards of 6 x 6 and more are ordered ring by
 // ring through a beam of partial orderings, which holds up to a few
-// hundred MB. The answer depends on the board and effort alone; threads
-// only shares the work out, and 1 starts no thread. Where progress is
-// given, the search reports its work and shortest way so far to it.
+// hundred MB; from about 160 billion on, through several wider beams in
+// turn, up to about 1.1 GB. The answer depends on the board and effort
+// alone; threads only shares the work out, and 1 starts no thread. Where
+// progress is given, the search reports its work and shortest way so far
+// to it.
 std::vector<Turn> SolveWithEffort(const BoardState &s, std::int64_t effort, int threads,
                                   SearchProgress *progress = nullptr);
 
