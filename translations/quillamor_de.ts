@@ -706,6 +706,147 @@ und mK, Mischen mit K zufälligen Drehungen, in dieser Reihenfolge, etwa 5x5b3,
         <source>This browser does not keep the best results: those of this visit show, but are gone after a reload.</source>
         <translation>Dieser Browser behält die Bestleistungen nicht: Die dieses Besuchs werden gezeigt, sind aber nach dem Neuladen weg.</translation>
     </message>
+    <message>
+        <source>%1 by %2</source>
+        <extracomment>A board&apos;s size in a game&apos;s name: %1 columns by %2 rows.</extracomment>
+        <translation>%1×%2</translation>
+    </message>
+    <message>
+        <source>, blocks of %1 by %1</source>
+        <extracomment>Follows a board&apos;s size in a game&apos;s name: the square of tiles that turns is %1 by %1.</extracomment>
+        <translation>, Blöcke %1×%1</translation>
+    </message>
+    <message>
+        <source>, orientable</source>
+        <extracomment>Follows a board&apos;s size in a game&apos;s name: each tile must end upright too.</extracomment>
+        <translation>, mit Ausrichtung</translation>
+    </message>
+    <message>
+        <source>, rows only</source>
+        <extracomment>Follows a board&apos;s size in a game&apos;s name: only each tile&apos;s row counts.</extracomment>
+        <translation>, nur Reihen</translation>
+    </message>
+    <message numerus="yes">
+        <source>, shuffled by %n turns</source>
+        <extracomment>Follows a board&apos;s size in a game&apos;s name: the board was shuffled by exactly so many random turns.</extracomment>
+        <translation>
+            <numerusform>, gemischt mit %n Drehung</numerusform>
+            <numerusform>, gemischt mit %n Drehungen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 numbers; the four selected turn together</source>
+        <translation>%1 Zahlen; die vier ausgewählten drehen sich gemeinsam</translation>
+    </message>
+    <message>
+        <source>%1 numbers; the %2 by %2 selected turn together</source>
+        <translation>%1 Zahlen; die ausgewählten %2×%2 drehen sich gemeinsam</translation>
+    </message>
+    <message>
+        <source>Every tile must end upright.</source>
+        <translation>Jedes Feld muss am Ende aufrecht stehen.</translation>
+    </message>
+    <message>
+        <source>Each tile shows its row&apos;s number and must end in that row.</source>
+        <translation>Jedes Feld zeigt die Zahl seiner Reihe und muss am Ende in dieser Reihe stehen.</translation>
+    </message>
+    <message>
+        <source>New game: %1. %2</source>
+        <translation>Neues Spiel: %1. %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Opened %1: %2, %n moves. %3</source>
+        <translation>
+            <numerusform>%1 geöffnet: %2, %n Zug. %3</numerusform>
+            <numerusform>%1 geöffnet: %2, %n Züge. %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The fewest possible: %1.</source>
+        <extracomment>Said after the solving turn&apos;s sentence: the least number of turns that solve this game&apos;s starting board.</extracomment>
+        <translation>Am wenigsten möglich: %1.</translation>
+    </message>
+    <message>
+        <source>%1, turned right</source>
+        <translation>%1, nach rechts gedreht</translation>
+    </message>
+    <message>
+        <source>%1, upside down</source>
+        <translation>%1, auf dem Kopf</translation>
+    </message>
+    <message>
+        <source>%1, turned left</source>
+        <translation>%1, nach links gedreht</translation>
+    </message>
+    <message>
+        <source>New best results for %1: fewest moves and shortest time.</source>
+        <translation>Neue Bestleistungen für %1: wenigste Züge und kürzeste Zeit.</translation>
+    </message>
+    <message>
+        <source>New best result for %1: fewest moves.</source>
+        <translation>Neue Bestleistung für %1: wenigste Züge.</translation>
+    </message>
+    <message>
+        <source>New best result for %1: shortest time.</source>
+        <translation>Neue Bestleistung für %1: kürzeste Zeit.</translation>
+    </message>
+    <message>
+        <source>%1 (par %2)</source>
+        <extracomment>The fewest moves in the best results, %1, beside the fewest possible for that game&apos;s board, %2.</extracomment>
+        <translation>%1 (Par %2)</translation>
+    </message>
+    <message>
+        <source>Other games</source>
+        <extracomment>The button that opens the choice of other kinds of board.</extracomment>
+        <translation>Andere Spiele</translation>
+    </message>
+    <message>
+        <source>Other boards: the presets, or a game of your own (Ctrl+G)</source>
+        <translation>Andere Bretter: die Vorlagen oder ein Spiel nach deinen Vorgaben (Strg+G)</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Neues Spiel</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Vorlagen</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <extracomment>A game of the player&apos;s own parameters.</extracomment>
+        <translation>Eigenes</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Breite:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Höhe:</translation>
+    </message>
+    <message>
+        <source>Block:</source>
+        <extracomment>The side of the square of tiles that turns together.</extracomment>
+        <translation>Block:</translation>
+    </message>
+    <message>
+        <source>Orientable tiles</source>
+        <translation>Felder mit Ausrichtung</translation>
+    </message>
+    <message>
+        <source>Rows only</source>
+        <translation>Nur Reihen</translation>
+    </message>
+    <message>
+        <source>Limited shuffle, turns:</source>
+        <extracomment>Shuffle the board by a given number of random turns, rather than fully.</extracomment>
+        <translation>Begrenzt mischen, Drehungen:</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Starten</translation>
+    </message>
 </context>
 <context>
     <name>SavedGame</name>

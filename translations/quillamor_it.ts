@@ -704,6 +704,147 @@ un mescolamento di K rotazioni a caso, in quest&apos;ordine, come in 5x5b3, 3x3o
         <source>This browser does not keep the best results: those of this visit show, but are gone after a reload.</source>
         <translation>Questo browser non conserva i record: si vedono quelli di questa visita, ma spariranno ricaricando la pagina.</translation>
     </message>
+    <message>
+        <source>%1 by %2</source>
+        <extracomment>A board&apos;s size in a game&apos;s name: %1 columns by %2 rows.</extracomment>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>, blocks of %1 by %1</source>
+        <extracomment>Follows a board&apos;s size in a game&apos;s name: the square of tiles that turns is %1 by %1.</extracomment>
+        <translation>, blocchi di %1 × %1</translation>
+    </message>
+    <message>
+        <source>, orientable</source>
+        <extracomment>Follows a board&apos;s size in a game&apos;s name: each tile must end upright too.</extracomment>
+        <translation>, orientabile</translation>
+    </message>
+    <message>
+        <source>, rows only</source>
+        <extracomment>Follows a board&apos;s size in a game&apos;s name: only each tile&apos;s row counts.</extracomment>
+        <translation>, solo righe</translation>
+    </message>
+    <message numerus="yes">
+        <source>, shuffled by %n turns</source>
+        <extracomment>Follows a board&apos;s size in a game&apos;s name: the board was shuffled by exactly so many random turns.</extracomment>
+        <translation>
+            <numerusform>, mescolato con %n rotazione</numerusform>
+            <numerusform>, mescolato con %n rotazioni</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 numbers; the four selected turn together</source>
+        <translation>%1 numeri; i quattro selezionati ruotano insieme</translation>
+    </message>
+    <message>
+        <source>%1 numbers; the %2 by %2 selected turn together</source>
+        <translation>%1 numeri; i %2 × %2 selezionati ruotano insieme</translation>
+    </message>
+    <message>
+        <source>Every tile must end upright.</source>
+        <translation>Ogni tessera deve finire dritta.</translation>
+    </message>
+    <message>
+        <source>Each tile shows its row&apos;s number and must end in that row.</source>
+        <translation>Ogni tessera mostra il numero della sua riga e deve finire in quella riga.</translation>
+    </message>
+    <message>
+        <source>New game: %1. %2</source>
+        <translation>Nuova partita: %1. %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Opened %1: %2, %n moves. %3</source>
+        <translation>
+            <numerusform>Aperto %1: %2, %n mossa. %3</numerusform>
+            <numerusform>Aperto %1: %2, %n mosse. %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The fewest possible: %1.</source>
+        <extracomment>Said after the solving turn&apos;s sentence: the least number of turns that solve this game&apos;s starting board.</extracomment>
+        <translation>Il minimo possibile: %1.</translation>
+    </message>
+    <message>
+        <source>%1, turned right</source>
+        <translation>%1, ruotato a destra</translation>
+    </message>
+    <message>
+        <source>%1, upside down</source>
+        <translation>%1, capovolto</translation>
+    </message>
+    <message>
+        <source>%1, turned left</source>
+        <translation>%1, ruotato a sinistra</translation>
+    </message>
+    <message>
+        <source>New best results for %1: fewest moves and shortest time.</source>
+        <translation>Nuovi record per %1: meno mosse e tempo più breve.</translation>
+    </message>
+    <message>
+        <source>New best result for %1: fewest moves.</source>
+        <translation>Nuovo record per %1: meno mosse.</translation>
+    </message>
+    <message>
+        <source>New best result for %1: shortest time.</source>
+        <translation>Nuovo record per %1: tempo più breve.</translation>
+    </message>
+    <message>
+        <source>%1 (par %2)</source>
+        <extracomment>The fewest moves in the best results, %1, beside the fewest possible for that game&apos;s board, %2.</extracomment>
+        <translation>%1 (par %2)</translation>
+    </message>
+    <message>
+        <source>Other games</source>
+        <extracomment>The button that opens the choice of other kinds of board.</extracomment>
+        <translation>Altre partite</translation>
+    </message>
+    <message>
+        <source>Other boards: the presets, or a game of your own (Ctrl+G)</source>
+        <translation>Altre tavole: i modelli, o una partita a modo tuo (Ctrl+G)</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Nuova partita</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Modelli</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <extracomment>A game of the player&apos;s own parameters.</extracomment>
+        <translation>Personalizzata</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Larghezza:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Altezza:</translation>
+    </message>
+    <message>
+        <source>Block:</source>
+        <extracomment>The side of the square of tiles that turns together.</extracomment>
+        <translation>Blocco:</translation>
+    </message>
+    <message>
+        <source>Orientable tiles</source>
+        <translation>Tessere orientabili</translation>
+    </message>
+    <message>
+        <source>Rows only</source>
+        <translation>Solo righe</translation>
+    </message>
+    <message>
+        <source>Limited shuffle, turns:</source>
+        <extracomment>Shuffle the board by a given number of random turns, rather than fully.</extracomment>
+        <translation>Mescolata limitata, rotazioni:</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Inizia</translation>
+    </message>
 </context>
 <context>
     <name>SavedGame</name>

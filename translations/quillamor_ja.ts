@@ -692,6 +692,145 @@ shuffle of K random turns, in that order, as in 5x5b3, 3x3o or 4x4m6.
         <source>This browser does not keep the best results: those of this visit show, but are gone after a reload.</source>
         <translation>このブラウザーはベスト記録を残せません。今回の記録は表示されますが、再読み込みすると消えます。</translation>
     </message>
+    <message>
+        <source>%1 by %2</source>
+        <extracomment>A board&apos;s size in a game&apos;s name: %1 columns by %2 rows.</extracomment>
+        <translation>%1×%2</translation>
+    </message>
+    <message>
+        <source>, blocks of %1 by %1</source>
+        <extracomment>Follows a board&apos;s size in a game&apos;s name: the square of tiles that turns is %1 by %1.</extracomment>
+        <translation>、%1×%1 のブロック</translation>
+    </message>
+    <message>
+        <source>, orientable</source>
+        <extracomment>Follows a board&apos;s size in a game&apos;s name: each tile must end upright too.</extracomment>
+        <translation>、向きあり</translation>
+    </message>
+    <message>
+        <source>, rows only</source>
+        <extracomment>Follows a board&apos;s size in a game&apos;s name: only each tile&apos;s row counts.</extracomment>
+        <translation>、行のみ</translation>
+    </message>
+    <message numerus="yes">
+        <source>, shuffled by %n turns</source>
+        <extracomment>Follows a board&apos;s size in a game&apos;s name: the board was shuffled by exactly so many random turns.</extracomment>
+        <translation>
+            <numerusform>、%n 手でシャッフル</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 numbers; the four selected turn together</source>
+        <translation>%1 の数字。選択中の 4 つが一緒に回ります</translation>
+    </message>
+    <message>
+        <source>%1 numbers; the %2 by %2 selected turn together</source>
+        <translation>%1 の数字。選択中の %2×%2 が一緒に回ります</translation>
+    </message>
+    <message>
+        <source>Every tile must end upright.</source>
+        <translation>すべてのタイルを最後に正しい向きにします。</translation>
+    </message>
+    <message>
+        <source>Each tile shows its row&apos;s number and must end in that row.</source>
+        <translation>各タイルは自分の行の番号を示し、その行に収めます。</translation>
+    </message>
+    <message>
+        <source>New game: %1. %2</source>
+        <translation>新しいゲーム: %1。%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Opened %1: %2, %n moves. %3</source>
+        <translation>
+            <numerusform>%1 を開きました: %2、%n 手。%3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The fewest possible: %1.</source>
+        <extracomment>Said after the solving turn&apos;s sentence: the least number of turns that solve this game&apos;s starting board.</extracomment>
+        <translation>最少手数: %1。</translation>
+    </message>
+    <message>
+        <source>%1, turned right</source>
+        <translation>%1、右向き</translation>
+    </message>
+    <message>
+        <source>%1, upside down</source>
+        <translation>%1、逆さま</translation>
+    </message>
+    <message>
+        <source>%1, turned left</source>
+        <translation>%1、左向き</translation>
+    </message>
+    <message>
+        <source>New best results for %1: fewest moves and shortest time.</source>
+        <translation>%1 の新記録: 最少手数と最短時間。</translation>
+    </message>
+    <message>
+        <source>New best result for %1: fewest moves.</source>
+        <translation>%1 の新記録: 最少手数。</translation>
+    </message>
+    <message>
+        <source>New best result for %1: shortest time.</source>
+        <translation>%1 の新記録: 最短時間。</translation>
+    </message>
+    <message>
+        <source>%1 (par %2)</source>
+        <extracomment>The fewest moves in the best results, %1, beside the fewest possible for that game&apos;s board, %2.</extracomment>
+        <translation>%1 (パー %2)</translation>
+    </message>
+    <message>
+        <source>Other games</source>
+        <extracomment>The button that opens the choice of other kinds of board.</extracomment>
+        <translation>ほかのゲーム</translation>
+    </message>
+    <message>
+        <source>Other boards: the presets, or a game of your own (Ctrl+G)</source>
+        <translation>ほかの盤: プリセットか自分で決めたゲーム (Ctrl+G)</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>新しいゲーム</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>プリセット</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <extracomment>A game of the player&apos;s own parameters.</extracomment>
+        <translation>カスタム</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>幅:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>高さ:</translation>
+    </message>
+    <message>
+        <source>Block:</source>
+        <extracomment>The side of the square of tiles that turns together.</extracomment>
+        <translation>ブロック:</translation>
+    </message>
+    <message>
+        <source>Orientable tiles</source>
+        <translation>向きのあるタイル</translation>
+    </message>
+    <message>
+        <source>Rows only</source>
+        <translation>行のみ</translation>
+    </message>
+    <message>
+        <source>Limited shuffle, turns:</source>
+        <extracomment>Shuffle the board by a given number of random turns, rather than fully.</extracomment>
+        <translation>限られたシャッフル、手数:</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>開始</translation>
+    </message>
 </context>
 <context>
     <name>SavedGame</name>

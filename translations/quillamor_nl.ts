@@ -705,6 +705,147 @@ en mK, schudden met K willekeurige draaien, in die volgorde, zoals in 5x5b3,
         <source>This browser does not keep the best results: those of this visit show, but are gone after a reload.</source>
         <translation>Deze browser bewaart de records niet: die van dit bezoek staan er, maar na herladen zijn ze weg.</translation>
     </message>
+    <message>
+        <source>%1 by %2</source>
+        <extracomment>A board&apos;s size in a game&apos;s name: %1 columns by %2 rows.</extracomment>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>, blocks of %1 by %1</source>
+        <extracomment>Follows a board&apos;s size in a game&apos;s name: the square of tiles that turns is %1 by %1.</extracomment>
+        <translation>, blokken van %1 × %1</translation>
+    </message>
+    <message>
+        <source>, orientable</source>
+        <extracomment>Follows a board&apos;s size in a game&apos;s name: each tile must end upright too.</extracomment>
+        <translation>, met richting</translation>
+    </message>
+    <message>
+        <source>, rows only</source>
+        <extracomment>Follows a board&apos;s size in a game&apos;s name: only each tile&apos;s row counts.</extracomment>
+        <translation>, alleen rijen</translation>
+    </message>
+    <message numerus="yes">
+        <source>, shuffled by %n turns</source>
+        <extracomment>Follows a board&apos;s size in a game&apos;s name: the board was shuffled by exactly so many random turns.</extracomment>
+        <translation>
+            <numerusform>, geschud met %n draai</numerusform>
+            <numerusform>, geschud met %n draaien</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 numbers; the four selected turn together</source>
+        <translation>%1 getallen; de vier geselecteerde draaien samen</translation>
+    </message>
+    <message>
+        <source>%1 numbers; the %2 by %2 selected turn together</source>
+        <translation>%1 getallen; de %2 × %2 geselecteerde draaien samen</translation>
+    </message>
+    <message>
+        <source>Every tile must end upright.</source>
+        <translation>Elke tegel moet rechtop eindigen.</translation>
+    </message>
+    <message>
+        <source>Each tile shows its row&apos;s number and must end in that row.</source>
+        <translation>Elke tegel toont het getal van zijn rij en moet in die rij eindigen.</translation>
+    </message>
+    <message>
+        <source>New game: %1. %2</source>
+        <translation>Nieuw spel: %1. %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Opened %1: %2, %n moves. %3</source>
+        <translation>
+            <numerusform>%1 geopend: %2, %n zet. %3</numerusform>
+            <numerusform>%1 geopend: %2, %n zetten. %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The fewest possible: %1.</source>
+        <extracomment>Said after the solving turn&apos;s sentence: the least number of turns that solve this game&apos;s starting board.</extracomment>
+        <translation>Het minst mogelijke: %1.</translation>
+    </message>
+    <message>
+        <source>%1, turned right</source>
+        <translation>%1, naar rechts gedraaid</translation>
+    </message>
+    <message>
+        <source>%1, upside down</source>
+        <translation>%1, ondersteboven</translation>
+    </message>
+    <message>
+        <source>%1, turned left</source>
+        <translation>%1, naar links gedraaid</translation>
+    </message>
+    <message>
+        <source>New best results for %1: fewest moves and shortest time.</source>
+        <translation>Nieuwe records voor %1: minste zetten en kortste tijd.</translation>
+    </message>
+    <message>
+        <source>New best result for %1: fewest moves.</source>
+        <translation>Nieuw record voor %1: minste zetten.</translation>
+    </message>
+    <message>
+        <source>New best result for %1: shortest time.</source>
+        <translation>Nieuw record voor %1: kortste tijd.</translation>
+    </message>
+    <message>
+        <source>%1 (par %2)</source>
+        <extracomment>The fewest moves in the best results, %1, beside the fewest possible for that game&apos;s board, %2.</extracomment>
+        <translation>%1 (par %2)</translation>
+    </message>
+    <message>
+        <source>Other games</source>
+        <extracomment>The button that opens the choice of other kinds of board.</extracomment>
+        <translation>Andere spellen</translation>
+    </message>
+    <message>
+        <source>Other boards: the presets, or a game of your own (Ctrl+G)</source>
+        <translation>Andere borden: de voorbeelden, of een spel naar jouw keuze (Ctrl+G)</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Nieuw spel</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Voorbeelden</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <extracomment>A game of the player&apos;s own parameters.</extracomment>
+        <translation>Eigen spel</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Breedte:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Hoogte:</translation>
+    </message>
+    <message>
+        <source>Block:</source>
+        <extracomment>The side of the square of tiles that turns together.</extracomment>
+        <translation>Blok:</translation>
+    </message>
+    <message>
+        <source>Orientable tiles</source>
+        <translation>Tegels met richting</translation>
+    </message>
+    <message>
+        <source>Rows only</source>
+        <translation>Alleen rijen</translation>
+    </message>
+    <message>
+        <source>Limited shuffle, turns:</source>
+        <extracomment>Shuffle the board by a given number of random turns, rather than fully.</extracomment>
+        <translation>Beperkt schudden, draaien:</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Beginnen</translation>
+    </message>
 </context>
 <context>
     <name>SavedGame</name>

@@ -703,6 +703,147 @@ embaralhamento de K giros ao acaso, nessa ordem, como em 5x5b3, 3x3o ou 4x4m6.
         <source>This browser does not keep the best results: those of this visit show, but are gone after a reload.</source>
         <translation>Este navegador não guarda os recordes: os desta visita aparecem, mas somem ao recarregar.</translation>
     </message>
+    <message>
+        <source>%1 by %2</source>
+        <extracomment>A board&apos;s size in a game&apos;s name: %1 columns by %2 rows.</extracomment>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>, blocks of %1 by %1</source>
+        <extracomment>Follows a board&apos;s size in a game&apos;s name: the square of tiles that turns is %1 by %1.</extracomment>
+        <translation>, blocos de %1 × %1</translation>
+    </message>
+    <message>
+        <source>, orientable</source>
+        <extracomment>Follows a board&apos;s size in a game&apos;s name: each tile must end upright too.</extracomment>
+        <translation>, orientável</translation>
+    </message>
+    <message>
+        <source>, rows only</source>
+        <extracomment>Follows a board&apos;s size in a game&apos;s name: only each tile&apos;s row counts.</extracomment>
+        <translation>, só linhas</translation>
+    </message>
+    <message numerus="yes">
+        <source>, shuffled by %n turns</source>
+        <extracomment>Follows a board&apos;s size in a game&apos;s name: the board was shuffled by exactly so many random turns.</extracomment>
+        <translation>
+            <numerusform>, embaralhado com %n giro</numerusform>
+            <numerusform>, embaralhado com %n giros</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 numbers; the four selected turn together</source>
+        <translation>%1 números; os quatro selecionados giram juntos</translation>
+    </message>
+    <message>
+        <source>%1 numbers; the %2 by %2 selected turn together</source>
+        <translation>%1 números; os %2 × %2 selecionados giram juntos</translation>
+    </message>
+    <message>
+        <source>Every tile must end upright.</source>
+        <translation>Cada peça deve terminar de pé.</translation>
+    </message>
+    <message>
+        <source>Each tile shows its row&apos;s number and must end in that row.</source>
+        <translation>Cada peça mostra o número da sua linha e deve terminar nessa linha.</translation>
+    </message>
+    <message>
+        <source>New game: %1. %2</source>
+        <translation>Novo jogo: %1. %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Opened %1: %2, %n moves. %3</source>
+        <translation>
+            <numerusform>%1 aberto: %2, %n jogada. %3</numerusform>
+            <numerusform>%1 aberto: %2, %n jogadas. %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The fewest possible: %1.</source>
+        <extracomment>Said after the solving turn&apos;s sentence: the least number of turns that solve this game&apos;s starting board.</extracomment>
+        <translation>O mínimo possível: %1.</translation>
+    </message>
+    <message>
+        <source>%1, turned right</source>
+        <translation>%1, girado para a direita</translation>
+    </message>
+    <message>
+        <source>%1, upside down</source>
+        <translation>%1, de cabeça para baixo</translation>
+    </message>
+    <message>
+        <source>%1, turned left</source>
+        <translation>%1, girado para a esquerda</translation>
+    </message>
+    <message>
+        <source>New best results for %1: fewest moves and shortest time.</source>
+        <translation>Novos recordes em %1: menos jogadas e menor tempo.</translation>
+    </message>
+    <message>
+        <source>New best result for %1: fewest moves.</source>
+        <translation>Novo recorde em %1: menos jogadas.</translation>
+    </message>
+    <message>
+        <source>New best result for %1: shortest time.</source>
+        <translation>Novo recorde em %1: menor tempo.</translation>
+    </message>
+    <message>
+        <source>%1 (par %2)</source>
+        <extracomment>The fewest moves in the best results, %1, beside the fewest possible for that game&apos;s board, %2.</extracomment>
+        <translation>%1 (par %2)</translation>
+    </message>
+    <message>
+        <source>Other games</source>
+        <extracomment>The button that opens the choice of other kinds of board.</extracomment>
+        <translation>Outros jogos</translation>
+    </message>
+    <message>
+        <source>Other boards: the presets, or a game of your own (Ctrl+G)</source>
+        <translation>Outros tabuleiros: os modelos, ou um jogo do seu jeito (Ctrl+G)</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Novo jogo</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Modelos</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <extracomment>A game of the player&apos;s own parameters.</extracomment>
+        <translation>Personalizado</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Largura:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Altura:</translation>
+    </message>
+    <message>
+        <source>Block:</source>
+        <extracomment>The side of the square of tiles that turns together.</extracomment>
+        <translation>Bloco:</translation>
+    </message>
+    <message>
+        <source>Orientable tiles</source>
+        <translation>Peças orientáveis</translation>
+    </message>
+    <message>
+        <source>Rows only</source>
+        <translation>Só linhas</translation>
+    </message>
+    <message>
+        <source>Limited shuffle, turns:</source>
+        <extracomment>Shuffle the board by a given number of random turns, rather than fully.</extracomment>
+        <translation>Embaralhar limitado, giros:</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Começar</translation>
+    </message>
 </context>
 <context>
     <name>SavedGame</name>

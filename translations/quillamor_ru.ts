@@ -709,6 +709,149 @@ N × N (2, если не указан), o, плитки с направлени�
         <source>This browser does not keep the best results: those of this visit show, but are gone after a reload.</source>
         <translation>Этот браузер не запоминает рекорды: видны рекорды этого посещения, но после перезагрузки они пропадут.</translation>
     </message>
+    <message>
+        <source>%1 by %2</source>
+        <extracomment>A board&apos;s size in a game&apos;s name: %1 columns by %2 rows.</extracomment>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>, blocks of %1 by %1</source>
+        <extracomment>Follows a board&apos;s size in a game&apos;s name: the square of tiles that turns is %1 by %1.</extracomment>
+        <translation>, блоки %1 × %1</translation>
+    </message>
+    <message>
+        <source>, orientable</source>
+        <extracomment>Follows a board&apos;s size in a game&apos;s name: each tile must end upright too.</extracomment>
+        <translation>, с ориентацией</translation>
+    </message>
+    <message>
+        <source>, rows only</source>
+        <extracomment>Follows a board&apos;s size in a game&apos;s name: only each tile&apos;s row counts.</extracomment>
+        <translation>, только строки</translation>
+    </message>
+    <message numerus="yes">
+        <source>, shuffled by %n turns</source>
+        <extracomment>Follows a board&apos;s size in a game&apos;s name: the board was shuffled by exactly so many random turns.</extracomment>
+        <translation>
+            <numerusform>, перемешано за %n поворот</numerusform>
+            <numerusform>, перемешано за %n поворота</numerusform>
+            <numerusform>, перемешано за %n поворотов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 numbers; the four selected turn together</source>
+        <translation>Поле %1; четыре выделенных числа поворачиваются вместе</translation>
+    </message>
+    <message>
+        <source>%1 numbers; the %2 by %2 selected turn together</source>
+        <translation>Поле %1; выделенные %2 × %2 поворачиваются вместе</translation>
+    </message>
+    <message>
+        <source>Every tile must end upright.</source>
+        <translation>Каждая плитка должна в конце стоять прямо.</translation>
+    </message>
+    <message>
+        <source>Each tile shows its row&apos;s number and must end in that row.</source>
+        <translation>Каждая плитка показывает номер своей строки и должна оказаться в этой строке.</translation>
+    </message>
+    <message>
+        <source>New game: %1. %2</source>
+        <translation>Новая игра: %1. %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Opened %1: %2, %n moves. %3</source>
+        <translation>
+            <numerusform>Открыт %1: %2, %n ход. %3</numerusform>
+            <numerusform>Открыт %1: %2, %n хода. %3</numerusform>
+            <numerusform>Открыт %1: %2, %n ходов. %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The fewest possible: %1.</source>
+        <extracomment>Said after the solving turn&apos;s sentence: the least number of turns that solve this game&apos;s starting board.</extracomment>
+        <translation>Меньше всего возможно: %1.</translation>
+    </message>
+    <message>
+        <source>%1, turned right</source>
+        <translation>%1, повёрнуто вправо</translation>
+    </message>
+    <message>
+        <source>%1, upside down</source>
+        <translation>%1, вверх ногами</translation>
+    </message>
+    <message>
+        <source>%1, turned left</source>
+        <translation>%1, повёрнуто влево</translation>
+    </message>
+    <message>
+        <source>New best results for %1: fewest moves and shortest time.</source>
+        <translation>Новые рекорды для %1: меньше всего ходов и лучшее время.</translation>
+    </message>
+    <message>
+        <source>New best result for %1: fewest moves.</source>
+        <translation>Новый рекорд для %1: меньше всего ходов.</translation>
+    </message>
+    <message>
+        <source>New best result for %1: shortest time.</source>
+        <translation>Новый рекорд для %1: лучшее время.</translation>
+    </message>
+    <message>
+        <source>%1 (par %2)</source>
+        <extracomment>The fewest moves in the best results, %1, beside the fewest possible for that game&apos;s board, %2.</extracomment>
+        <translation>%1 (пар %2)</translation>
+    </message>
+    <message>
+        <source>Other games</source>
+        <extracomment>The button that opens the choice of other kinds of board.</extracomment>
+        <translation>Другие игры</translation>
+    </message>
+    <message>
+        <source>Other boards: the presets, or a game of your own (Ctrl+G)</source>
+        <translation>Другие поля: готовые наборы или игра по твоим правилам (Ctrl+G)</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Новая игра</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Готовые</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <extracomment>A game of the player&apos;s own parameters.</extracomment>
+        <translation>Своя</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Ширина:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Высота:</translation>
+    </message>
+    <message>
+        <source>Block:</source>
+        <extracomment>The side of the square of tiles that turns together.</extracomment>
+        <translation>Блок:</translation>
+    </message>
+    <message>
+        <source>Orientable tiles</source>
+        <translation>Плитки с ориентацией</translation>
+    </message>
+    <message>
+        <source>Rows only</source>
+        <translation>Только строки</translation>
+    </message>
+    <message>
+        <source>Limited shuffle, turns:</source>
+        <extracomment>Shuffle the board by a given number of random turns, rather than fully.</extracomment>
+        <translation>Ограниченное перемешивание, поворотов:</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Начать</translation>
+    </message>
 </context>
 <context>
     <name>SavedGame</name>

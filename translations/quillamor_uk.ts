@@ -709,6 +709,149 @@ N × N (2, якщо не вказано), o, плитки з напрямком,
         <source>This browser does not keep the best results: those of this visit show, but are gone after a reload.</source>
         <translation>Цей браузер не запам’ятовує рекорди: видно рекорди цього відвідування, але після перезавантаження вони зникнуть.</translation>
     </message>
+    <message>
+        <source>%1 by %2</source>
+        <extracomment>A board&apos;s size in a game&apos;s name: %1 columns by %2 rows.</extracomment>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>, blocks of %1 by %1</source>
+        <extracomment>Follows a board&apos;s size in a game&apos;s name: the square of tiles that turns is %1 by %1.</extracomment>
+        <translation>, блоки %1 × %1</translation>
+    </message>
+    <message>
+        <source>, orientable</source>
+        <extracomment>Follows a board&apos;s size in a game&apos;s name: each tile must end upright too.</extracomment>
+        <translation>, з орієнтацією</translation>
+    </message>
+    <message>
+        <source>, rows only</source>
+        <extracomment>Follows a board&apos;s size in a game&apos;s name: only each tile&apos;s row counts.</extracomment>
+        <translation>, лише рядки</translation>
+    </message>
+    <message numerus="yes">
+        <source>, shuffled by %n turns</source>
+        <extracomment>Follows a board&apos;s size in a game&apos;s name: the board was shuffled by exactly so many random turns.</extracomment>
+        <translation>
+            <numerusform>, перемішано за %n поворот</numerusform>
+            <numerusform>, перемішано за %n повороти</numerusform>
+            <numerusform>, перемішано за %n поворотів</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 numbers; the four selected turn together</source>
+        <translation>Поле %1; чотири виділені числа повертаються разом</translation>
+    </message>
+    <message>
+        <source>%1 numbers; the %2 by %2 selected turn together</source>
+        <translation>Поле %1; виділені %2 × %2 повертаються разом</translation>
+    </message>
+    <message>
+        <source>Every tile must end upright.</source>
+        <translation>Кожна плитка має наприкінці стояти прямо.</translation>
+    </message>
+    <message>
+        <source>Each tile shows its row&apos;s number and must end in that row.</source>
+        <translation>Кожна плитка показує номер свого рядка й має опинитися в цьому рядку.</translation>
+    </message>
+    <message>
+        <source>New game: %1. %2</source>
+        <translation>Нова гра: %1. %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Opened %1: %2, %n moves. %3</source>
+        <translation>
+            <numerusform>Відкрито %1: %2, %n хід. %3</numerusform>
+            <numerusform>Відкрито %1: %2, %n ходи. %3</numerusform>
+            <numerusform>Відкрито %1: %2, %n ходів. %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The fewest possible: %1.</source>
+        <extracomment>Said after the solving turn&apos;s sentence: the least number of turns that solve this game&apos;s starting board.</extracomment>
+        <translation>Найменше можливе: %1.</translation>
+    </message>
+    <message>
+        <source>%1, turned right</source>
+        <translation>%1, повернуто праворуч</translation>
+    </message>
+    <message>
+        <source>%1, upside down</source>
+        <translation>%1, догори дриґом</translation>
+    </message>
+    <message>
+        <source>%1, turned left</source>
+        <translation>%1, повернуто ліворуч</translation>
+    </message>
+    <message>
+        <source>New best results for %1: fewest moves and shortest time.</source>
+        <translation>Нові рекорди для %1: найменше ходів і найкращий час.</translation>
+    </message>
+    <message>
+        <source>New best result for %1: fewest moves.</source>
+        <translation>Новий рекорд для %1: найменше ходів.</translation>
+    </message>
+    <message>
+        <source>New best result for %1: shortest time.</source>
+        <translation>Новий рекорд для %1: найкращий час.</translation>
+    </message>
+    <message>
+        <source>%1 (par %2)</source>
+        <extracomment>The fewest moves in the best results, %1, beside the fewest possible for that game&apos;s board, %2.</extracomment>
+        <translation>%1 (пар %2)</translation>
+    </message>
+    <message>
+        <source>Other games</source>
+        <extracomment>The button that opens the choice of other kinds of board.</extracomment>
+        <translation>Інші ігри</translation>
+    </message>
+    <message>
+        <source>Other boards: the presets, or a game of your own (Ctrl+G)</source>
+        <translation>Інші поля: готові набори або гра за твоїми правилами (Ctrl+G)</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Нова гра</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Готові</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <extracomment>A game of the player&apos;s own parameters.</extracomment>
+        <translation>Своя</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Ширина:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Висота:</translation>
+    </message>
+    <message>
+        <source>Block:</source>
+        <extracomment>The side of the square of tiles that turns together.</extracomment>
+        <translation>Блок:</translation>
+    </message>
+    <message>
+        <source>Orientable tiles</source>
+        <translation>Плитки з орієнтацією</translation>
+    </message>
+    <message>
+        <source>Rows only</source>
+        <translation>Лише рядки</translation>
+    </message>
+    <message>
+        <source>Limited shuffle, turns:</source>
+        <extracomment>Shuffle the board by a given number of random turns, rather than fully.</extracomment>
+        <translation>Обмежене перемішування, поворотів:</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Почати</translation>
+    </message>
 </context>
 <context>
     <name>SavedGame</name>
