@@ -143,6 +143,9 @@ export class Game {
                 if (this.refused(!board.isSolved(), texts.alreadySolved) || this.historyFull()) {
                     return;
                 }
+                if (this.hints.foundNoWay()) {
+                    return void this.dialogs.showMessage(texts.noWayFound);
+                }
                 const turn = this.hints.next();
                 return turn ? this.replay(this.play.frameOn(turn), TurnKind.Hint) : undefined;
             }

@@ -69,6 +69,18 @@ export class Hints {
         return turn;
     }
 
+    // Whether the solution worked out from the board as it stands, which is
+    // not in order, has no turns: the solver found no way within its
+    // budget. The hint owed is then given up.
+    foundNoWay(): boolean {
+        const turns = this.plans.get(boardKey(this.board));
+        const none = turns !== undefined && turns.length === 0 && !this.board.isSolved();
+        if (none) {
+            this.asked = false;
+        }
+        return none;
+    }
+
     // The par of the game that began on START, for a kind beside the square
     // games: asked for as the game begins, known by the time it is solved.
     par(start: Board): Promise<number | null> {

@@ -229,6 +229,9 @@ export const texts = {
     get alreadySolved() {
         return tr("Accessibility", "The board is already solved.");
     },
+    get noWayFound() {
+        return tr("TfmMain", "No hint for this board: the solver finds no way to order it.");
+    },
     get copied() {
         return tr("Accessibility", "Copied the board.");
     },

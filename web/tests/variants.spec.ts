@@ -353,7 +353,7 @@ for (const id of ["3x3o", "4x4b3"]) {
         model.turn(0, 0, false);
         model.turn(model.places().rows - 1, model.places().cols - 1, false);
         const answer = ask(`solve ${model.id()}`);
-        test.skip(answer === "", `the core has no solution for ${id} yet`);
+        expect(answer).not.toBe("");
         const turns = answer.split(";");
         await open(page, model.id());
         for (let k = 0; k < turns.length; ++k) {
