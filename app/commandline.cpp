@@ -7,6 +7,8 @@
 #include "solveoptions.h"
 #include "solver.h"
 #include "solver/progress.h"
+#include "variantshuffle.h"
+#include "variantsolver.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -16,6 +18,7 @@
 #include <cstdio>
 #include <initializer_list>
 #include <iterator>
+#include <random>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -71,6 +74,24 @@ const char *const Help = QT_TRANSLATE_NOOP("CommandLine", "Quillamor, a number-r
                          "the board, Ctrl+V starts the game copied, Ctrl+S saves, Ctrl+O opens,\n"
                          "F1 the rules, Escape minimises, Ctrl+Q quits. See quillamor(6).\n");
 // clang-format on
+
+// clang-format off
+//: Printed after the help: keep every line within 80 columns and the
+//: options' column; PARAMS, bN, o, r, mK and u, r, d, l are the game's own
+//: letters.
+const char *const GamesHelp = QT_TRANSLATE_NOOP("CommandLine", "Other games: PARAMS is WxH, width and height from 2 to 9, then bN, a block of\n"
+                              "N x N (2 unless given), o, tiles that face a way, r, rows only, and mK, a\n"
+                              "shuffle of K random turns, in that order, as in 5x5b3, 3x3o or 4x4m6.\n"
+                              "  PARAMS             start a new game of PARAMS\n"
+                              "      --generate N PARAMS\n"
+                              "                     print N new game IDs of PARAMS, one a line\n"
+                              "  PARAMS:a,b,c,...   such a game's ID, for --solve and to start it: the numbers\n"
+                              "                     row by row (with r, the rows), each followed with o by\n"
+                              "                     u, r, d or l, where its top points. --optimal proves the\n"
+                              "                     shortest way where a search can within its budget.\n");
+// clang-format on
+
+constexpr int MostGenerated = 1000000;
 
 // The name, the version and the copyright line stay as they are in every
 // language; scripts read the first line.
@@ -224,7 +245,17 @@ int AnswerSolve(std::string_view text, const SolveOptions &way = {})
     }
     const BoardState board = BoardFromText(*parsed.Board);
     std::vector<Turn> turns;
-    if (way.Optimal) {
+    if (way.Optimal && !IsClassic(board.Kind) && !(PlaysAsSquare(board.Kind) && board.BoardSize <= 4)) {
+        EndOnInterrupt();
+        const std::optional<std::vector<Turn>> shortest = SolveVariantShortest(board, VariantProofWork);
+        if (!shortest) {
+            return RefuseBoard(
+                text,
+                Filled(QT_TRANSLATE_NOOP("CommandLine", "--optimal finds no proof of a shortest way within its budget"),
+                       {}));
+        }
+        turns = *shortest;
+    } else if (way.Optimal) {
         SearchProgress progress;
         std::optional<std::vector<Turn>> shortest;
         EndOnInterrupt();
@@ -271,13 +302,91 @@ int AnswerSolveOptions(int argc, char **argv, int first)
     return AnswerSolve(argv[first + options.BoardAt], options);
 }
 
-// An argument that starts as a board does, with its size and a colon, is
-// taken for one, unless a file has that name.
+// Whether the text starts as a game's parameters do: digits, then an x.
+bool StartsAsParameters(std::string_view text)
+{
+    const std::size_t x = text.find('x');
+    return x != std::string_view::npos && x > 0
+        && std::all_of(text.begin(), text.begin() + x, [](char ch) { return ch >= '0' && ch <= '9'; });
+}
+
+// An argument that starts as a game's parameters do, with no colon, is
+// taken for them, unless a file has that name.
+bool NamesParameters(std::string_view arg)
+{
+    return StartsAsParameters(arg) && arg.find(':') == std::string_view::npos
+        && !QFileInfo::exists(QFile::decodeName(arg.data()));
+}
+
+// The game the parameters name, or the status with which they are refused.
+std::optional<Variant> TakeParameters(std::string_view text, int &status)
+{
+    const VariantParse parsed = ParseVariant(text);
+    if (!parsed.Kind) {
+        Print("quillamor: "
+                  + Filled(QT_TRANSLATE_NOOP("CommandLine", "bad game '%1': %2"),
+                           {ShownArgument(text), TranslatedReason(parsed.Why).toStdString()})
+                  + "\n",
+              stderr);
+        status = 2;
+    }
+    return parsed.Kind;
+}
+
+// --generate N PARAMS: N new games' IDs, one a line, each shuffled from a
+// seed of its own, drawn from the time of day as a new game's is.
+int AnswerGenerate(int argc, char **argv, int first)
+{
+    const char *const needs = QT_TRANSLATE_NOOP(
+        "CommandLine", "option '--generate' needs a number of games and a game, as in --generate 10 4x4o");
+    if (argc - first != 2) {
+        if (argc - first > 2) {
+            return Refuse(QT_TRANSLATE_NOOP("CommandLine", "unexpected argument '%1'"), argv[first + 2]);
+        }
+        Print("quillamor: " + Filled(needs, {}) + "\n", stderr);
+        Print(Filled(Usage, {}) + "\n", stderr);
+        return 2;
+    }
+    const std::string_view count = argv[first];
+    int n = 0;
+    if (count.empty() || count.size() > 7
+        || !std::all_of(count.begin(), count.end(), [](char ch) { return ch >= '0' && ch <= '9'; })
+        || (n = std::stoi(std::string(count))) < 1 || n > MostGenerated) {
+        Print("quillamor: "
+                  + Filled(QT_TRANSLATE_NOOP("CommandLine", "the number of games '%1' is not from 1 to %2"),
+                           {ShownArgument(count), std::to_string(MostGenerated)})
+                  + "\n",
+              stderr);
+        return 2;
+    }
+    int status = 0;
+    const std::optional<Variant> kind = TakeParameters(argv[first + 1], status);
+    if (!kind) {
+        return status;
+    }
+    std::mt19937 seeds(TimeOfDaySeed());
+    std::string lines;
+    for (int k = 0; k < n; ++k) {
+        lines += FormatBoardText(ShuffleVariant(*kind, std::uint32_t(seeds()))) + "\n";
+    }
+    std::fputs(lines.c_str(), stdout);
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        Print("quillamor: " + Filled(QT_TRANSLATE_NOOP("CommandLine", "cannot write the games to standard output"), {})
+                  + "\n",
+              stderr);
+        return 1;
+    }
+    return 0;
+}
+
+// An argument that starts as a board does, with its size or its game's
+// parameters and a colon, is taken for one, unless a file has that name.
 bool NamesBoard(std::string_view arg)
 {
     const std::size_t colon = arg.find(':');
     return colon != std::string_view::npos && colon > 0
-        && std::all_of(arg.begin(), arg.begin() + colon, [](char ch) { return ch >= '0' && ch <= '9'; })
+        && (std::all_of(arg.begin(), arg.begin() + colon, [](char ch) { return ch >= '0' && ch <= '9'; })
+            || StartsAsParameters(arg.substr(0, colon)))
         && !QFileInfo::exists(QFile::decodeName(arg.data()));
 }
 
@@ -289,10 +398,21 @@ std::optional<int> TakeGame(const char *arg, GameToStart &start)
         if (!parsed.Board) {
             return RefuseBoard(arg, TranslatedReason(parsed.Why).toStdString());
         }
-        if (const QString reason = UnplayableSizeReason(parsed.Board->Size); !reason.isEmpty()) {
+        if (const QString reason = UnplayableSizeReason(parsed.Board->Size);
+            IsClassic(parsed.Board->Kind) && !reason.isEmpty()) {
             return RefuseBoard(arg, reason.toStdString());
         }
         start.Board = parsed.Board;
+        return std::nullopt;
+    }
+    if (NamesParameters(arg)) {
+        int status = 0;
+        const std::optional<Variant> kind = TakeParameters(arg, status);
+        if (!kind) {
+            return status;
+        }
+        start.Board = TextOfBoard(ShuffleVariant(*kind, TimeOfDaySeed()));
+        start.Origin = GameOrigin::Shuffled;
         return std::nullopt;
     }
     const QString path = QFile::decodeName(arg);
@@ -321,6 +441,8 @@ std::optional<int> AnswerCommandLine(int argc, char **argv, GameToStart &start)
         if (arg == "--help") {
             Print(Filled(Usage, {}) + "\n", stdout);
             Print(Filled(Help, {}), stdout);
+            Print("\n", stdout);
+            Print(Filled(GamesHelp, {}), stdout);
             return 0;
         }
         if (arg == "--version") {
@@ -330,6 +452,9 @@ std::optional<int> AnswerCommandLine(int argc, char **argv, GameToStart &start)
         // With nothing after it, the solver's options refuse it for want of a board.
         if (arg == "--solve") {
             return AnswerSolveOptions(argc, argv, i + 1);
+        }
+        if (arg == "--generate") {
+            return AnswerGenerate(argc, argv, i + 1);
         }
         if (arg.substr(0, 8) == "--solve=") {
             if (i + 1 < argc) {

@@ -1,9 +1,10 @@
-// The program's own command line: --help, --version and --solve, answered
-// without a display; a game's ID or a saved game to start with, checked
-// before any window; Qt's options pass on to Qt; anything else is refused.
+// The program's own command line: --help, --version, --solve and
+// --generate, answered without a display; a game's ID, its parameters or a
+// saved game to start with, checked before any window; Qt's options pass on to Qt; anything else is refused.
 #pragma once
 
 #include "boardtext.h"
+#include "records.h"
 #include "savedgame.h"
 
 #include <optional>
@@ -11,7 +12,8 @@
 
 // The game the window starts with, when the command line names one.
 struct GameToStart {
-    std::optional<BoardText> Board; // from its ID
+    std::optional<BoardText> Board; // from its ID, or shuffled for its parameters
+    GameOrigin Origin = GameOrigin::FromId;
     std::optional<SavedGame> Saved; // from a file
     std::string FileName;           // the saved game's, without its folder
 };

@@ -103,7 +103,7 @@ int main(int argc, char *argv[])
     // the window shows, as the first game is set up unseen.
     TfmMain window;
     if (start.Board) {
-        window.StartGameFrom(*start.Board);
+        window.StartGameFrom(*start.Board, start.Origin);
     } else if (start.Saved) {
         window.OpenGame(*start.Saved, QString::fromStdString(start.FileName));
     } else if (Settings.KeepGameOnClose) {

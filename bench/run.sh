@@ -17,6 +17,20 @@ echo "== shortest answers and work budgets: 1,000 seeded boards a size, every co
 "$build/bench/shortest_bench" 1000 "$(nproc)"
 
 echo
+echo "== the other kinds of game: 100 seeded shuffles a kind, on one core (bench/variant_bench.cpp) =="
+taskset -c 0 "$build/bench/variant_bench" 100
+
+echo
+echo "== quillamor --generate 1000 a preset, the whole process, median of 5 =="
+for kind in 3x3r 3x3o 4x4o 4x4b3 5x5b3 6x6b4; do
+    for run in 1 2 3 4 5; do
+        start=$(date +%s%N)
+        "$build/app/quillamor" --generate 1000 "$kind" >/dev/null
+        echo $((($(date +%s%N) - start) / 1000000))
+    done | sort -n | sed -n 3p | sed "s/^/  $kind: /; s/$/ ms/"
+done
+
+echo
 echo "== window: shown on an X server (Xvfb), medians =="
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 xvfb-run -a -s '-screen 0 1024x768x24' "$build/bench/window_bench" 2> >(grep -v XDG_RUNTIME_DIR >&2)

@@ -123,6 +123,22 @@ try {
         }
         const keyTimes = await page.evaluate(() => window.__keys);
         console.log(`key to its frame: median ${ms(median(keyTimes))}, worst ${ms(Math.max(...keyTimes))} of ${keyTimes.length}`);
+        // The same on the largest boards of the other kinds: a 9 x 9 and a 6 x 6 of 4 x 4 blocks, orientable.
+        const reversed = (id, count) => `${id}:${Array.from({ length: count }, (_, i) => `${count - i}${id.endsWith("o") ? "u" : ""}`).join(",")}`;
+        for (const [name, id] of [["9 x 9", reversed("9", 81)], ["6x6b4o", reversed("6x6b4o", 36)]]) {
+            await page.goto(`${origin}/#${id}`);
+            await page.locator("body[data-ready]:not([data-busy])").waitFor();
+            await page.evaluate(() => (window.__keys = []));
+            for (let i = 0; i < 40; ++i) {
+                await page.keyboard.press(keys[i % keys.length]);
+                await page.locator("body:not([data-busy])").waitFor();
+            }
+            const times = await page.evaluate(() => window.__keys);
+            console.log(`key to its frame on ${name}: median ${ms(median(times))}, worst ${ms(Math.max(...times))} of ${times.length}`);
+        }
+        await page.goto(`${origin}/#5:${Array.from({ length: 25 }, (_, i) => 25 - i).join(",")}`);
+        await page.locator("body[data-ready]:not([data-busy])").waitFor();
+        await page.evaluate(() => (window.__long = []));
 
         // Hints: each asked once its plan is ready, the first while the solver still works.
         const hints = [];

@@ -55,9 +55,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::Paint && firstPaintMs < 0 && qobject_cast<Tile *>(watched)) {
-            const int tag = Tag(watched);
-            const int n = Game.BoardSize, p = Game.FramePos;
-            if (tag == p || tag == p + 1 || tag == p + n || tag == p + n + 1) {
+            const int cell = Tag(watched) - 1, width = Game.Kind.Width;
+            const int row = cell / width - FrameRow(Game), col = cell % width - FrameCol(Game);
+            if (row >= 0 && row < Game.Kind.Block && col >= 0 && col < Game.Kind.Block) {
                 firstPaintMs = double(clock.nsecsElapsed()) / 1e6;
             }
         }
@@ -80,6 +80,32 @@ void BenchRotation(TfmMain &window)
     qApp->removeEventFilter(&paint);
     Report("player's rotation, key to tiles at rest", whole, "ms", 3 * 70);
     Report("key release to first repaint of moved tiles", firstPaint, "ms");
+}
+
+// The largest boards and blocks: a 9 x 9 and a 6 x 6 of orientable tiles
+// under a 4 x 4 block, each at rest before the first key.
+void BenchVariantRotation(TfmMain &window)
+{
+    for (const char *kind : {"9x9", "6x6b4o"}) {
+        window.StartVariant(*ParseVariant(kind).Kind);
+        QTest::qWait(2500);
+        FirstPaint paint;
+        qApp->installEventFilter(&paint);
+        std::vector<double> whole, firstPaint;
+        for (int i = 0; i < 21; ++i) {
+            paint.arm();
+            QTest::keyClick(&window, i % 2 ? Qt::Key_Comma : Qt::Key_Period);
+            whole.push_back(double(paint.clock.nsecsElapsed()) / 1e6);
+            firstPaint.push_back(paint.firstPaintMs);
+            QTest::qWait(50);
+        }
+        qApp->removeEventFilter(&paint);
+        const QByteArray label = QByteArray(kind) + ": key release to first repaint";
+        Report(label.constData(), firstPaint, "ms");
+        Report((QByteArray(kind) + ": key to tiles at rest").constData(), whole, "ms");
+    }
+    QTest::mouseClick(window.findChild<QToolButton *>("sbtnEasy"), Qt::LeftButton);
+    QTest::qWait(2500);
 }
 
 // With animations off the first repaint of the turned tiles is the final
@@ -264,6 +290,7 @@ int main(int argc, char **argv)
     BenchRotation(window);
     BenchRotationAtOnce(window);
     BenchNewGames(window);
+    BenchVariantRotation(window);
     BenchHintAfterTurn(window, true);
     BenchHintAfterTurn(window, false);
     window.close();

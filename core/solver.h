@@ -29,7 +29,10 @@ std::vector<Turn> Solve(const BoardState &s);
 // Most 4 x 4 boards take milliseconds; a board the small tables do not
 // prove within the plain solver's budget builds 16 MB of pattern tables
 // first, about a second, and the hardest take a few seconds more. Where
-// progress is given, the search reports to it as it goes.
+// progress is given, the search reports to it as it goes. A board of any
+// other kind gets the proof its own search finds within VariantProofWork
+// boards looked at, or nothing.
+constexpr std::int64_t VariantProofWork = 400'000'000;
 std::optional<std::vector<Turn>> SolveShortest(const BoardState &s, SearchProgress *progress = nullptr);
 
 // The shortest way found by looking at no more than about effort boards,
@@ -40,9 +43,11 @@ std::optional<std::vector<Turn>> SolveShortest(const BoardState &s, SearchProgre
 // Solve, a last corner 4 x 4 gets small tables' proof, within the effort.
 // From about 128 million on, boards of 6 x 6 and more are ordered ring by
 // ring through a beam of partial orderings, which holds up to a few
-// hundred MB. The answer depends on the board and effort alone; threads
-// only shares the work out, and 1 starts no thread. Where progress is
-// given, the search reports its work and shortest way so far to it.
+// hundred MB; from about 160 billion on, through several wider beams in
+// turn, up to about 1.1 GB. The answer depends on the board and effort
+// alone; threads only shares the work out, and 1 starts no thread. Where
+// progress is given, the search reports its work and shortest way so far
+// to it.
 std::vector<Turn> SolveWithEffort(const BoardState &s, std::int64_t effort, int threads,
                                   SearchProgress *progress = nullptr);
 

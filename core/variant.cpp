@@ -159,14 +159,18 @@ VariantParse ParseVariant(std::string_view text)
 
 std::string FormatVariant(const Variant &v)
 {
-    std::string text = std::to_string(v.Width) + "x" + std::to_string(v.Height);
+    std::string text = std::to_string(v.Width);
+    text += 'x';
+    text += std::to_string(v.Height);
     if (v.Block != 2) {
-        text += "b" + std::to_string(v.Block);
+        text += 'b';
+        text += std::to_string(v.Block);
     }
     text += v.Orientable ? "o" : "";
     text += v.RowsOnly ? "r" : "";
     if (v.ShuffleTurns > 0) {
-        text += "m" + std::to_string(v.ShuffleTurns);
+        text += 'm';
+        text += std::to_string(v.ShuffleTurns);
     }
     return text;
 }

@@ -184,6 +184,16 @@ dialog("F1 after a new game", "F1", RULES, "push button | OK")
 key("ctrl+End")
 hear("Ctrl+End with nothing to redo", [r"Last command Nothing to redo\."], fatal=False)
 
+# Another kind of game: the dialog's presets are named in words, and the
+# new game's sentence names the game.
+dialog("Ctrl+G", "ctrl+g", [r"New game dialog.*", r"3 by 3, rows only push button.*"], "push button | 3 by 3, rows only")
+key("ctrl+g")
+hear("Ctrl+G again", [r"3 by 3, rows only push button.*"])
+key("Tab")
+hear("Tab", [r"3 by 3, orientable push button.*"])
+key("Return")
+hear("a preset's game", [r"Last command New game: 3 by 3, orientable\. " + SENTENCE.format(1, 1)[len("Last command "):]])
+
 for line in said():
     print("info: Orca said %r" % line, flush=True)
 sys.exit(1 if failures else 0)

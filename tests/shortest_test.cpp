@@ -5,6 +5,7 @@
 #include "boardtext.h"
 #include "shortest.h"
 #include "solver.h"
+#include "solver/beam.h"
 #include "solver/progress.h"
 
 #include <gtest/gtest.h>
@@ -332,6 +333,20 @@ TEST(Effort, TheBeamOverTheRingsOrdersItsBoardAtAnyThreadCount)
     EXPECT_TRUE(OrdersIndependently(s, one));
     EXPECT_LT(one.size(), Solve(s).size());
     EXPECT_EQ(SolveWithEffort(s, 128000000, 8), one);
+}
+
+TEST(Effort, TheWideBeamOrdersItsBoardAtAnyThreadCount)
+{
+    // The beam the largest budgets run several times over, here narrow and
+    // with little work: its stages take ways up to 3 turns longer, far more
+    // of them, and still merge in the same order at any thread count.
+    for (const BoardState &s : {ReversedBoard(6), FromList(7, MakeRandomPermutation(7, 35))}) {
+        const solver::Cells at = *solver::CellsOf(s);
+        const std::vector<Turn> one = solver::TurnsOf(solver::SolveByWideBeam(s.BoardSize, at, 8, 40000000, 1));
+        EXPECT_TRUE(OrdersIndependently(s, one)) << FormatBoardText(s);
+        EXPECT_LT(one.size(), Solve(s).size()) << FormatBoardText(s);
+        EXPECT_EQ(solver::TurnsOf(solver::SolveByWideBeam(s.BoardSize, at, 8, 40000000, 8)), one) << FormatBoardText(s);
+    }
 }
 
 TEST(Effort, MoreWorkIsNeverLongerOnTheReversedFiveByFive)

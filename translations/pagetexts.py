@@ -32,7 +32,9 @@ LITERAL = r'"(?:[^"\\\n]|\\.)*"'
 CALL = re.compile(r"\b(trn?)\(\s*(" + LITERAL + r")\s*,\s*(" + LITERAL + r")")
 ANY_CALL = re.compile(r"\btrn?\(")
 DEFINITION = re.compile(r"\bfunction trn?\(")
-MARKER = re.compile(r"\b(QT_TRANSLATE(?:_N)?_NOOP)\(\s*(" + LITERAL + r")\s*,\s*(" + LITERAL + r")\s*\)")
+# A source may be written as several literals in a row, which C++ joins.
+LITERALS = LITERAL + r"(?:\s*" + LITERAL + r")*"
+MARKER = re.compile(r"\b(QT_TRANSLATE(?:_N)?_NOOP)\(\s*(" + LITERAL + r")\s*,\s*(" + LITERALS + r")\s*\)")
 ANY_MARKER = re.compile(r"\bQT_TRANSLATE(?:_N)?_NOOP\(")
 
 
@@ -69,13 +71,18 @@ def translator_comments(path=TEXTS):
     return found
 
 
+def joined(literals):
+    """The text of literals in a row, as C++ joins them."""
+    return "".join(json.loads(m.group(0)) for m in re.finditer(LITERAL, literals))
+
+
 def core_wordings(folder=CORE):
     """The (kind, context, source) of every wording the core's sources mark."""
     found = []
     for path in sorted(glob.glob(os.path.join(folder, "*.cpp"))):
         with open(path, encoding="utf-8") as f:
             code = re.sub(r"^\s*//.*$", "", f.read(), flags=re.M)
-        marks = [("trn" if m.group(1).endswith("N_NOOP") else "tr", json.loads(m.group(2)), json.loads(m.group(3)))
+        marks = [("trn" if m.group(1).endswith("N_NOOP") else "tr", json.loads(m.group(2)), joined(m.group(3)))
                  for m in MARKER.finditer(code)]
         if len(marks) != len(ANY_MARKER.findall(code)):
             raise SystemExit("%s: a wording without a single literal context and source" % path)

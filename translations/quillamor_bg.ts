@@ -448,6 +448,53 @@ Ctrl+O отваря, F1 правилата, Escape минимизира, Ctrl+Q 
         <extracomment>The progress line of a proof, rewritten in place on the terminal: every way shorter than %1 turns has been ruled out; %2 is whole seconds.</extracomment>
         <translation>няма път, по-кратък от %1 завъртания, %2 с</translation>
     </message>
+    <message>
+        <source>Other games: PARAMS is WxH, width and height from 2 to 9, then bN, a block of
+N x N (2 unless given), o, tiles that face a way, r, rows only, and mK, a
+shuffle of K random turns, in that order, as in 5x5b3, 3x3o or 4x4m6.
+  PARAMS             start a new game of PARAMS
+      --generate N PARAMS
+                     print N new game IDs of PARAMS, one a line
+  PARAMS:a,b,c,...   such a game&apos;s ID, for --solve and to start it: the numbers
+                     row by row (with r, the rows), each followed with o by
+                     u, r, d or l, where its top points. --optimal proves the
+                     shortest way where a search can within its budget.
+</source>
+        <extracomment>Printed after the help: keep every line within 80 columns and the options&apos; column; PARAMS, bN, o, r, mK and u, r, d, l are the game&apos;s own letters.</extracomment>
+        <translation>Други игри: PARAMS е WxH, ширина W и височина H от 2 до 9, после bN, блок
+N × N (2, ако не е даден), o, плочки с посока, r, само редове, и mK,
+разбъркване с K случайни завъртания, в този ред, например 5x5b3, 3x3o или
+4x4m6.
+  PARAMS             започва нова игра PARAMS
+      --generate N PARAMS
+                     извежда N ID на нови игри PARAMS, по един на ред
+  PARAMS:a,b,c,...   ID на такава игра, за --solve и за да се започне: числата
+                     ред по ред (с r — редовете), всяко с o и буква u, r, d
+                     или l — накъдето сочи горната му страна. --optimal
+                     доказва най-краткия път, където търсенето може в рамките
+                     на бюджета си.
+</translation>
+    </message>
+    <message>
+        <source>--optimal finds no proof of a shortest way within its budget</source>
+        <translation>--optimal не намира доказ за най-кратък път в рамките на бюджета си</translation>
+    </message>
+    <message>
+        <source>bad game &apos;%1&apos;: %2</source>
+        <translation>грешна игра „%1“: %2</translation>
+    </message>
+    <message>
+        <source>option &apos;--generate&apos; needs a number of games and a game, as in --generate 10 4x4o</source>
+        <translation>опцията „--generate“ иска брой игри и игра, например --generate 10 4x4o</translation>
+    </message>
+    <message>
+        <source>the number of games &apos;%1&apos; is not from 1 to %2</source>
+        <translation>броят игри „%1“ не е от 1 до %2</translation>
+    </message>
+    <message>
+        <source>cannot write the games to standard output</source>
+        <translation>игрите не могат да се изведат на стандартния изход</translation>
+    </message>
 </context>
 <context>
     <name>GameFiles</name>
@@ -657,6 +704,147 @@ Ctrl+O отваря, F1 правилата, Escape минимизира, Ctrl+Q 
     <message>
         <source>This browser does not keep the best results: those of this visit show, but are gone after a reload.</source>
         <translation>Този браузър не пази рекордите: виждаш тези от това посещение, но след презареждане те изчезват.</translation>
+    </message>
+    <message>
+        <source>%1 by %2</source>
+        <extracomment>A board&apos;s size in a game&apos;s name: %1 columns by %2 rows.</extracomment>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>, blocks of %1 by %1</source>
+        <extracomment>Follows a board&apos;s size in a game&apos;s name: the square of tiles that turns is %1 by %1.</extracomment>
+        <translation>, блокове %1 × %1</translation>
+    </message>
+    <message>
+        <source>, orientable</source>
+        <extracomment>Follows a board&apos;s size in a game&apos;s name: each tile must end upright too.</extracomment>
+        <translation>, с ориентация</translation>
+    </message>
+    <message>
+        <source>, rows only</source>
+        <extracomment>Follows a board&apos;s size in a game&apos;s name: only each tile&apos;s row counts.</extracomment>
+        <translation>, само редове</translation>
+    </message>
+    <message numerus="yes">
+        <source>, shuffled by %n turns</source>
+        <extracomment>Follows a board&apos;s size in a game&apos;s name: the board was shuffled by exactly so many random turns.</extracomment>
+        <translation>
+            <numerusform>, разбъркано с %n завъртане</numerusform>
+            <numerusform>, разбъркано с %n завъртания</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 numbers; the four selected turn together</source>
+        <translation>%1 числа; четирите избрани се въртят заедно</translation>
+    </message>
+    <message>
+        <source>%1 numbers; the %2 by %2 selected turn together</source>
+        <translation>%1 числа; избраните %2 × %2 се въртят заедно</translation>
+    </message>
+    <message>
+        <source>Every tile must end upright.</source>
+        <translation>Всяка плочка трябва накрая да стои право.</translation>
+    </message>
+    <message>
+        <source>Each tile shows its row&apos;s number and must end in that row.</source>
+        <translation>Всяка плочка показва номера на своя ред и трябва да свърши в този ред.</translation>
+    </message>
+    <message>
+        <source>New game: %1. %2</source>
+        <translation>Нова игра: %1. %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Opened %1: %2, %n moves. %3</source>
+        <translation>
+            <numerusform>Отворено %1: %2, %n ход. %3</numerusform>
+            <numerusform>Отворено %1: %2, %n хода. %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The fewest possible: %1.</source>
+        <extracomment>Said after the solving turn&apos;s sentence: the least number of turns that solve this game&apos;s starting board.</extracomment>
+        <translation>Най-малко възможни: %1.</translation>
+    </message>
+    <message>
+        <source>%1, turned right</source>
+        <translation>%1, завъртяно надясно</translation>
+    </message>
+    <message>
+        <source>%1, upside down</source>
+        <translation>%1, обърнато</translation>
+    </message>
+    <message>
+        <source>%1, turned left</source>
+        <translation>%1, завъртяно наляво</translation>
+    </message>
+    <message>
+        <source>New best results for %1: fewest moves and shortest time.</source>
+        <translation>Нови рекорди за %1: най-малко ходове и най-кратко време.</translation>
+    </message>
+    <message>
+        <source>New best result for %1: fewest moves.</source>
+        <translation>Нов рекорд за %1: най-малко ходове.</translation>
+    </message>
+    <message>
+        <source>New best result for %1: shortest time.</source>
+        <translation>Нов рекорд за %1: най-кратко време.</translation>
+    </message>
+    <message>
+        <source>%1 (par %2)</source>
+        <extracomment>The fewest moves in the best results, %1, beside the fewest possible for that game&apos;s board, %2.</extracomment>
+        <translation>%1 (пар %2)</translation>
+    </message>
+    <message>
+        <source>Other games</source>
+        <extracomment>The button that opens the choice of other kinds of board.</extracomment>
+        <translation>Други игри</translation>
+    </message>
+    <message>
+        <source>Other boards: the presets, or a game of your own (Ctrl+G)</source>
+        <translation>Други дъски: готовите или игра по твой избор (Ctrl+G)</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Нова игра</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Готови</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <extracomment>A game of the player&apos;s own parameters.</extracomment>
+        <translation>Своя</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Ширина:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Височина:</translation>
+    </message>
+    <message>
+        <source>Block:</source>
+        <extracomment>The side of the square of tiles that turns together.</extracomment>
+        <translation>Блок:</translation>
+    </message>
+    <message>
+        <source>Orientable tiles</source>
+        <translation>Плочки с ориентация</translation>
+    </message>
+    <message>
+        <source>Rows only</source>
+        <translation>Само редове</translation>
+    </message>
+    <message>
+        <source>Limited shuffle, turns:</source>
+        <extracomment>Shuffle the board by a given number of random turns, rather than fully.</extracomment>
+        <translation>Ограничено разбъркване, завъртания:</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Начало</translation>
     </message>
 </context>
 <context>

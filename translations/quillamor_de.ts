@@ -449,6 +449,53 @@ minimiert, Strg+Q beendet. Siehe quillamor(6).
         <extracomment>The progress line of a proof, rewritten in place on the terminal: every way shorter than %1 turns has been ruled out; %2 is whole seconds.</extracomment>
         <translation>kein Weg kürzer als %1 Drehungen, %2 s</translation>
     </message>
+    <message>
+        <source>Other games: PARAMS is WxH, width and height from 2 to 9, then bN, a block of
+N x N (2 unless given), o, tiles that face a way, r, rows only, and mK, a
+shuffle of K random turns, in that order, as in 5x5b3, 3x3o or 4x4m6.
+  PARAMS             start a new game of PARAMS
+      --generate N PARAMS
+                     print N new game IDs of PARAMS, one a line
+  PARAMS:a,b,c,...   such a game&apos;s ID, for --solve and to start it: the numbers
+                     row by row (with r, the rows), each followed with o by
+                     u, r, d or l, where its top points. --optimal proves the
+                     shortest way where a search can within its budget.
+</source>
+        <extracomment>Printed after the help: keep every line within 80 columns and the options&apos; column; PARAMS, bN, o, r, mK and u, r, d, l are the game&apos;s own letters.</extracomment>
+        <translation>Andere Spiele: PARAMS ist WxH, Breite W und Höhe H von 2 bis 9, dann bN, ein
+Block von N×N (2, wenn nicht angegeben), o, Steine mit Richtung, r, nur Zeilen,
+und mK, Mischen mit K zufälligen Drehungen, in dieser Reihenfolge, etwa 5x5b3,
+3x3o oder 4x4m6.
+  PARAMS             ein neues Spiel mit PARAMS beginnen
+      --generate N PARAMS
+                     N neue Spiel-IDs von PARAMS ausgeben, eine je Zeile
+  PARAMS:a,b,c,...   die ID eines solchen Spiels, für --solve und zum Beginnen:
+                     die Zahlen Zeile für Zeile (mit r die Zeilen), mit o
+                     jede gefolgt von u, r, d oder l, wohin ihre Oberseite
+                     zeigt. --optimal beweist den kürzesten Weg, wo eine Suche
+                     es innerhalb ihres Budgets kann.
+</translation>
+    </message>
+    <message>
+        <source>--optimal finds no proof of a shortest way within its budget</source>
+        <translation>--optimal findet innerhalb seines Budgets keinen Beweis für einen kürzesten Weg</translation>
+    </message>
+    <message>
+        <source>bad game &apos;%1&apos;: %2</source>
+        <translation>ungültiges Spiel „%1“: %2</translation>
+    </message>
+    <message>
+        <source>option &apos;--generate&apos; needs a number of games and a game, as in --generate 10 4x4o</source>
+        <translation>Option „--generate“ braucht eine Anzahl Spiele und ein Spiel, etwa --generate 10 4x4o</translation>
+    </message>
+    <message>
+        <source>the number of games &apos;%1&apos; is not from 1 to %2</source>
+        <translation>die Anzahl der Spiele „%1“ liegt nicht zwischen 1 und %2</translation>
+    </message>
+    <message>
+        <source>cannot write the games to standard output</source>
+        <translation>die Spiele können nicht auf die Standardausgabe geschrieben werden</translation>
+    </message>
 </context>
 <context>
     <name>GameFiles</name>
@@ -658,6 +705,147 @@ minimiert, Strg+Q beendet. Siehe quillamor(6).
     <message>
         <source>This browser does not keep the best results: those of this visit show, but are gone after a reload.</source>
         <translation>Dieser Browser behält die Bestleistungen nicht: Die dieses Besuchs werden gezeigt, sind aber nach dem Neuladen weg.</translation>
+    </message>
+    <message>
+        <source>%1 by %2</source>
+        <extracomment>A board&apos;s size in a game&apos;s name: %1 columns by %2 rows.</extracomment>
+        <translation>%1×%2</translation>
+    </message>
+    <message>
+        <source>, blocks of %1 by %1</source>
+        <extracomment>Follows a board&apos;s size in a game&apos;s name: the square of tiles that turns is %1 by %1.</extracomment>
+        <translation>, Blöcke %1×%1</translation>
+    </message>
+    <message>
+        <source>, orientable</source>
+        <extracomment>Follows a board&apos;s size in a game&apos;s name: each tile must end upright too.</extracomment>
+        <translation>, mit Ausrichtung</translation>
+    </message>
+    <message>
+        <source>, rows only</source>
+        <extracomment>Follows a board&apos;s size in a game&apos;s name: only each tile&apos;s row counts.</extracomment>
+        <translation>, nur Reihen</translation>
+    </message>
+    <message numerus="yes">
+        <source>, shuffled by %n turns</source>
+        <extracomment>Follows a board&apos;s size in a game&apos;s name: the board was shuffled by exactly so many random turns.</extracomment>
+        <translation>
+            <numerusform>, gemischt mit %n Drehung</numerusform>
+            <numerusform>, gemischt mit %n Drehungen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 numbers; the four selected turn together</source>
+        <translation>%1 Zahlen; die vier ausgewählten drehen sich gemeinsam</translation>
+    </message>
+    <message>
+        <source>%1 numbers; the %2 by %2 selected turn together</source>
+        <translation>%1 Zahlen; die ausgewählten %2×%2 drehen sich gemeinsam</translation>
+    </message>
+    <message>
+        <source>Every tile must end upright.</source>
+        <translation>Jedes Feld muss am Ende aufrecht stehen.</translation>
+    </message>
+    <message>
+        <source>Each tile shows its row&apos;s number and must end in that row.</source>
+        <translation>Jedes Feld zeigt die Zahl seiner Reihe und muss am Ende in dieser Reihe stehen.</translation>
+    </message>
+    <message>
+        <source>New game: %1. %2</source>
+        <translation>Neues Spiel: %1. %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Opened %1: %2, %n moves. %3</source>
+        <translation>
+            <numerusform>%1 geöffnet: %2, %n Zug. %3</numerusform>
+            <numerusform>%1 geöffnet: %2, %n Züge. %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The fewest possible: %1.</source>
+        <extracomment>Said after the solving turn&apos;s sentence: the least number of turns that solve this game&apos;s starting board.</extracomment>
+        <translation>Am wenigsten möglich: %1.</translation>
+    </message>
+    <message>
+        <source>%1, turned right</source>
+        <translation>%1, nach rechts gedreht</translation>
+    </message>
+    <message>
+        <source>%1, upside down</source>
+        <translation>%1, auf dem Kopf</translation>
+    </message>
+    <message>
+        <source>%1, turned left</source>
+        <translation>%1, nach links gedreht</translation>
+    </message>
+    <message>
+        <source>New best results for %1: fewest moves and shortest time.</source>
+        <translation>Neue Bestleistungen für %1: wenigste Züge und kürzeste Zeit.</translation>
+    </message>
+    <message>
+        <source>New best result for %1: fewest moves.</source>
+        <translation>Neue Bestleistung für %1: wenigste Züge.</translation>
+    </message>
+    <message>
+        <source>New best result for %1: shortest time.</source>
+        <translation>Neue Bestleistung für %1: kürzeste Zeit.</translation>
+    </message>
+    <message>
+        <source>%1 (par %2)</source>
+        <extracomment>The fewest moves in the best results, %1, beside the fewest possible for that game&apos;s board, %2.</extracomment>
+        <translation>%1 (Par %2)</translation>
+    </message>
+    <message>
+        <source>Other games</source>
+        <extracomment>The button that opens the choice of other kinds of board.</extracomment>
+        <translation>Andere Spiele</translation>
+    </message>
+    <message>
+        <source>Other boards: the presets, or a game of your own (Ctrl+G)</source>
+        <translation>Andere Bretter: die Vorlagen oder ein Spiel nach deinen Vorgaben (Strg+G)</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Neues Spiel</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Vorlagen</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <extracomment>A game of the player&apos;s own parameters.</extracomment>
+        <translation>Eigenes</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Breite:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Höhe:</translation>
+    </message>
+    <message>
+        <source>Block:</source>
+        <extracomment>The side of the square of tiles that turns together.</extracomment>
+        <translation>Block:</translation>
+    </message>
+    <message>
+        <source>Orientable tiles</source>
+        <translation>Felder mit Ausrichtung</translation>
+    </message>
+    <message>
+        <source>Rows only</source>
+        <translation>Nur Reihen</translation>
+    </message>
+    <message>
+        <source>Limited shuffle, turns:</source>
+        <extracomment>Shuffle the board by a given number of random turns, rather than fully.</extracomment>
+        <translation>Begrenzt mischen, Drehungen:</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Starten</translation>
     </message>
 </context>
 <context>

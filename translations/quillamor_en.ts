@@ -57,6 +57,24 @@
     </message>
 </context>
 <context>
+    <name>Page</name>
+    <message numerus="yes">
+        <source>, shuffled by %n turns</source>
+        <extracomment>Follows a board&apos;s size in a game&apos;s name: the board was shuffled by exactly so many random turns.</extracomment>
+        <translation>
+            <numerusform>, shuffled by %n turn</numerusform>
+            <numerusform>, shuffled by %n turns</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Opened %1: %2, %n moves. %3</source>
+        <translation>
+            <numerusform>Opened %1: %2, %n move. %3</numerusform>
+            <numerusform>Opened %1: %2, %n moves. %3</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>SavedGame</name>
     <message numerus="yes">
         <source>the file is too large for a saved game (%n bytes, at most %1)</source>

@@ -447,6 +447,52 @@ Véase quillamor(6).
         <extracomment>The progress line of a proof, rewritten in place on the terminal: every way shorter than %1 turns has been ruled out; %2 is whole seconds.</extracomment>
         <translation>ningún camino más corto que %1 giros, %2 s</translation>
     </message>
+    <message>
+        <source>Other games: PARAMS is WxH, width and height from 2 to 9, then bN, a block of
+N x N (2 unless given), o, tiles that face a way, r, rows only, and mK, a
+shuffle of K random turns, in that order, as in 5x5b3, 3x3o or 4x4m6.
+  PARAMS             start a new game of PARAMS
+      --generate N PARAMS
+                     print N new game IDs of PARAMS, one a line
+  PARAMS:a,b,c,...   such a game&apos;s ID, for --solve and to start it: the numbers
+                     row by row (with r, the rows), each followed with o by
+                     u, r, d or l, where its top points. --optimal proves the
+                     shortest way where a search can within its budget.
+</source>
+        <extracomment>Printed after the help: keep every line within 80 columns and the options&apos; column; PARAMS, bN, o, r, mK and u, r, d, l are the game&apos;s own letters.</extracomment>
+        <translation>Otras partidas: PARAMS es WxH, anchura W y altura H de 2 a 9, luego bN, un
+bloque de N × N (2 si no se indica), o, fichas con orientación, r, solo filas,
+y mK, una mezcla de K giros al azar, en ese orden, como en 5x5b3, 3x3o o 4x4m6.
+  PARAMS             empieza una partida nueva de PARAMS
+      --generate N PARAMS
+                     escribe N ID de partidas nuevas de PARAMS, uno por línea
+  PARAMS:a,b,c,...   el ID de una partida así, para --solve y para empezarla:
+                     los números fila a fila (con r, las filas), cada uno
+                     seguido con o de u, r, d o l, hacia donde apunta su parte
+                     de arriba. --optimal demuestra el camino más corto donde
+                     una búsqueda puede dentro de su presupuesto.
+</translation>
+    </message>
+    <message>
+        <source>--optimal finds no proof of a shortest way within its budget</source>
+        <translation>--optimal no halla prueba de un camino más corto dentro de su presupuesto</translation>
+    </message>
+    <message>
+        <source>bad game &apos;%1&apos;: %2</source>
+        <translation>partida incorrecta «%1»: %2</translation>
+    </message>
+    <message>
+        <source>option &apos;--generate&apos; needs a number of games and a game, as in --generate 10 4x4o</source>
+        <translation>la opción «--generate» necesita un número de partidas y una partida, como en --generate 10 4x4o</translation>
+    </message>
+    <message>
+        <source>the number of games &apos;%1&apos; is not from 1 to %2</source>
+        <translation>el número de partidas «%1» no está entre 1 y %2</translation>
+    </message>
+    <message>
+        <source>cannot write the games to standard output</source>
+        <translation>no se pueden escribir las partidas en la salida estándar</translation>
+    </message>
 </context>
 <context>
     <name>GameFiles</name>
@@ -656,6 +702,147 @@ Véase quillamor(6).
     <message>
         <source>This browser does not keep the best results: those of this visit show, but are gone after a reload.</source>
         <translation>Este navegador no conserva las mejores marcas: se muestran las de esta visita, pero se perderán al recargar.</translation>
+    </message>
+    <message>
+        <source>%1 by %2</source>
+        <extracomment>A board&apos;s size in a game&apos;s name: %1 columns by %2 rows.</extracomment>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>, blocks of %1 by %1</source>
+        <extracomment>Follows a board&apos;s size in a game&apos;s name: the square of tiles that turns is %1 by %1.</extracomment>
+        <translation>, bloques de %1 × %1</translation>
+    </message>
+    <message>
+        <source>, orientable</source>
+        <extracomment>Follows a board&apos;s size in a game&apos;s name: each tile must end upright too.</extracomment>
+        <translation>, orientable</translation>
+    </message>
+    <message>
+        <source>, rows only</source>
+        <extracomment>Follows a board&apos;s size in a game&apos;s name: only each tile&apos;s row counts.</extracomment>
+        <translation>, solo filas</translation>
+    </message>
+    <message numerus="yes">
+        <source>, shuffled by %n turns</source>
+        <extracomment>Follows a board&apos;s size in a game&apos;s name: the board was shuffled by exactly so many random turns.</extracomment>
+        <translation>
+            <numerusform>, mezclado con %n giro</numerusform>
+            <numerusform>, mezclado con %n giros</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 numbers; the four selected turn together</source>
+        <translation>%1 números; los cuatro seleccionados giran juntos</translation>
+    </message>
+    <message>
+        <source>%1 numbers; the %2 by %2 selected turn together</source>
+        <translation>%1 números; los %2 × %2 seleccionados giran juntos</translation>
+    </message>
+    <message>
+        <source>Every tile must end upright.</source>
+        <translation>Cada ficha debe acabar derecha.</translation>
+    </message>
+    <message>
+        <source>Each tile shows its row&apos;s number and must end in that row.</source>
+        <translation>Cada ficha muestra el número de su fila y debe acabar en esa fila.</translation>
+    </message>
+    <message>
+        <source>New game: %1. %2</source>
+        <translation>Nueva partida: %1. %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Opened %1: %2, %n moves. %3</source>
+        <translation>
+            <numerusform>Abierto %1: %2, %n jugada. %3</numerusform>
+            <numerusform>Abierto %1: %2, %n jugadas. %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The fewest possible: %1.</source>
+        <extracomment>Said after the solving turn&apos;s sentence: the least number of turns that solve this game&apos;s starting board.</extracomment>
+        <translation>Lo mínimo posible: %1.</translation>
+    </message>
+    <message>
+        <source>%1, turned right</source>
+        <translation>%1, girado a la derecha</translation>
+    </message>
+    <message>
+        <source>%1, upside down</source>
+        <translation>%1, boca abajo</translation>
+    </message>
+    <message>
+        <source>%1, turned left</source>
+        <translation>%1, girado a la izquierda</translation>
+    </message>
+    <message>
+        <source>New best results for %1: fewest moves and shortest time.</source>
+        <translation>Nuevas mejores marcas en %1: menos jugadas y menor tiempo.</translation>
+    </message>
+    <message>
+        <source>New best result for %1: fewest moves.</source>
+        <translation>Nueva mejor marca en %1: menos jugadas.</translation>
+    </message>
+    <message>
+        <source>New best result for %1: shortest time.</source>
+        <translation>Nueva mejor marca en %1: menor tiempo.</translation>
+    </message>
+    <message>
+        <source>%1 (par %2)</source>
+        <extracomment>The fewest moves in the best results, %1, beside the fewest possible for that game&apos;s board, %2.</extracomment>
+        <translation>%1 (par %2)</translation>
+    </message>
+    <message>
+        <source>Other games</source>
+        <extracomment>The button that opens the choice of other kinds of board.</extracomment>
+        <translation>Otras partidas</translation>
+    </message>
+    <message>
+        <source>Other boards: the presets, or a game of your own (Ctrl+G)</source>
+        <translation>Otros tableros: los modelos, o una partida a tu medida (Ctrl+G)</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Nueva partida</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Modelos</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <extracomment>A game of the player&apos;s own parameters.</extracomment>
+        <translation>Personalizada</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Ancho:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Alto:</translation>
+    </message>
+    <message>
+        <source>Block:</source>
+        <extracomment>The side of the square of tiles that turns together.</extracomment>
+        <translation>Bloque:</translation>
+    </message>
+    <message>
+        <source>Orientable tiles</source>
+        <translation>Fichas orientables</translation>
+    </message>
+    <message>
+        <source>Rows only</source>
+        <translation>Solo filas</translation>
+    </message>
+    <message>
+        <source>Limited shuffle, turns:</source>
+        <extracomment>Shuffle the board by a given number of random turns, rather than fully.</extracomment>
+        <translation>Mezcla limitada, giros:</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Empezar</translation>
     </message>
 </context>
 <context>

@@ -449,6 +449,54 @@ Ctrl+Q quitte. Voir quillamor(6).
         <extracomment>The progress line of a proof, rewritten in place on the terminal: every way shorter than %1 turns has been ruled out; %2 is whole seconds.</extracomment>
         <translation>aucun chemin plus court que %1 rotations, %2&#xa0;s</translation>
     </message>
+    <message>
+        <source>Other games: PARAMS is WxH, width and height from 2 to 9, then bN, a block of
+N x N (2 unless given), o, tiles that face a way, r, rows only, and mK, a
+shuffle of K random turns, in that order, as in 5x5b3, 3x3o or 4x4m6.
+  PARAMS             start a new game of PARAMS
+      --generate N PARAMS
+                     print N new game IDs of PARAMS, one a line
+  PARAMS:a,b,c,...   such a game&apos;s ID, for --solve and to start it: the numbers
+                     row by row (with r, the rows), each followed with o by
+                     u, r, d or l, where its top points. --optimal proves the
+                     shortest way where a search can within its budget.
+</source>
+        <extracomment>Printed after the help: keep every line within 80 columns and the options&apos; column; PARAMS, bN, o, r, mK and u, r, d, l are the game&apos;s own letters.</extracomment>
+        <translation>Autres parties&#xa0;: PARAMS s’écrit WxH, largeur W et hauteur H de 2 à 9, puis
+bN, un bloc de N × N (2 par défaut), o, des tuiles orientées, r, les lignes
+seulement, et mK, un mélange de K rotations au hasard, dans cet ordre, comme
+dans 5x5b3, 3x3o ou 4x4m6.
+  PARAMS             commencer une nouvelle partie de PARAMS
+      --generate N PARAMS
+                     afficher N nouveaux identifiants de partie de PARAMS, un
+                     par ligne
+  PARAMS:a,b,c,...   l’identifiant d’une telle partie, pour --solve et pour la
+                     commencer&#xa0;: les nombres ligne par ligne (avec r, les
+                     lignes), chacun suivi avec o de u, r, d ou l, là où pointe
+                     son haut. --optimal prouve le plus court chemin là où une
+                     recherche le peut dans son budget.
+</translation>
+    </message>
+    <message>
+        <source>--optimal finds no proof of a shortest way within its budget</source>
+        <translation>--optimal ne trouve pas de preuve d’un plus court chemin dans son budget</translation>
+    </message>
+    <message>
+        <source>bad game &apos;%1&apos;: %2</source>
+        <translation>partie invalide «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>option &apos;--generate&apos; needs a number of games and a game, as in --generate 10 4x4o</source>
+        <translation>l’option «&#xa0;--generate&#xa0;» demande un nombre de parties et une partie, comme dans --generate 10 4x4o</translation>
+    </message>
+    <message>
+        <source>the number of games &apos;%1&apos; is not from 1 to %2</source>
+        <translation>le nombre de parties «&#xa0;%1&#xa0;» n’est pas compris entre 1 et %2</translation>
+    </message>
+    <message>
+        <source>cannot write the games to standard output</source>
+        <translation>impossible d’écrire les parties sur la sortie standard</translation>
+    </message>
 </context>
 <context>
     <name>GameFiles</name>
@@ -658,6 +706,147 @@ Ctrl+Q quitte. Voir quillamor(6).
     <message>
         <source>This browser does not keep the best results: those of this visit show, but are gone after a reload.</source>
         <translation>Ce navigateur ne garde pas les records&#xa0;: ceux de cette visite s’affichent, mais disparaîtront au rechargement.</translation>
+    </message>
+    <message>
+        <source>%1 by %2</source>
+        <extracomment>A board&apos;s size in a game&apos;s name: %1 columns by %2 rows.</extracomment>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>, blocks of %1 by %1</source>
+        <extracomment>Follows a board&apos;s size in a game&apos;s name: the square of tiles that turns is %1 by %1.</extracomment>
+        <translation>, blocs de %1 × %1</translation>
+    </message>
+    <message>
+        <source>, orientable</source>
+        <extracomment>Follows a board&apos;s size in a game&apos;s name: each tile must end upright too.</extracomment>
+        <translation>, orientable</translation>
+    </message>
+    <message>
+        <source>, rows only</source>
+        <extracomment>Follows a board&apos;s size in a game&apos;s name: only each tile&apos;s row counts.</extracomment>
+        <translation>, lignes seules</translation>
+    </message>
+    <message numerus="yes">
+        <source>, shuffled by %n turns</source>
+        <extracomment>Follows a board&apos;s size in a game&apos;s name: the board was shuffled by exactly so many random turns.</extracomment>
+        <translation>
+            <numerusform>, mélangé en %n rotation</numerusform>
+            <numerusform>, mélangé en %n rotations</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 numbers; the four selected turn together</source>
+        <translation>%1 nombres&#xa0;; les quatre sélectionnés tournent ensemble</translation>
+    </message>
+    <message>
+        <source>%1 numbers; the %2 by %2 selected turn together</source>
+        <translation>%1 nombres&#xa0;; les %2 × %2 sélectionnés tournent ensemble</translation>
+    </message>
+    <message>
+        <source>Every tile must end upright.</source>
+        <translation>Chaque case doit finir à l’endroit.</translation>
+    </message>
+    <message>
+        <source>Each tile shows its row&apos;s number and must end in that row.</source>
+        <translation>Chaque case montre le numéro de sa ligne et doit finir dans cette ligne.</translation>
+    </message>
+    <message>
+        <source>New game: %1. %2</source>
+        <translation>Nouvelle partie&#xa0;: %1. %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Opened %1: %2, %n moves. %3</source>
+        <translation>
+            <numerusform>%1 ouvert&#xa0;: %2, %n coup. %3</numerusform>
+            <numerusform>%1 ouvert&#xa0;: %2, %n coups. %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The fewest possible: %1.</source>
+        <extracomment>Said after the solving turn&apos;s sentence: the least number of turns that solve this game&apos;s starting board.</extracomment>
+        <translation>Le moins possible&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>%1, turned right</source>
+        <translation>%1, tourné à droite</translation>
+    </message>
+    <message>
+        <source>%1, upside down</source>
+        <translation>%1, à l’envers</translation>
+    </message>
+    <message>
+        <source>%1, turned left</source>
+        <translation>%1, tourné à gauche</translation>
+    </message>
+    <message>
+        <source>New best results for %1: fewest moves and shortest time.</source>
+        <translation>Nouveaux records en %1&#xa0;: le moins de coups et le temps le plus court.</translation>
+    </message>
+    <message>
+        <source>New best result for %1: fewest moves.</source>
+        <translation>Nouveau record en %1&#xa0;: le moins de coups.</translation>
+    </message>
+    <message>
+        <source>New best result for %1: shortest time.</source>
+        <translation>Nouveau record en %1&#xa0;: le temps le plus court.</translation>
+    </message>
+    <message>
+        <source>%1 (par %2)</source>
+        <extracomment>The fewest moves in the best results, %1, beside the fewest possible for that game&apos;s board, %2.</extracomment>
+        <translation>%1 (par %2)</translation>
+    </message>
+    <message>
+        <source>Other games</source>
+        <extracomment>The button that opens the choice of other kinds of board.</extracomment>
+        <translation>Autres parties</translation>
+    </message>
+    <message>
+        <source>Other boards: the presets, or a game of your own (Ctrl+G)</source>
+        <translation>Autres plateaux&#xa0;: les modèles, ou une partie à ta façon (Ctrl+G)</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Modèles</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <extracomment>A game of the player&apos;s own parameters.</extracomment>
+        <translation>Personnalisée</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Largeur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Hauteur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Block:</source>
+        <extracomment>The side of the square of tiles that turns together.</extracomment>
+        <translation>Bloc&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Orientable tiles</source>
+        <translation>Cases orientables</translation>
+    </message>
+    <message>
+        <source>Rows only</source>
+        <translation>Lignes seules</translation>
+    </message>
+    <message>
+        <source>Limited shuffle, turns:</source>
+        <extracomment>Shuffle the board by a given number of random turns, rather than fully.</extracomment>
+        <translation>Mélange limité, rotations&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Commencer</translation>
     </message>
 </context>
 <context>

@@ -447,6 +447,53 @@ Vedi quillamor(6).
         <extracomment>The progress line of a proof, rewritten in place on the terminal: every way shorter than %1 turns has been ruled out; %2 is whole seconds.</extracomment>
         <translation>nessuna via più breve di %1 rotazioni, %2 s</translation>
     </message>
+    <message>
+        <source>Other games: PARAMS is WxH, width and height from 2 to 9, then bN, a block of
+N x N (2 unless given), o, tiles that face a way, r, rows only, and mK, a
+shuffle of K random turns, in that order, as in 5x5b3, 3x3o or 4x4m6.
+  PARAMS             start a new game of PARAMS
+      --generate N PARAMS
+                     print N new game IDs of PARAMS, one a line
+  PARAMS:a,b,c,...   such a game&apos;s ID, for --solve and to start it: the numbers
+                     row by row (with r, the rows), each followed with o by
+                     u, r, d or l, where its top points. --optimal proves the
+                     shortest way where a search can within its budget.
+</source>
+        <extracomment>Printed after the help: keep every line within 80 columns and the options&apos; column; PARAMS, bN, o, r, mK and u, r, d, l are the game&apos;s own letters.</extracomment>
+        <translation>Altre partite: PARAMS è WxH, larghezza W e altezza H da 2 a 9, poi bN, un
+blocco di N × N (2 se non indicato), o, tessere orientate, r, solo righe, e mK,
+un mescolamento di K rotazioni a caso, in quest&apos;ordine, come in 5x5b3, 3x3o o
+4x4m6.
+  PARAMS             inizia una nuova partita di PARAMS
+      --generate N PARAMS
+                     stampa N ID di nuove partite di PARAMS, uno per riga
+  PARAMS:a,b,c,...   l&apos;ID di una tale partita, per --solve e per iniziarla: i
+                     numeri riga per riga (con r, le righe), ciascuno seguito
+                     con o da u, r, d o l, dove punta il suo lato superiore.
+                     --optimal dimostra la via più breve dove una ricerca ci
+                     riesce entro il suo budget.
+</translation>
+    </message>
+    <message>
+        <source>--optimal finds no proof of a shortest way within its budget</source>
+        <translation>--optimal non trova una prova della via più breve entro il suo budget</translation>
+    </message>
+    <message>
+        <source>bad game &apos;%1&apos;: %2</source>
+        <translation>partita non valida «%1»: %2</translation>
+    </message>
+    <message>
+        <source>option &apos;--generate&apos; needs a number of games and a game, as in --generate 10 4x4o</source>
+        <translation>l&apos;opzione «--generate» richiede un numero di partite e una partita, come in --generate 10 4x4o</translation>
+    </message>
+    <message>
+        <source>the number of games &apos;%1&apos; is not from 1 to %2</source>
+        <translation>il numero di partite «%1» non è tra 1 e %2</translation>
+    </message>
+    <message>
+        <source>cannot write the games to standard output</source>
+        <translation>impossibile scrivere le partite sullo standard output</translation>
+    </message>
 </context>
 <context>
     <name>GameFiles</name>
@@ -656,6 +703,147 @@ Vedi quillamor(6).
     <message>
         <source>This browser does not keep the best results: those of this visit show, but are gone after a reload.</source>
         <translation>Questo browser non conserva i record: si vedono quelli di questa visita, ma spariranno ricaricando la pagina.</translation>
+    </message>
+    <message>
+        <source>%1 by %2</source>
+        <extracomment>A board&apos;s size in a game&apos;s name: %1 columns by %2 rows.</extracomment>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>, blocks of %1 by %1</source>
+        <extracomment>Follows a board&apos;s size in a game&apos;s name: the square of tiles that turns is %1 by %1.</extracomment>
+        <translation>, blocchi di %1 × %1</translation>
+    </message>
+    <message>
+        <source>, orientable</source>
+        <extracomment>Follows a board&apos;s size in a game&apos;s name: each tile must end upright too.</extracomment>
+        <translation>, orientabile</translation>
+    </message>
+    <message>
+        <source>, rows only</source>
+        <extracomment>Follows a board&apos;s size in a game&apos;s name: only each tile&apos;s row counts.</extracomment>
+        <translation>, solo righe</translation>
+    </message>
+    <message numerus="yes">
+        <source>, shuffled by %n turns</source>
+        <extracomment>Follows a board&apos;s size in a game&apos;s name: the board was shuffled by exactly so many random turns.</extracomment>
+        <translation>
+            <numerusform>, mescolato con %n rotazione</numerusform>
+            <numerusform>, mescolato con %n rotazioni</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 numbers; the four selected turn together</source>
+        <translation>%1 numeri; i quattro selezionati ruotano insieme</translation>
+    </message>
+    <message>
+        <source>%1 numbers; the %2 by %2 selected turn together</source>
+        <translation>%1 numeri; i %2 × %2 selezionati ruotano insieme</translation>
+    </message>
+    <message>
+        <source>Every tile must end upright.</source>
+        <translation>Ogni tessera deve finire dritta.</translation>
+    </message>
+    <message>
+        <source>Each tile shows its row&apos;s number and must end in that row.</source>
+        <translation>Ogni tessera mostra il numero della sua riga e deve finire in quella riga.</translation>
+    </message>
+    <message>
+        <source>New game: %1. %2</source>
+        <translation>Nuova partita: %1. %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Opened %1: %2, %n moves. %3</source>
+        <translation>
+            <numerusform>Aperto %1: %2, %n mossa. %3</numerusform>
+            <numerusform>Aperto %1: %2, %n mosse. %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The fewest possible: %1.</source>
+        <extracomment>Said after the solving turn&apos;s sentence: the least number of turns that solve this game&apos;s starting board.</extracomment>
+        <translation>Il minimo possibile: %1.</translation>
+    </message>
+    <message>
+        <source>%1, turned right</source>
+        <translation>%1, ruotato a destra</translation>
+    </message>
+    <message>
+        <source>%1, upside down</source>
+        <translation>%1, capovolto</translation>
+    </message>
+    <message>
+        <source>%1, turned left</source>
+        <translation>%1, ruotato a sinistra</translation>
+    </message>
+    <message>
+        <source>New best results for %1: fewest moves and shortest time.</source>
+        <translation>Nuovi record per %1: meno mosse e tempo più breve.</translation>
+    </message>
+    <message>
+        <source>New best result for %1: fewest moves.</source>
+        <translation>Nuovo record per %1: meno mosse.</translation>
+    </message>
+    <message>
+        <source>New best result for %1: shortest time.</source>
+        <translation>Nuovo record per %1: tempo più breve.</translation>
+    </message>
+    <message>
+        <source>%1 (par %2)</source>
+        <extracomment>The fewest moves in the best results, %1, beside the fewest possible for that game&apos;s board, %2.</extracomment>
+        <translation>%1 (par %2)</translation>
+    </message>
+    <message>
+        <source>Other games</source>
+        <extracomment>The button that opens the choice of other kinds of board.</extracomment>
+        <translation>Altre partite</translation>
+    </message>
+    <message>
+        <source>Other boards: the presets, or a game of your own (Ctrl+G)</source>
+        <translation>Altre tavole: i modelli, o una partita a modo tuo (Ctrl+G)</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Nuova partita</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Modelli</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <extracomment>A game of the player&apos;s own parameters.</extracomment>
+        <translation>Personalizzata</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Larghezza:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Altezza:</translation>
+    </message>
+    <message>
+        <source>Block:</source>
+        <extracomment>The side of the square of tiles that turns together.</extracomment>
+        <translation>Blocco:</translation>
+    </message>
+    <message>
+        <source>Orientable tiles</source>
+        <translation>Tessere orientabili</translation>
+    </message>
+    <message>
+        <source>Rows only</source>
+        <translation>Solo righe</translation>
+    </message>
+    <message>
+        <source>Limited shuffle, turns:</source>
+        <extracomment>Shuffle the board by a given number of random turns, rather than fully.</extracomment>
+        <translation>Mescolata limitata, rotazioni:</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Inizia</translation>
     </message>
 </context>
 <context>

@@ -437,6 +437,51 @@ H でヒント、Ctrl+Z で元に戻す、Ctrl+Y でやり直し、Ctrl+Home と
         <extracomment>The progress line of a proof, rewritten in place on the terminal: every way shorter than %1 turns has been ruled out; %2 is whole seconds.</extracomment>
         <translation>%1 手より短い手順はありません、%2 秒</translation>
     </message>
+    <message>
+        <source>Other games: PARAMS is WxH, width and height from 2 to 9, then bN, a block of
+N x N (2 unless given), o, tiles that face a way, r, rows only, and mK, a
+shuffle of K random turns, in that order, as in 5x5b3, 3x3o or 4x4m6.
+  PARAMS             start a new game of PARAMS
+      --generate N PARAMS
+                     print N new game IDs of PARAMS, one a line
+  PARAMS:a,b,c,...   such a game&apos;s ID, for --solve and to start it: the numbers
+                     row by row (with r, the rows), each followed with o by
+                     u, r, d or l, where its top points. --optimal proves the
+                     shortest way where a search can within its budget.
+</source>
+        <extracomment>Printed after the help: keep every line within 80 columns and the options&apos; column; PARAMS, bN, o, r, mK and u, r, d, l are the game&apos;s own letters.</extracomment>
+        <translation>その他のゲーム: PARAMS は WxH (幅 W と高さ H は 2 から 9)、続いて bN (N×N の
+ブロック、省略時は 2)、o (向きのある数字)、r (行だけ)、mK (K 手のランダムな
+シャッフル) をこの順に並べたもの。例: 5x5b3、3x3o、4x4m6。
+  PARAMS             PARAMS の新しいゲームを始める
+      --generate N PARAMS
+                     PARAMS の新しいゲーム ID を 1 行に 1 つずつ N 個出力
+  PARAMS:a,b,c,...   そのゲームの ID (--solve やゲームの開始に使う): 数字を
+                     行ごとに並べ (r では行番号)、o では各数字の後に上端の
+                     向き u、r、d、l を付ける。--optimal は予算内で探索
+                     できる場合に最短手順を証明する。
+</translation>
+    </message>
+    <message>
+        <source>--optimal finds no proof of a shortest way within its budget</source>
+        <translation>--optimal は予算内で最短手順を証明できません</translation>
+    </message>
+    <message>
+        <source>bad game &apos;%1&apos;: %2</source>
+        <translation>不正なゲーム「%1」: %2</translation>
+    </message>
+    <message>
+        <source>option &apos;--generate&apos; needs a number of games and a game, as in --generate 10 4x4o</source>
+        <translation>オプション「--generate」にはゲームの数とゲームが必要です (例: --generate 10 4x4o)</translation>
+    </message>
+    <message>
+        <source>the number of games &apos;%1&apos; is not from 1 to %2</source>
+        <translation>ゲームの数「%1」が 1 から %2 の範囲外です</translation>
+    </message>
+    <message>
+        <source>cannot write the games to standard output</source>
+        <translation>標準出力にゲームを書き込めません</translation>
+    </message>
 </context>
 <context>
     <name>GameFiles</name>
@@ -646,6 +691,145 @@ H でヒント、Ctrl+Z で元に戻す、Ctrl+Y でやり直し、Ctrl+Home と
     <message>
         <source>This browser does not keep the best results: those of this visit show, but are gone after a reload.</source>
         <translation>このブラウザーはベスト記録を残せません。今回の記録は表示されますが、再読み込みすると消えます。</translation>
+    </message>
+    <message>
+        <source>%1 by %2</source>
+        <extracomment>A board&apos;s size in a game&apos;s name: %1 columns by %2 rows.</extracomment>
+        <translation>%1×%2</translation>
+    </message>
+    <message>
+        <source>, blocks of %1 by %1</source>
+        <extracomment>Follows a board&apos;s size in a game&apos;s name: the square of tiles that turns is %1 by %1.</extracomment>
+        <translation>、%1×%1 のブロック</translation>
+    </message>
+    <message>
+        <source>, orientable</source>
+        <extracomment>Follows a board&apos;s size in a game&apos;s name: each tile must end upright too.</extracomment>
+        <translation>、向きあり</translation>
+    </message>
+    <message>
+        <source>, rows only</source>
+        <extracomment>Follows a board&apos;s size in a game&apos;s name: only each tile&apos;s row counts.</extracomment>
+        <translation>、行のみ</translation>
+    </message>
+    <message numerus="yes">
+        <source>, shuffled by %n turns</source>
+        <extracomment>Follows a board&apos;s size in a game&apos;s name: the board was shuffled by exactly so many random turns.</extracomment>
+        <translation>
+            <numerusform>、%n 手でシャッフル</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 numbers; the four selected turn together</source>
+        <translation>%1 の数字。選択中の 4 つが一緒に回ります</translation>
+    </message>
+    <message>
+        <source>%1 numbers; the %2 by %2 selected turn together</source>
+        <translation>%1 の数字。選択中の %2×%2 が一緒に回ります</translation>
+    </message>
+    <message>
+        <source>Every tile must end upright.</source>
+        <translation>すべてのタイルを最後に正しい向きにします。</translation>
+    </message>
+    <message>
+        <source>Each tile shows its row&apos;s number and must end in that row.</source>
+        <translation>各タイルは自分の行の番号を示し、その行に収めます。</translation>
+    </message>
+    <message>
+        <source>New game: %1. %2</source>
+        <translation>新しいゲーム: %1。%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Opened %1: %2, %n moves. %3</source>
+        <translation>
+            <numerusform>%1 を開きました: %2、%n 手。%3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The fewest possible: %1.</source>
+        <extracomment>Said after the solving turn&apos;s sentence: the least number of turns that solve this game&apos;s starting board.</extracomment>
+        <translation>最少手数: %1。</translation>
+    </message>
+    <message>
+        <source>%1, turned right</source>
+        <translation>%1、右向き</translation>
+    </message>
+    <message>
+        <source>%1, upside down</source>
+        <translation>%1、逆さま</translation>
+    </message>
+    <message>
+        <source>%1, turned left</source>
+        <translation>%1、左向き</translation>
+    </message>
+    <message>
+        <source>New best results for %1: fewest moves and shortest time.</source>
+        <translation>%1 の新記録: 最少手数と最短時間。</translation>
+    </message>
+    <message>
+        <source>New best result for %1: fewest moves.</source>
+        <translation>%1 の新記録: 最少手数。</translation>
+    </message>
+    <message>
+        <source>New best result for %1: shortest time.</source>
+        <translation>%1 の新記録: 最短時間。</translation>
+    </message>
+    <message>
+        <source>%1 (par %2)</source>
+        <extracomment>The fewest moves in the best results, %1, beside the fewest possible for that game&apos;s board, %2.</extracomment>
+        <translation>%1 (パー %2)</translation>
+    </message>
+    <message>
+        <source>Other games</source>
+        <extracomment>The button that opens the choice of other kinds of board.</extracomment>
+        <translation>ほかのゲーム</translation>
+    </message>
+    <message>
+        <source>Other boards: the presets, or a game of your own (Ctrl+G)</source>
+        <translation>ほかの盤: プリセットか自分で決めたゲーム (Ctrl+G)</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>新しいゲーム</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>プリセット</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <extracomment>A game of the player&apos;s own parameters.</extracomment>
+        <translation>カスタム</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>幅:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>高さ:</translation>
+    </message>
+    <message>
+        <source>Block:</source>
+        <extracomment>The side of the square of tiles that turns together.</extracomment>
+        <translation>ブロック:</translation>
+    </message>
+    <message>
+        <source>Orientable tiles</source>
+        <translation>向きのあるタイル</translation>
+    </message>
+    <message>
+        <source>Rows only</source>
+        <translation>行のみ</translation>
+    </message>
+    <message>
+        <source>Limited shuffle, turns:</source>
+        <extracomment>Shuffle the board by a given number of random turns, rather than fully.</extracomment>
+        <translation>限られたシャッフル、手数:</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>開始</translation>
     </message>
 </context>
 <context>

@@ -448,6 +448,53 @@ sluit af. Zie quillamor(6).
         <extracomment>The progress line of a proof, rewritten in place on the terminal: every way shorter than %1 turns has been ruled out; %2 is whole seconds.</extracomment>
         <translation>geen weg korter dan %1 draaien, %2 s</translation>
     </message>
+    <message>
+        <source>Other games: PARAMS is WxH, width and height from 2 to 9, then bN, a block of
+N x N (2 unless given), o, tiles that face a way, r, rows only, and mK, a
+shuffle of K random turns, in that order, as in 5x5b3, 3x3o or 4x4m6.
+  PARAMS             start a new game of PARAMS
+      --generate N PARAMS
+                     print N new game IDs of PARAMS, one a line
+  PARAMS:a,b,c,...   such a game&apos;s ID, for --solve and to start it: the numbers
+                     row by row (with r, the rows), each followed with o by
+                     u, r, d or l, where its top points. --optimal proves the
+                     shortest way where a search can within its budget.
+</source>
+        <extracomment>Printed after the help: keep every line within 80 columns and the options&apos; column; PARAMS, bN, o, r, mK and u, r, d, l are the game&apos;s own letters.</extracomment>
+        <translation>Andere spellen: PARAMS is WxH, breedte W en hoogte H van 2 tot 9, dan bN, een
+blok van N × N (2 tenzij gegeven), o, stenen met een richting, r, alleen rijen,
+en mK, schudden met K willekeurige draaien, in die volgorde, zoals in 5x5b3,
+3x3o of 4x4m6.
+  PARAMS             een nieuw spel van PARAMS beginnen
+      --generate N PARAMS
+                     N nieuwe spel-ID&apos;s van PARAMS tonen, één per regel
+  PARAMS:a,b,c,...   de ID van zo&apos;n spel, voor --solve en om het te beginnen:
+                     de getallen rij voor rij (met r de rijen), met o elk
+                     gevolgd door u, r, d of l, waar de bovenkant heen wijst.
+                     --optimal bewijst de kortste weg waar een zoektocht dat
+                     binnen zijn budget kan.
+</translation>
+    </message>
+    <message>
+        <source>--optimal finds no proof of a shortest way within its budget</source>
+        <translation>--optimal vindt binnen zijn budget geen bewijs van een kortste weg</translation>
+    </message>
+    <message>
+        <source>bad game &apos;%1&apos;: %2</source>
+        <translation>ongeldig spel ‘%1’: %2</translation>
+    </message>
+    <message>
+        <source>option &apos;--generate&apos; needs a number of games and a game, as in --generate 10 4x4o</source>
+        <translation>optie ‘--generate’ vraagt om een aantal spellen en een spel, zoals in --generate 10 4x4o</translation>
+    </message>
+    <message>
+        <source>the number of games &apos;%1&apos; is not from 1 to %2</source>
+        <translation>het aantal spellen ‘%1’ ligt niet tussen 1 en %2</translation>
+    </message>
+    <message>
+        <source>cannot write the games to standard output</source>
+        <translation>kan de spellen niet naar standaarduitvoer schrijven</translation>
+    </message>
 </context>
 <context>
     <name>GameFiles</name>
@@ -657,6 +704,147 @@ sluit af. Zie quillamor(6).
     <message>
         <source>This browser does not keep the best results: those of this visit show, but are gone after a reload.</source>
         <translation>Deze browser bewaart de records niet: die van dit bezoek staan er, maar na herladen zijn ze weg.</translation>
+    </message>
+    <message>
+        <source>%1 by %2</source>
+        <extracomment>A board&apos;s size in a game&apos;s name: %1 columns by %2 rows.</extracomment>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>, blocks of %1 by %1</source>
+        <extracomment>Follows a board&apos;s size in a game&apos;s name: the square of tiles that turns is %1 by %1.</extracomment>
+        <translation>, blokken van %1 × %1</translation>
+    </message>
+    <message>
+        <source>, orientable</source>
+        <extracomment>Follows a board&apos;s size in a game&apos;s name: each tile must end upright too.</extracomment>
+        <translation>, met richting</translation>
+    </message>
+    <message>
+        <source>, rows only</source>
+        <extracomment>Follows a board&apos;s size in a game&apos;s name: only each tile&apos;s row counts.</extracomment>
+        <translation>, alleen rijen</translation>
+    </message>
+    <message numerus="yes">
+        <source>, shuffled by %n turns</source>
+        <extracomment>Follows a board&apos;s size in a game&apos;s name: the board was shuffled by exactly so many random turns.</extracomment>
+        <translation>
+            <numerusform>, geschud met %n draai</numerusform>
+            <numerusform>, geschud met %n draaien</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 numbers; the four selected turn together</source>
+        <translation>%1 getallen; de vier geselecteerde draaien samen</translation>
+    </message>
+    <message>
+        <source>%1 numbers; the %2 by %2 selected turn together</source>
+        <translation>%1 getallen; de %2 × %2 geselecteerde draaien samen</translation>
+    </message>
+    <message>
+        <source>Every tile must end upright.</source>
+        <translation>Elke tegel moet rechtop eindigen.</translation>
+    </message>
+    <message>
+        <source>Each tile shows its row&apos;s number and must end in that row.</source>
+        <translation>Elke tegel toont het getal van zijn rij en moet in die rij eindigen.</translation>
+    </message>
+    <message>
+        <source>New game: %1. %2</source>
+        <translation>Nieuw spel: %1. %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Opened %1: %2, %n moves. %3</source>
+        <translation>
+            <numerusform>%1 geopend: %2, %n zet. %3</numerusform>
+            <numerusform>%1 geopend: %2, %n zetten. %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The fewest possible: %1.</source>
+        <extracomment>Said after the solving turn&apos;s sentence: the least number of turns that solve this game&apos;s starting board.</extracomment>
+        <translation>Het minst mogelijke: %1.</translation>
+    </message>
+    <message>
+        <source>%1, turned right</source>
+        <translation>%1, naar rechts gedraaid</translation>
+    </message>
+    <message>
+        <source>%1, upside down</source>
+        <translation>%1, ondersteboven</translation>
+    </message>
+    <message>
+        <source>%1, turned left</source>
+        <translation>%1, naar links gedraaid</translation>
+    </message>
+    <message>
+        <source>New best results for %1: fewest moves and shortest time.</source>
+        <translation>Nieuwe records voor %1: minste zetten en kortste tijd.</translation>
+    </message>
+    <message>
+        <source>New best result for %1: fewest moves.</source>
+        <translation>Nieuw record voor %1: minste zetten.</translation>
+    </message>
+    <message>
+        <source>New best result for %1: shortest time.</source>
+        <translation>Nieuw record voor %1: kortste tijd.</translation>
+    </message>
+    <message>
+        <source>%1 (par %2)</source>
+        <extracomment>The fewest moves in the best results, %1, beside the fewest possible for that game&apos;s board, %2.</extracomment>
+        <translation>%1 (par %2)</translation>
+    </message>
+    <message>
+        <source>Other games</source>
+        <extracomment>The button that opens the choice of other kinds of board.</extracomment>
+        <translation>Andere spellen</translation>
+    </message>
+    <message>
+        <source>Other boards: the presets, or a game of your own (Ctrl+G)</source>
+        <translation>Andere borden: de voorbeelden, of een spel naar jouw keuze (Ctrl+G)</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Nieuw spel</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Voorbeelden</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <extracomment>A game of the player&apos;s own parameters.</extracomment>
+        <translation>Eigen spel</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Breedte:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Hoogte:</translation>
+    </message>
+    <message>
+        <source>Block:</source>
+        <extracomment>The side of the square of tiles that turns together.</extracomment>
+        <translation>Blok:</translation>
+    </message>
+    <message>
+        <source>Orientable tiles</source>
+        <translation>Tegels met richting</translation>
+    </message>
+    <message>
+        <source>Rows only</source>
+        <translation>Alleen rijen</translation>
+    </message>
+    <message>
+        <source>Limited shuffle, turns:</source>
+        <extracomment>Shuffle the board by a given number of random turns, rather than fully.</extracomment>
+        <translation>Beperkt schudden, draaien:</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Beginnen</translation>
     </message>
 </context>
 <context>

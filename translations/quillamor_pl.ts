@@ -453,6 +453,53 @@ F1 zasady, Escape minimalizuje, Ctrl+Q kończy. Zobacz quillamor(6).
         <extracomment>The progress line of a proof, rewritten in place on the terminal: every way shorter than %1 turns has been ruled out; %2 is whole seconds.</extracomment>
         <translation>brak drogi krótszej niż %1 obrotów, %2 s</translation>
     </message>
+    <message>
+        <source>Other games: PARAMS is WxH, width and height from 2 to 9, then bN, a block of
+N x N (2 unless given), o, tiles that face a way, r, rows only, and mK, a
+shuffle of K random turns, in that order, as in 5x5b3, 3x3o or 4x4m6.
+  PARAMS             start a new game of PARAMS
+      --generate N PARAMS
+                     print N new game IDs of PARAMS, one a line
+  PARAMS:a,b,c,...   such a game&apos;s ID, for --solve and to start it: the numbers
+                     row by row (with r, the rows), each followed with o by
+                     u, r, d or l, where its top points. --optimal proves the
+                     shortest way where a search can within its budget.
+</source>
+        <extracomment>Printed after the help: keep every line within 80 columns and the options&apos; column; PARAMS, bN, o, r, mK and u, r, d, l are the game&apos;s own letters.</extracomment>
+        <translation>Inne gry: PARAMS to WxH, szerokość W i wysokość H od 2 do 9, potem bN, blok
+N × N (domyślnie 2), o, płytki z kierunkiem, r, tylko wiersze, i mK, tasowanie
+K losowymi obrotami, w tej kolejności, jak w 5x5b3, 3x3o lub 4x4m6.
+  PARAMS             zaczyna nową grę PARAMS
+      --generate N PARAMS
+                     wypisuje N identyfikatorów nowych gier PARAMS, po jednym
+                     w wierszu
+  PARAMS:a,b,c,...   identyfikator takiej gry, dla --solve i do jej zaczęcia:
+                     liczby wiersz po wierszu (z r: wiersze), każda z o
+                     z literą u, r, d lub l, tam, gdzie wskazuje jej góra.
+                     --optimal dowodzi najkrótszej drogi tam, gdzie
+                     wyszukiwanie zdoła w swoim budżecie.
+</translation>
+    </message>
+    <message>
+        <source>--optimal finds no proof of a shortest way within its budget</source>
+        <translation>--optimal nie znajduje dowodu najkrótszej drogi w swoim budżecie</translation>
+    </message>
+    <message>
+        <source>bad game &apos;%1&apos;: %2</source>
+        <translation>błędna gra „%1”: %2</translation>
+    </message>
+    <message>
+        <source>option &apos;--generate&apos; needs a number of games and a game, as in --generate 10 4x4o</source>
+        <translation>opcja „--generate” wymaga liczby gier i gry, jak w --generate 10 4x4o</translation>
+    </message>
+    <message>
+        <source>the number of games &apos;%1&apos; is not from 1 to %2</source>
+        <translation>liczba gier „%1” nie mieści się w zakresie od 1 do %2</translation>
+    </message>
+    <message>
+        <source>cannot write the games to standard output</source>
+        <translation>nie można zapisać gier na standardowe wyjście</translation>
+    </message>
 </context>
 <context>
     <name>GameFiles</name>
@@ -662,6 +709,149 @@ F1 zasady, Escape minimalizuje, Ctrl+Q kończy. Zobacz quillamor(6).
     <message>
         <source>This browser does not keep the best results: those of this visit show, but are gone after a reload.</source>
         <translation>Ta przeglądarka nie zachowuje rekordów: widać te z tej wizyty, ale po odświeżeniu znikną.</translation>
+    </message>
+    <message>
+        <source>%1 by %2</source>
+        <extracomment>A board&apos;s size in a game&apos;s name: %1 columns by %2 rows.</extracomment>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>, blocks of %1 by %1</source>
+        <extracomment>Follows a board&apos;s size in a game&apos;s name: the square of tiles that turns is %1 by %1.</extracomment>
+        <translation>, bloki %1 × %1</translation>
+    </message>
+    <message>
+        <source>, orientable</source>
+        <extracomment>Follows a board&apos;s size in a game&apos;s name: each tile must end upright too.</extracomment>
+        <translation>, z orientacją</translation>
+    </message>
+    <message>
+        <source>, rows only</source>
+        <extracomment>Follows a board&apos;s size in a game&apos;s name: only each tile&apos;s row counts.</extracomment>
+        <translation>, tylko wiersze</translation>
+    </message>
+    <message numerus="yes">
+        <source>, shuffled by %n turns</source>
+        <extracomment>Follows a board&apos;s size in a game&apos;s name: the board was shuffled by exactly so many random turns.</extracomment>
+        <translation>
+            <numerusform>, pomieszana %n obrotem</numerusform>
+            <numerusform>, pomieszana %n obrotami</numerusform>
+            <numerusform>, pomieszana %n obrotami</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 numbers; the four selected turn together</source>
+        <translation>Plansza %1; cztery zaznaczone liczby obracają się razem</translation>
+    </message>
+    <message>
+        <source>%1 numbers; the %2 by %2 selected turn together</source>
+        <translation>Plansza %1; zaznaczone %2 × %2 obracają się razem</translation>
+    </message>
+    <message>
+        <source>Every tile must end upright.</source>
+        <translation>Każdy kafelek musi skończyć prosto.</translation>
+    </message>
+    <message>
+        <source>Each tile shows its row&apos;s number and must end in that row.</source>
+        <translation>Każdy kafelek pokazuje numer swojego wiersza i musi skończyć w tym wierszu.</translation>
+    </message>
+    <message>
+        <source>New game: %1. %2</source>
+        <translation>Nowa gra: %1. %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Opened %1: %2, %n moves. %3</source>
+        <translation>
+            <numerusform>Otwarto %1: %2, %n ruch. %3</numerusform>
+            <numerusform>Otwarto %1: %2, %n ruchy. %3</numerusform>
+            <numerusform>Otwarto %1: %2, %n ruchów. %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The fewest possible: %1.</source>
+        <extracomment>Said after the solving turn&apos;s sentence: the least number of turns that solve this game&apos;s starting board.</extracomment>
+        <translation>Najmniej możliwe: %1.</translation>
+    </message>
+    <message>
+        <source>%1, turned right</source>
+        <translation>%1, obrócona w prawo</translation>
+    </message>
+    <message>
+        <source>%1, upside down</source>
+        <translation>%1, do góry nogami</translation>
+    </message>
+    <message>
+        <source>%1, turned left</source>
+        <translation>%1, obrócona w lewo</translation>
+    </message>
+    <message>
+        <source>New best results for %1: fewest moves and shortest time.</source>
+        <translation>Nowe rekordy dla %1: najmniej ruchów i najkrótszy czas.</translation>
+    </message>
+    <message>
+        <source>New best result for %1: fewest moves.</source>
+        <translation>Nowy rekord dla %1: najmniej ruchów.</translation>
+    </message>
+    <message>
+        <source>New best result for %1: shortest time.</source>
+        <translation>Nowy rekord dla %1: najkrótszy czas.</translation>
+    </message>
+    <message>
+        <source>%1 (par %2)</source>
+        <extracomment>The fewest moves in the best results, %1, beside the fewest possible for that game&apos;s board, %2.</extracomment>
+        <translation>%1 (par %2)</translation>
+    </message>
+    <message>
+        <source>Other games</source>
+        <extracomment>The button that opens the choice of other kinds of board.</extracomment>
+        <translation>Inne gry</translation>
+    </message>
+    <message>
+        <source>Other boards: the presets, or a game of your own (Ctrl+G)</source>
+        <translation>Inne plansze: gotowe ustawienia albo gra według twoich zasad (Ctrl+G)</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Nowa gra</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Gotowe</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <extracomment>A game of the player&apos;s own parameters.</extracomment>
+        <translation>Własna</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Szerokość:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Wysokość:</translation>
+    </message>
+    <message>
+        <source>Block:</source>
+        <extracomment>The side of the square of tiles that turns together.</extracomment>
+        <translation>Blok:</translation>
+    </message>
+    <message>
+        <source>Orientable tiles</source>
+        <translation>Kafelki z orientacją</translation>
+    </message>
+    <message>
+        <source>Rows only</source>
+        <translation>Tylko wiersze</translation>
+    </message>
+    <message>
+        <source>Limited shuffle, turns:</source>
+        <extracomment>Shuffle the board by a given number of random turns, rather than fully.</extracomment>
+        <translation>Ograniczone mieszanie, obroty:</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Zacznij</translation>
     </message>
 </context>
 <context>

@@ -447,6 +447,52 @@ regras, Esc minimiza, Ctrl+Q sai. Veja quillamor(6).
         <extracomment>The progress line of a proof, rewritten in place on the terminal: every way shorter than %1 turns has been ruled out; %2 is whole seconds.</extracomment>
         <translation>nenhum caminho mais curto que %1 giros, %2 s</translation>
     </message>
+    <message>
+        <source>Other games: PARAMS is WxH, width and height from 2 to 9, then bN, a block of
+N x N (2 unless given), o, tiles that face a way, r, rows only, and mK, a
+shuffle of K random turns, in that order, as in 5x5b3, 3x3o or 4x4m6.
+  PARAMS             start a new game of PARAMS
+      --generate N PARAMS
+                     print N new game IDs of PARAMS, one a line
+  PARAMS:a,b,c,...   such a game&apos;s ID, for --solve and to start it: the numbers
+                     row by row (with r, the rows), each followed with o by
+                     u, r, d or l, where its top points. --optimal proves the
+                     shortest way where a search can within its budget.
+</source>
+        <extracomment>Printed after the help: keep every line within 80 columns and the options&apos; column; PARAMS, bN, o, r, mK and u, r, d, l are the game&apos;s own letters.</extracomment>
+        <translation>Outros jogos: PARAMS é WxH, largura W e altura H de 2 a 9, depois bN, um bloco
+de N × N (2 se não indicado), o, peças com orientação, r, só linhas, e mK, um
+embaralhamento de K giros ao acaso, nessa ordem, como em 5x5b3, 3x3o ou 4x4m6.
+  PARAMS             começa um novo jogo de PARAMS
+      --generate N PARAMS
+                     escreve N IDs de novos jogos de PARAMS, um por linha
+  PARAMS:a,b,c,...   o ID de um jogo assim, para --solve e para começá-lo: os
+                     números linha por linha (com r, as linhas), cada um
+                     seguido com o de u, r, d ou l, para onde aponta o topo.
+                     --optimal prova o caminho mais curto onde uma busca
+                     consegue dentro do seu orçamento.
+</translation>
+    </message>
+    <message>
+        <source>--optimal finds no proof of a shortest way within its budget</source>
+        <translation>--optimal não acha prova de um caminho mais curto dentro do seu orçamento</translation>
+    </message>
+    <message>
+        <source>bad game &apos;%1&apos;: %2</source>
+        <translation>jogo inválido &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>option &apos;--generate&apos; needs a number of games and a game, as in --generate 10 4x4o</source>
+        <translation>a opção &quot;--generate&quot; precisa de um número de jogos e de um jogo, como em --generate 10 4x4o</translation>
+    </message>
+    <message>
+        <source>the number of games &apos;%1&apos; is not from 1 to %2</source>
+        <translation>o número de jogos &quot;%1&quot; não está entre 1 e %2</translation>
+    </message>
+    <message>
+        <source>cannot write the games to standard output</source>
+        <translation>não foi possível escrever os jogos na saída padrão</translation>
+    </message>
 </context>
 <context>
     <name>GameFiles</name>
@@ -656,6 +702,147 @@ regras, Esc minimiza, Ctrl+Q sai. Veja quillamor(6).
     <message>
         <source>This browser does not keep the best results: those of this visit show, but are gone after a reload.</source>
         <translation>Este navegador não guarda os recordes: os desta visita aparecem, mas somem ao recarregar.</translation>
+    </message>
+    <message>
+        <source>%1 by %2</source>
+        <extracomment>A board&apos;s size in a game&apos;s name: %1 columns by %2 rows.</extracomment>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>, blocks of %1 by %1</source>
+        <extracomment>Follows a board&apos;s size in a game&apos;s name: the square of tiles that turns is %1 by %1.</extracomment>
+        <translation>, blocos de %1 × %1</translation>
+    </message>
+    <message>
+        <source>, orientable</source>
+        <extracomment>Follows a board&apos;s size in a game&apos;s name: each tile must end upright too.</extracomment>
+        <translation>, orientável</translation>
+    </message>
+    <message>
+        <source>, rows only</source>
+        <extracomment>Follows a board&apos;s size in a game&apos;s name: only each tile&apos;s row counts.</extracomment>
+        <translation>, só linhas</translation>
+    </message>
+    <message numerus="yes">
+        <source>, shuffled by %n turns</source>
+        <extracomment>Follows a board&apos;s size in a game&apos;s name: the board was shuffled by exactly so many random turns.</extracomment>
+        <translation>
+            <numerusform>, embaralhado com %n giro</numerusform>
+            <numerusform>, embaralhado com %n giros</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 numbers; the four selected turn together</source>
+        <translation>%1 números; os quatro selecionados giram juntos</translation>
+    </message>
+    <message>
+        <source>%1 numbers; the %2 by %2 selected turn together</source>
+        <translation>%1 números; os %2 × %2 selecionados giram juntos</translation>
+    </message>
+    <message>
+        <source>Every tile must end upright.</source>
+        <translation>Cada peça deve terminar de pé.</translation>
+    </message>
+    <message>
+        <source>Each tile shows its row&apos;s number and must end in that row.</source>
+        <translation>Cada peça mostra o número da sua linha e deve terminar nessa linha.</translation>
+    </message>
+    <message>
+        <source>New game: %1. %2</source>
+        <translation>Novo jogo: %1. %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Opened %1: %2, %n moves. %3</source>
+        <translation>
+            <numerusform>%1 aberto: %2, %n jogada. %3</numerusform>
+            <numerusform>%1 aberto: %2, %n jogadas. %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The fewest possible: %1.</source>
+        <extracomment>Said after the solving turn&apos;s sentence: the least number of turns that solve this game&apos;s starting board.</extracomment>
+        <translation>O mínimo possível: %1.</translation>
+    </message>
+    <message>
+        <source>%1, turned right</source>
+        <translation>%1, girado para a direita</translation>
+    </message>
+    <message>
+        <source>%1, upside down</source>
+        <translation>%1, de cabeça para baixo</translation>
+    </message>
+    <message>
+        <source>%1, turned left</source>
+        <translation>%1, girado para a esquerda</translation>
+    </message>
+    <message>
+        <source>New best results for %1: fewest moves and shortest time.</source>
+        <translation>Novos recordes em %1: menos jogadas e menor tempo.</translation>
+    </message>
+    <message>
+        <source>New best result for %1: fewest moves.</source>
+        <translation>Novo recorde em %1: menos jogadas.</translation>
+    </message>
+    <message>
+        <source>New best result for %1: shortest time.</source>
+        <translation>Novo recorde em %1: menor tempo.</translation>
+    </message>
+    <message>
+        <source>%1 (par %2)</source>
+        <extracomment>The fewest moves in the best results, %1, beside the fewest possible for that game&apos;s board, %2.</extracomment>
+        <translation>%1 (par %2)</translation>
+    </message>
+    <message>
+        <source>Other games</source>
+        <extracomment>The button that opens the choice of other kinds of board.</extracomment>
+        <translation>Outros jogos</translation>
+    </message>
+    <message>
+        <source>Other boards: the presets, or a game of your own (Ctrl+G)</source>
+        <translation>Outros tabuleiros: os modelos, ou um jogo do seu jeito (Ctrl+G)</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Novo jogo</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Modelos</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <extracomment>A game of the player&apos;s own parameters.</extracomment>
+        <translation>Personalizado</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Largura:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Altura:</translation>
+    </message>
+    <message>
+        <source>Block:</source>
+        <extracomment>The side of the square of tiles that turns together.</extracomment>
+        <translation>Bloco:</translation>
+    </message>
+    <message>
+        <source>Orientable tiles</source>
+        <translation>Peças orientáveis</translation>
+    </message>
+    <message>
+        <source>Rows only</source>
+        <translation>Só linhas</translation>
+    </message>
+    <message>
+        <source>Limited shuffle, turns:</source>
+        <extracomment>Shuffle the board by a given number of random turns, rather than fully.</extracomment>
+        <translation>Embaralhar limitado, giros:</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Começar</translation>
     </message>
 </context>
 <context>

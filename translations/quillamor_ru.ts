@@ -453,6 +453,52 @@ F1 правила, Escape сворачивает, Ctrl+Q выход. См. quill
         <extracomment>The progress line of a proof, rewritten in place on the terminal: every way shorter than %1 turns has been ruled out; %2 is whole seconds.</extracomment>
         <translation>пути короче %1 поворотов нет, %2 с</translation>
     </message>
+    <message>
+        <source>Other games: PARAMS is WxH, width and height from 2 to 9, then bN, a block of
+N x N (2 unless given), o, tiles that face a way, r, rows only, and mK, a
+shuffle of K random turns, in that order, as in 5x5b3, 3x3o or 4x4m6.
+  PARAMS             start a new game of PARAMS
+      --generate N PARAMS
+                     print N new game IDs of PARAMS, one a line
+  PARAMS:a,b,c,...   such a game&apos;s ID, for --solve and to start it: the numbers
+                     row by row (with r, the rows), each followed with o by
+                     u, r, d or l, where its top points. --optimal proves the
+                     shortest way where a search can within its budget.
+</source>
+        <extracomment>Printed after the help: keep every line within 80 columns and the options&apos; column; PARAMS, bN, o, r, mK and u, r, d, l are the game&apos;s own letters.</extracomment>
+        <translation>Другие игры: PARAMS — это WxH, ширина W и высота H от 2 до 9, затем bN, блок
+N × N (2, если не указан), o, плитки с направлением, r, только строки, и mK,
+перемешивание K случайными поворотами, в этом порядке, например 5x5b3, 3x3o
+или 4x4m6.
+  PARAMS             начать новую игру PARAMS
+      --generate N PARAMS
+                     вывести N ID новых игр PARAMS, по одному в строке
+  PARAMS:a,b,c,...   ID такой игры, для --solve и чтобы начать её: числа
+                     по строкам (с r — строки), каждое с o и буквой u, r, d
+                     или l — куда смотрит его верх. --optimal доказывает
+                     кратчайший путь, где поиск может в пределах бюджета.
+</translation>
+    </message>
+    <message>
+        <source>--optimal finds no proof of a shortest way within its budget</source>
+        <translation>--optimal не находит доказательства кратчайшего пути в пределах бюджета</translation>
+    </message>
+    <message>
+        <source>bad game &apos;%1&apos;: %2</source>
+        <translation>неверная игра «%1»: %2</translation>
+    </message>
+    <message>
+        <source>option &apos;--generate&apos; needs a number of games and a game, as in --generate 10 4x4o</source>
+        <translation>параметру «--generate» нужны число игр и игра, например --generate 10 4x4o</translation>
+    </message>
+    <message>
+        <source>the number of games &apos;%1&apos; is not from 1 to %2</source>
+        <translation>число игр «%1» не от 1 до %2</translation>
+    </message>
+    <message>
+        <source>cannot write the games to standard output</source>
+        <translation>не удалось вывести игры в стандартный вывод</translation>
+    </message>
 </context>
 <context>
     <name>GameFiles</name>
@@ -662,6 +708,149 @@ F1 правила, Escape сворачивает, Ctrl+Q выход. См. quill
     <message>
         <source>This browser does not keep the best results: those of this visit show, but are gone after a reload.</source>
         <translation>Этот браузер не запоминает рекорды: видны рекорды этого посещения, но после перезагрузки они пропадут.</translation>
+    </message>
+    <message>
+        <source>%1 by %2</source>
+        <extracomment>A board&apos;s size in a game&apos;s name: %1 columns by %2 rows.</extracomment>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>, blocks of %1 by %1</source>
+        <extracomment>Follows a board&apos;s size in a game&apos;s name: the square of tiles that turns is %1 by %1.</extracomment>
+        <translation>, блоки %1 × %1</translation>
+    </message>
+    <message>
+        <source>, orientable</source>
+        <extracomment>Follows a board&apos;s size in a game&apos;s name: each tile must end upright too.</extracomment>
+        <translation>, с ориентацией</translation>
+    </message>
+    <message>
+        <source>, rows only</source>
+        <extracomment>Follows a board&apos;s size in a game&apos;s name: only each tile&apos;s row counts.</extracomment>
+        <translation>, только строки</translation>
+    </message>
+    <message numerus="yes">
+        <source>, shuffled by %n turns</source>
+        <extracomment>Follows a board&apos;s size in a game&apos;s name: the board was shuffled by exactly so many random turns.</extracomment>
+        <translation>
+            <numerusform>, перемешано за %n поворот</numerusform>
+            <numerusform>, перемешано за %n поворота</numerusform>
+            <numerusform>, перемешано за %n поворотов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 numbers; the four selected turn together</source>
+        <translation>Поле %1; четыре выделенных числа поворачиваются вместе</translation>
+    </message>
+    <message>
+        <source>%1 numbers; the %2 by %2 selected turn together</source>
+        <translation>Поле %1; выделенные %2 × %2 поворачиваются вместе</translation>
+    </message>
+    <message>
+        <source>Every tile must end upright.</source>
+        <translation>Каждая плитка должна в конце стоять прямо.</translation>
+    </message>
+    <message>
+        <source>Each tile shows its row&apos;s number and must end in that row.</source>
+        <translation>Каждая плитка показывает номер своей строки и должна оказаться в этой строке.</translation>
+    </message>
+    <message>
+        <source>New game: %1. %2</source>
+        <translation>Новая игра: %1. %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Opened %1: %2, %n moves. %3</source>
+        <translation>
+            <numerusform>Открыт %1: %2, %n ход. %3</numerusform>
+            <numerusform>Открыт %1: %2, %n хода. %3</numerusform>
+            <numerusform>Открыт %1: %2, %n ходов. %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The fewest possible: %1.</source>
+        <extracomment>Said after the solving turn&apos;s sentence: the least number of turns that solve this game&apos;s starting board.</extracomment>
+        <translation>Меньше всего возможно: %1.</translation>
+    </message>
+    <message>
+        <source>%1, turned right</source>
+        <translation>%1, повёрнуто вправо</translation>
+    </message>
+    <message>
+        <source>%1, upside down</source>
+        <translation>%1, вверх ногами</translation>
+    </message>
+    <message>
+        <source>%1, turned left</source>
+        <translation>%1, повёрнуто влево</translation>
+    </message>
+    <message>
+        <source>New best results for %1: fewest moves and shortest time.</source>
+        <translation>Новые рекорды для %1: меньше всего ходов и лучшее время.</translation>
+    </message>
+    <message>
+        <source>New best result for %1: fewest moves.</source>
+        <translation>Новый рекорд для %1: меньше всего ходов.</translation>
+    </message>
+    <message>
+        <source>New best result for %1: shortest time.</source>
+        <translation>Новый рекорд для %1: лучшее время.</translation>
+    </message>
+    <message>
+        <source>%1 (par %2)</source>
+        <extracomment>The fewest moves in the best results, %1, beside the fewest possible for that game&apos;s board, %2.</extracomment>
+        <translation>%1 (пар %2)</translation>
+    </message>
+    <message>
+        <source>Other games</source>
+        <extracomment>The button that opens the choice of other kinds of board.</extracomment>
+        <translation>Другие игры</translation>
+    </message>
+    <message>
+        <source>Other boards: the presets, or a game of your own (Ctrl+G)</source>
+        <translation>Другие поля: готовые наборы или игра по твоим правилам (Ctrl+G)</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Новая игра</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Готовые</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <extracomment>A game of the player&apos;s own parameters.</extracomment>
+        <translation>Своя</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Ширина:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Высота:</translation>
+    </message>
+    <message>
+        <source>Block:</source>
+        <extracomment>The side of the square of tiles that turns together.</extracomment>
+        <translation>Блок:</translation>
+    </message>
+    <message>
+        <source>Orientable tiles</source>
+        <translation>Плитки с ориентацией</translation>
+    </message>
+    <message>
+        <source>Rows only</source>
+        <translation>Только строки</translation>
+    </message>
+    <message>
+        <source>Limited shuffle, turns:</source>
+        <extracomment>Shuffle the board by a given number of random turns, rather than fully.</extracomment>
+        <translation>Ограниченное перемешивание, поворотов:</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Начать</translation>
     </message>
 </context>
 <context>

@@ -453,6 +453,52 @@ F1 правила, Escape згортає, Ctrl+Q вихід. Див. quillamor(6
         <extracomment>The progress line of a proof, rewritten in place on the terminal: every way shorter than %1 turns has been ruled out; %2 is whole seconds.</extracomment>
         <translation>шляху, коротшого за %1 поворотів, немає, %2 с</translation>
     </message>
+    <message>
+        <source>Other games: PARAMS is WxH, width and height from 2 to 9, then bN, a block of
+N x N (2 unless given), o, tiles that face a way, r, rows only, and mK, a
+shuffle of K random turns, in that order, as in 5x5b3, 3x3o or 4x4m6.
+  PARAMS             start a new game of PARAMS
+      --generate N PARAMS
+                     print N new game IDs of PARAMS, one a line
+  PARAMS:a,b,c,...   such a game&apos;s ID, for --solve and to start it: the numbers
+                     row by row (with r, the rows), each followed with o by
+                     u, r, d or l, where its top points. --optimal proves the
+                     shortest way where a search can within its budget.
+</source>
+        <extracomment>Printed after the help: keep every line within 80 columns and the options&apos; column; PARAMS, bN, o, r, mK and u, r, d, l are the game&apos;s own letters.</extracomment>
+        <translation>Інші ігри: PARAMS — це WxH, ширина W і висота H від 2 до 9, далі bN, блок
+N × N (2, якщо не вказано), o, плитки з напрямком, r, лише рядки, і mK,
+перемішування K випадковими поворотами, у цьому порядку, наприклад 5x5b3,
+3x3o або 4x4m6.
+  PARAMS             почати нову гру PARAMS
+      --generate N PARAMS
+                     вивести N ID нових ігор PARAMS, по одному в рядку
+  PARAMS:a,b,c,...   ID такої гри, для --solve і щоб почати її: числа
+                     за рядками (з r — рядки), кожне з o і літерою u, r, d
+                     чи l — куди дивиться його верх. --optimal доводить
+                     найкоротший шлях, де пошук може в межах бюджету.
+</translation>
+    </message>
+    <message>
+        <source>--optimal finds no proof of a shortest way within its budget</source>
+        <translation>--optimal не знаходить доведення найкоротшого шляху в межах бюджету</translation>
+    </message>
+    <message>
+        <source>bad game &apos;%1&apos;: %2</source>
+        <translation>хибна гра «%1»: %2</translation>
+    </message>
+    <message>
+        <source>option &apos;--generate&apos; needs a number of games and a game, as in --generate 10 4x4o</source>
+        <translation>параметру «--generate» потрібні кількість ігор і гра, наприклад --generate 10 4x4o</translation>
+    </message>
+    <message>
+        <source>the number of games &apos;%1&apos; is not from 1 to %2</source>
+        <translation>кількість ігор «%1» не від 1 до %2</translation>
+    </message>
+    <message>
+        <source>cannot write the games to standard output</source>
+        <translation>не вдалося вивести ігри у стандартний вивід</translation>
+    </message>
 </context>
 <context>
     <name>GameFiles</name>
@@ -662,6 +708,149 @@ F1 правила, Escape згортає, Ctrl+Q вихід. Див. quillamor(6
     <message>
         <source>This browser does not keep the best results: those of this visit show, but are gone after a reload.</source>
         <translation>Цей браузер не запам’ятовує рекорди: видно рекорди цього відвідування, але після перезавантаження вони зникнуть.</translation>
+    </message>
+    <message>
+        <source>%1 by %2</source>
+        <extracomment>A board&apos;s size in a game&apos;s name: %1 columns by %2 rows.</extracomment>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>, blocks of %1 by %1</source>
+        <extracomment>Follows a board&apos;s size in a game&apos;s name: the square of tiles that turns is %1 by %1.</extracomment>
+        <translation>, блоки %1 × %1</translation>
+    </message>
+    <message>
+        <source>, orientable</source>
+        <extracomment>Follows a board&apos;s size in a game&apos;s name: each tile must end upright too.</extracomment>
+        <translation>, з орієнтацією</translation>
+    </message>
+    <message>
+        <source>, rows only</source>
+        <extracomment>Follows a board&apos;s size in a game&apos;s name: only each tile&apos;s row counts.</extracomment>
+        <translation>, лише рядки</translation>
+    </message>
+    <message numerus="yes">
+        <source>, shuffled by %n turns</source>
+        <extracomment>Follows a board&apos;s size in a game&apos;s name: the board was shuffled by exactly so many random turns.</extracomment>
+        <translation>
+            <numerusform>, перемішано за %n поворот</numerusform>
+            <numerusform>, перемішано за %n повороти</numerusform>
+            <numerusform>, перемішано за %n поворотів</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 numbers; the four selected turn together</source>
+        <translation>Поле %1; чотири виділені числа повертаються разом</translation>
+    </message>
+    <message>
+        <source>%1 numbers; the %2 by %2 selected turn together</source>
+        <translation>Поле %1; виділені %2 × %2 повертаються разом</translation>
+    </message>
+    <message>
+        <source>Every tile must end upright.</source>
+        <translation>Кожна плитка має наприкінці стояти прямо.</translation>
+    </message>
+    <message>
+        <source>Each tile shows its row&apos;s number and must end in that row.</source>
+        <translation>Кожна плитка показує номер свого рядка й має опинитися в цьому рядку.</translation>
+    </message>
+    <message>
+        <source>New game: %1. %2</source>
+        <translation>Нова гра: %1. %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Opened %1: %2, %n moves. %3</source>
+        <translation>
+            <numerusform>Відкрито %1: %2, %n хід. %3</numerusform>
+            <numerusform>Відкрито %1: %2, %n ходи. %3</numerusform>
+            <numerusform>Відкрито %1: %2, %n ходів. %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The fewest possible: %1.</source>
+        <extracomment>Said after the solving turn&apos;s sentence: the least number of turns that solve this game&apos;s starting board.</extracomment>
+        <translation>Найменше можливе: %1.</translation>
+    </message>
+    <message>
+        <source>%1, turned right</source>
+        <translation>%1, повернуто праворуч</translation>
+    </message>
+    <message>
+        <source>%1, upside down</source>
+        <translation>%1, догори дриґом</translation>
+    </message>
+    <message>
+        <source>%1, turned left</source>
+        <translation>%1, повернуто ліворуч</translation>
+    </message>
+    <message>
+        <source>New best results for %1: fewest moves and shortest time.</source>
+        <translation>Нові рекорди для %1: найменше ходів і найкращий час.</translation>
+    </message>
+    <message>
+        <source>New best result for %1: fewest moves.</source>
+        <translation>Новий рекорд для %1: найменше ходів.</translation>
+    </message>
+    <message>
+        <source>New best result for %1: shortest time.</source>
+        <translation>Новий рекорд для %1: найкращий час.</translation>
+    </message>
+    <message>
+        <source>%1 (par %2)</source>
+        <extracomment>The fewest moves in the best results, %1, beside the fewest possible for that game&apos;s board, %2.</extracomment>
+        <translation>%1 (пар %2)</translation>
+    </message>
+    <message>
+        <source>Other games</source>
+        <extracomment>The button that opens the choice of other kinds of board.</extracomment>
+        <translation>Інші ігри</translation>
+    </message>
+    <message>
+        <source>Other boards: the presets, or a game of your own (Ctrl+G)</source>
+        <translation>Інші поля: готові набори або гра за твоїми правилами (Ctrl+G)</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Нова гра</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Готові</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <extracomment>A game of the player&apos;s own parameters.</extracomment>
+        <translation>Своя</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Ширина:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Висота:</translation>
+    </message>
+    <message>
+        <source>Block:</source>
+        <extracomment>The side of the square of tiles that turns together.</extracomment>
+        <translation>Блок:</translation>
+    </message>
+    <message>
+        <source>Orientable tiles</source>
+        <translation>Плитки з орієнтацією</translation>
+    </message>
+    <message>
+        <source>Rows only</source>
+        <translation>Лише рядки</translation>
+    </message>
+    <message>
+        <source>Limited shuffle, turns:</source>
+        <extracomment>Shuffle the board by a given number of random turns, rather than fully.</extracomment>
+        <translation>Обмежене перемішування, поворотів:</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Почати</translation>
     </message>
 </context>
 <context>

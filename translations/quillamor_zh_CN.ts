@@ -435,6 +435,50 @@ Ctrl+O 打开，F1 规则，Escape 最小化，Ctrl+Q 退出。参见 quillamor(
         <extracomment>The progress line of a proof, rewritten in place on the terminal: every way shorter than %1 turns has been ruled out; %2 is whole seconds.</extracomment>
         <translation>没有少于 %1 步的解法，%2 秒</translation>
     </message>
+    <message>
+        <source>Other games: PARAMS is WxH, width and height from 2 to 9, then bN, a block of
+N x N (2 unless given), o, tiles that face a way, r, rows only, and mK, a
+shuffle of K random turns, in that order, as in 5x5b3, 3x3o or 4x4m6.
+  PARAMS             start a new game of PARAMS
+      --generate N PARAMS
+                     print N new game IDs of PARAMS, one a line
+  PARAMS:a,b,c,...   such a game&apos;s ID, for --solve and to start it: the numbers
+                     row by row (with r, the rows), each followed with o by
+                     u, r, d or l, where its top points. --optimal proves the
+                     shortest way where a search can within its budget.
+</source>
+        <extracomment>Printed after the help: keep every line within 80 columns and the options&apos; column; PARAMS, bN, o, r, mK and u, r, d, l are the game&apos;s own letters.</extracomment>
+        <translation>其他游戏：PARAMS 为 WxH（宽 W、高 H 均为 2 到 9），随后依次是 bN（N×N 的
+方块，默认为 2）、o（数字有朝向）、r（只看行）和 mK（随机旋转 K 步打乱），
+例如 5x5b3、3x3o 或 4x4m6。
+  PARAMS             开始一局 PARAMS 新游戏
+      --generate N PARAMS
+                     输出 N 个 PARAMS 新游戏的 ID，每行一个
+  PARAMS:a,b,c,...   这类游戏的 ID，用于 --solve 和开始游戏：逐行列出数字
+                     （r 时为行号），o 时每个数字后跟 u、r、d 或 l，表示
+                     顶部朝向。--optimal 在预算内能搜索时证明最短解法。
+</translation>
+    </message>
+    <message>
+        <source>--optimal finds no proof of a shortest way within its budget</source>
+        <translation>--optimal 无法在预算内证明最短解法</translation>
+    </message>
+    <message>
+        <source>bad game &apos;%1&apos;: %2</source>
+        <translation>无效的游戏“%1”：%2</translation>
+    </message>
+    <message>
+        <source>option &apos;--generate&apos; needs a number of games and a game, as in --generate 10 4x4o</source>
+        <translation>选项“--generate”需要游戏数量和游戏，例如 --generate 10 4x4o</translation>
+    </message>
+    <message>
+        <source>the number of games &apos;%1&apos; is not from 1 to %2</source>
+        <translation>游戏数量“%1”不在 1 到 %2 之间</translation>
+    </message>
+    <message>
+        <source>cannot write the games to standard output</source>
+        <translation>无法把游戏写到标准输出</translation>
+    </message>
 </context>
 <context>
     <name>GameFiles</name>
@@ -644,6 +688,145 @@ Ctrl+O 打开，F1 规则，Escape 最小化，Ctrl+Q 退出。参见 quillamor(
     <message>
         <source>This browser does not keep the best results: those of this visit show, but are gone after a reload.</source>
         <translation>此浏览器无法保留最佳成绩：会显示本次访问的成绩，但重新加载后会消失。</translation>
+    </message>
+    <message>
+        <source>%1 by %2</source>
+        <extracomment>A board&apos;s size in a game&apos;s name: %1 columns by %2 rows.</extracomment>
+        <translation>%1×%2</translation>
+    </message>
+    <message>
+        <source>, blocks of %1 by %1</source>
+        <extracomment>Follows a board&apos;s size in a game&apos;s name: the square of tiles that turns is %1 by %1.</extracomment>
+        <translation>，%1×%1 方块</translation>
+    </message>
+    <message>
+        <source>, orientable</source>
+        <extracomment>Follows a board&apos;s size in a game&apos;s name: each tile must end upright too.</extracomment>
+        <translation>，有朝向</translation>
+    </message>
+    <message>
+        <source>, rows only</source>
+        <extracomment>Follows a board&apos;s size in a game&apos;s name: only each tile&apos;s row counts.</extracomment>
+        <translation>，只看行</translation>
+    </message>
+    <message numerus="yes">
+        <source>, shuffled by %n turns</source>
+        <extracomment>Follows a board&apos;s size in a game&apos;s name: the board was shuffled by exactly so many random turns.</extracomment>
+        <translation>
+            <numerusform>，打乱 %n 步</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 numbers; the four selected turn together</source>
+        <translation>%1 个数字；选中的四个一起旋转</translation>
+    </message>
+    <message>
+        <source>%1 numbers; the %2 by %2 selected turn together</source>
+        <translation>%1 个数字；选中的 %2×%2 一起旋转</translation>
+    </message>
+    <message>
+        <source>Every tile must end upright.</source>
+        <translation>每块最后都要朝上。</translation>
+    </message>
+    <message>
+        <source>Each tile shows its row&apos;s number and must end in that row.</source>
+        <translation>每块显示所在行的编号，最后要回到该行。</translation>
+    </message>
+    <message>
+        <source>New game: %1. %2</source>
+        <translation>新游戏：%1。%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Opened %1: %2, %n moves. %3</source>
+        <translation>
+            <numerusform>已打开 %1：%2，%n 步。%3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The fewest possible: %1.</source>
+        <extracomment>Said after the solving turn&apos;s sentence: the least number of turns that solve this game&apos;s starting board.</extracomment>
+        <translation>最少可能：%1。</translation>
+    </message>
+    <message>
+        <source>%1, turned right</source>
+        <translation>%1，向右转</translation>
+    </message>
+    <message>
+        <source>%1, upside down</source>
+        <translation>%1，倒置</translation>
+    </message>
+    <message>
+        <source>%1, turned left</source>
+        <translation>%1，向左转</translation>
+    </message>
+    <message>
+        <source>New best results for %1: fewest moves and shortest time.</source>
+        <translation>%1 刷新最佳成绩：最少步数和最短用时。</translation>
+    </message>
+    <message>
+        <source>New best result for %1: fewest moves.</source>
+        <translation>%1 刷新最佳成绩：最少步数。</translation>
+    </message>
+    <message>
+        <source>New best result for %1: shortest time.</source>
+        <translation>%1 刷新最佳成绩：最短用时。</translation>
+    </message>
+    <message>
+        <source>%1 (par %2)</source>
+        <extracomment>The fewest moves in the best results, %1, beside the fewest possible for that game&apos;s board, %2.</extracomment>
+        <translation>%1（标准 %2）</translation>
+    </message>
+    <message>
+        <source>Other games</source>
+        <extracomment>The button that opens the choice of other kinds of board.</extracomment>
+        <translation>其他游戏</translation>
+    </message>
+    <message>
+        <source>Other boards: the presets, or a game of your own (Ctrl+G)</source>
+        <translation>其他棋盘：预设，或自定的游戏 (Ctrl+G)</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>新游戏</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>预设</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <extracomment>A game of the player&apos;s own parameters.</extracomment>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>宽度：</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>高度：</translation>
+    </message>
+    <message>
+        <source>Block:</source>
+        <extracomment>The side of the square of tiles that turns together.</extracomment>
+        <translation>方块：</translation>
+    </message>
+    <message>
+        <source>Orientable tiles</source>
+        <translation>有朝向的方块</translation>
+    </message>
+    <message>
+        <source>Rows only</source>
+        <translation>只看行</translation>
+    </message>
+    <message>
+        <source>Limited shuffle, turns:</source>
+        <extracomment>Shuffle the board by a given number of random turns, rather than fully.</extracomment>
+        <translation>有限打乱，步数：</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>开始</translation>
     </message>
 </context>
 <context>

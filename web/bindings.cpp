@@ -1,7 +1,8 @@
-// The core as the page sees it: the board with its frame, the history, the
-// shuffle and tour, the solver, the board text, the hit rule and the saved
-// game and the best results' rules, each a thin wrapper over the desktop's
-// own code. Answers that hold
+// The core as the page sees it: the board with its frame and its kind of
+// game, the history, the shuffles and tour, the solver and the par, the
+// board text, the kinds' parameter text, the hit rule and the saved game
+// and the best results' rules, each a thin wrapper over the desktop's own
+// code. Answers that hold
 // several values come back as plain JavaScript objects and arrays, so that
 // the page owns no C++ object but the board and the history it keeps.
 #include "board.h"
@@ -13,6 +14,9 @@
 #include "savedgame.h"
 #include "solver.h"
 #include "turn.h"
+#include "variant.h"
+#include "variantshuffle.h"
+#include "variantsolver.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -74,6 +78,35 @@ val Numbers(const BoardState &s)
     return ArrayOf(TextOfBoard(s).Numbers);
 }
 
+// Where each tile's top points, in reading order: 0 upright, then quarter
+// turns clockwise.
+val Facings(const BoardState &s)
+{
+    val array = val::array();
+    for (const auto &row : s.Facing) {
+        for (const std::int8_t facing : row) {
+            array.call<void>("push", int(facing));
+        }
+    }
+    return array;
+}
+
+// A kind of game as { id, width, height, block, orientable, rowsOnly,
+// shuffleTurns, classic }: its parameter text and what the page draws.
+val KindValue(const Variant &v)
+{
+    val kind = val::object();
+    kind.set("id", FormatVariant(v));
+    kind.set("width", v.Width);
+    kind.set("height", v.Height);
+    kind.set("block", v.Block);
+    kind.set("orientable", v.Orientable);
+    kind.set("rowsOnly", v.RowsOnly);
+    kind.set("shuffleTurns", v.ShuffleTurns);
+    kind.set("classic", IsClassic(v));
+    return kind;
+}
+
 // A reason as { context, text, count, args } for the page to translate,
 // or { shown } for an argument shown as it is.
 val ReasonValue(const Reason &reason)
@@ -102,6 +135,9 @@ val BoardParseValue(const BoardParse &parse)
     if (parse.Board) {
         answer.set("size", parse.Board->Size);
         answer.set("numbers", ArrayOf(parse.Board->Numbers));
+        answer.set("kind", KindValue(parse.Board->Kind));
+        BoardState s = BoardFromText(*parse.Board);
+        answer.set("text", FormatBoardText(s));
     } else {
         answer.set("error", parse.Error);
         answer.set("reason", ReasonValue(parse.Why));
@@ -112,6 +148,16 @@ val BoardParseValue(const BoardParse &parse)
 BoardState StateOf(int n, const val &numbers)
 {
     return BoardFromText({n, NumbersOf(numbers)});
+}
+
+// The board a text names, when it names one.
+std::optional<BoardState> StateOfText(const std::string &text)
+{
+    const BoardParse parse = ParseBoardText(text);
+    if (!parse.Board) {
+        return std::nullopt;
+    }
+    return BoardFromText(*parse.Board);
 }
 
 val ParseBoard(const std::string &text)
@@ -138,6 +184,8 @@ val GameValue(const SavedGameParse &parse, bool withTurns)
     const SavedGame &g = *parse.Game;
     answer.set("size", g.Start.Size);
     answer.set("start", ArrayOf(g.Start.Numbers));
+    answer.set("kind", KindValue(g.Start.Kind));
+    answer.set("id", FormatBoardText(BoardFromText(g.Start)));
     if (withTurns) {
         answer.set("turns", TurnsValue(g.Turns));
     } else {
@@ -158,7 +206,9 @@ val ParseGame(const std::string &text)
 std::string FormatGame(const val &game)
 {
     SavedGame g;
-    g.Start = {game["size"].as<int>(), NumbersOf(game["start"])};
+    // A game of any kind names its start by its ID; a square one may give its size and numbers alone.
+    const BoardParse start = game["id"].isString() ? ParseBoardText(game["id"].as<std::string>()) : BoardParse {};
+    g.Start = start.Board ? *start.Board : BoardText(game["size"].as<int>(), NumbersOf(game["start"]));
     const val turns = game["turns"];
     const int count = turns["length"].as<int>();
     for (int i = 0; i < count; ++i) {
@@ -247,6 +297,58 @@ val SolveBoard(int n, const val &numbers)
     return TurnsValue(Solve(StateOf(n, numbers)));
 }
 
+val SolveText(const std::string &text)
+{
+    const std::optional<BoardState> s = StateOfText(text);
+    return TurnsValue(s ? Solve(*s) : std::vector<Turn> {});
+}
+
+// The fewest turns that order the board the text names, when they are
+// known; null for a square game, whose sentences name no par.
+val ParOf(const std::string &text)
+{
+    const std::optional<BoardState> s = StateOfText(text);
+    if (!s || IsClassic(s->Kind)) {
+        return val::null();
+    }
+    const std::optional<int> par = KnownPar(*s);
+    return par ? val(*par) : val::null();
+}
+
+// A kind's parameters, or the reason the text names none.
+val ParseKind(const std::string &text)
+{
+    const VariantParse parse = ParseVariant(text);
+    if (parse.Kind) {
+        return KindValue(*parse.Kind);
+    }
+    val answer = val::object();
+    answer.set("error", parse.Error);
+    answer.set("reason", ReasonValue(parse.Why));
+    return answer;
+}
+
+Variant VariantOf(const std::string &id)
+{
+    const VariantParse parse = ParseVariant(id);
+    return parse.Kind.value_or(SquareVariant(3));
+}
+
+// A new game of the kind the ID names, shuffled from a seed: its board's text.
+std::string ShuffleKind(const std::string &id, double seed)
+{
+    return FormatBoardText(ShuffleVariant(VariantOf(id), std::uint32_t(seed)));
+}
+
+val Presets()
+{
+    val array = val::array();
+    for (const Variant &v : VariantPresets()) {
+        array.call<void>("push", KindValue(v));
+    }
+    return array;
+}
+
 val Shuffle(int n, double seed)
 {
     return ArrayOf(MakeRandomPermutation(n, std::uint32_t(seed)));
@@ -260,6 +362,16 @@ val Tour(int n)
 val HitTurn(int left, int top, int size, int pitch, int tileSize, int x, int y, bool cw)
 {
     return OptionalTurn(TurnAtPoint({left, top, size, pitch, tileSize}, x, y,
+                                    cw ? Direction::Clockwise : Direction::CounterClockwise));
+}
+
+// The same on a board of any kind, by the same rule: for an even block
+// the one whose centre lies nearest, for an odd one the one whose centre
+// tile holds the press.
+val HitBoardTurn(const BoardState &s, int left, int top, int pitch, int tileSize, int x, int y, bool cw)
+{
+    const Variant &v = s.Kind;
+    return OptionalTurn(TurnAtPoint({left, top, v.Width, pitch, tileSize, v.Height, v.Block}, x, y,
                                     cw ? Direction::Clockwise : Direction::CounterClockwise));
 }
 
@@ -352,6 +464,17 @@ EMSCRIPTEN_BINDINGS(quillamor)
         .function("reset", optional_override([](BoardState &s, int n) { ResetToOrder(s, n); }))
         .function("load", optional_override([](BoardState &s, val list) { LoadFromList(s, NumbersOf(list)); }))
         .function("setFrom", optional_override([](BoardState &s, int n, val numbers) { s = StateOf(n, numbers); }))
+        .function("resetKind",
+                  optional_override([](BoardState &s, const std::string &id) { ResetToOrder(s, VariantOf(id)); }))
+        .function("setFromText", optional_override([](BoardState &s, const std::string &text) {
+                      const std::optional<BoardState> read = StateOfText(text);
+                      if (read) {
+                          s = *read;
+                      }
+                      return bool(read);
+                  }))
+        .function("kind", optional_override([](const BoardState &s) { return KindValue(s.Kind); }))
+        .function("facings", optional_override([](const BoardState &s) { return Facings(s); }))
         .function("copyFrom", optional_override([](BoardState &s, const BoardState &other) { s = other; }))
         .function("size", optional_override([](const BoardState &s) { return s.BoardSize; }))
         .function("framePos", optional_override([](const BoardState &s) { return s.FramePos; }))
@@ -390,9 +513,15 @@ EMSCRIPTEN_BINDINGS(quillamor)
     function("formatGameHead", &FormatHead);
     function("formatTurnLines", &TurnLinesOf);
     function("solve", &SolveBoard);
+    function("solveText", &SolveText);
+    function("knownPar", &ParOf);
+    function("parseKind", &ParseKind);
+    function("presets", &Presets);
+    function("shuffleKind", &ShuffleKind);
     function("shuffle", &Shuffle);
     function("tour", &Tour);
     function("turnAtPoint", &HitTurn);
+    function("turnOnBoard", &HitBoardTurn);
     function("reversed", optional_override([](val turn) { return TurnValue(Reversed(TurnOf(turn))); }));
     function("countsForRecords", optional_override([](val conduct) { return CountsForRecords(ConductOf(conduct)); }));
     function("readRecords", optional_override([](val stored) { return RecordsValue(RecordsOf(stored)); }));

@@ -25,6 +25,48 @@ static const char *const PageTexts[] = {
     QT_TRANSLATE_NOOP("Page", "This browser does not keep the best results: those of this visit show, but are gone after a reload."),
     QT_TRANSLATE_NOOP("Page", "Copied the link to this game."),
     QT_TRANSLATE_NOOP("Page", "The link to this game: %1"),
+    //: A board's size in a game's name: %1 columns by %2 rows.
+    QT_TRANSLATE_NOOP("Page", "%1 by %2"),
+    //: Follows a board's size in a game's name: the square of tiles that turns is %1 by %1.
+    QT_TRANSLATE_NOOP("Page", ", blocks of %1 by %1"),
+    //: Follows a board's size in a game's name: each tile must end upright too.
+    QT_TRANSLATE_NOOP("Page", ", orientable"),
+    //: Follows a board's size in a game's name: only each tile's row counts.
+    QT_TRANSLATE_NOOP("Page", ", rows only"),
+    //: Follows a board's size in a game's name: the board was shuffled by exactly so many random turns.
+    QT_TRANSLATE_N_NOOP("Page", ", shuffled by %n turns"),
+    QT_TRANSLATE_NOOP("Page", "Every tile must end upright."),
+    QT_TRANSLATE_NOOP("Page", "Each tile shows its row's number and must end in that row."),
+    QT_TRANSLATE_NOOP("Page", "%1 numbers; the four selected turn together"),
+    QT_TRANSLATE_NOOP("Page", "%1 numbers; the %2 by %2 selected turn together"),
+    QT_TRANSLATE_NOOP("Page", "New game: %1. %2"),
+    QT_TRANSLATE_N_NOOP("Page", "Opened %1: %2, %n moves. %3"),
+    //: Said after the solving turn's sentence: the least number of turns that solve this game's starting board.
+    QT_TRANSLATE_NOOP("Page", "The fewest possible: %1."),
+    QT_TRANSLATE_NOOP("Page", "%1, turned right"),
+    QT_TRANSLATE_NOOP("Page", "%1, upside down"),
+    QT_TRANSLATE_NOOP("Page", "%1, turned left"),
+    QT_TRANSLATE_NOOP("Page", "New best results for %1: fewest moves and shortest time."),
+    QT_TRANSLATE_NOOP("Page", "New best result for %1: fewest moves."),
+    QT_TRANSLATE_NOOP("Page", "New best result for %1: shortest time."),
+    //: The fewest moves in the best results, %1, beside the fewest possible for that game's board, %2.
+    QT_TRANSLATE_NOOP("Page", "%1 (par %2)"),
+    //: The button that opens the choice of other kinds of board.
+    QT_TRANSLATE_NOOP("Page", "Other games"),
+    QT_TRANSLATE_NOOP("Page", "Other boards: the presets, or a game of your own (Ctrl+G)"),
+    QT_TRANSLATE_NOOP("Page", "New game"),
+    QT_TRANSLATE_NOOP("Page", "Presets"),
+    //: A game of the player's own parameters.
+    QT_TRANSLATE_NOOP("Page", "Custom"),
+    QT_TRANSLATE_NOOP("Page", "Width:"),
+    QT_TRANSLATE_NOOP("Page", "Height:"),
+    //: The side of the square of tiles that turns together.
+    QT_TRANSLATE_NOOP("Page", "Block:"),
+    QT_TRANSLATE_NOOP("Page", "Orientable tiles"),
+    QT_TRANSLATE_NOOP("Page", "Rows only"),
+    //: Shuffle the board by a given number of random turns, rather than fully.
+    QT_TRANSLATE_NOOP("Page", "Limited shuffle, turns:"),
+    QT_TRANSLATE_NOOP("Page", "Start"),
     //: The Settings button's description: the game's settings, not its rules.
     QT_TRANSLATE_NOOP("Page", "Change how the game plays (Ctrl+,)"),
     QT_TRANSLATE_NOOP("Page", "The best result of each size (Ctrl+B)"),

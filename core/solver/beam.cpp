@@ -8,6 +8,7 @@
 #include "tasks.h"
 
 #include <algorithm>
+#include <array>
 
 namespace solver {
 
@@ -38,15 +39,34 @@ BeamShape BeamShapeOf(std::int64_t budget)
     return {int(std::clamp<std::int64_t>(budget / 4000000, 8, 256)), 2, 1024, 8000000, 64, 5, 1};
 }
 
-} // namespace
+// From the work of the first two shapes on, each stage lets a member take
+// ways up to 3 turns longer than its shortest, which took the reversed
+// 6 x 6 from 92 to 90 and the 7 x 7 from 152 to 148 (4 was no better: 90
+// and 150). Such a beam is not monotone in its width nor in its work
+// (widths from 96 to 320 gave 148 to 158 on the 7 x 7; the 6 x 6 took 90
+// with a quarter of the work that gave 92), so more work tries more
+// shapes, each with work of its own, and keeps the shortest answer. Each
+// holds up to its width times 4,096 boards at once, about 1.1 GB on a
+// 7 x 7 at 256, which caps the width.
+struct WideBeam {
+    int Width;
+    std::int64_t Work;
+};
+constexpr std::array<WideBeam, 8> WideBeams {{{256, 4000000000},
+                                              {256, 16000000000},
+                                              {128, 16000000000},
+                                              {128, 4000000000},
+                                              {160, 16000000000},
+                                              {192, 4000000000},
+                                              {224, 16000000000},
+                                              {96, 4000000000}}};
 
-Steps SolveByBeam(int m, const Cells &board, std::int64_t budget, int threads)
+Steps RunBeam(int m, const Cells &board, std::int64_t budget, int threads, const BeamShape &shape)
 {
     struct Partial {
         Cells Board; // the square still to order, relabelled as a board of its own
         Steps Done;  // on the whole square
     };
-    const BeamShape shape = BeamShapeOf(budget);
     const std::int64_t finishWork = budget / 2;
     // The stages share the other half, what one leaves going to those after it.
     int stagesLeft = 0;
@@ -159,6 +179,32 @@ Steps SolveByBeam(int m, const Cells &board, std::int64_t budget, int threads)
         }
     }
     return whole[best];
+}
+
+} // namespace
+
+Steps SolveByWideBeam(int m, const Cells &board, int width, std::int64_t work, int threads)
+{
+    return RunBeam(m, board, work, threads, {width, 3, 4096, 32000000, 64, 5, 1});
+}
+
+Steps SolveByBeam(int m, const Cells &board, std::int64_t budget, int threads)
+{
+    if (budget < WideBeams[0].Work + WideBeams[1].Work) {
+        return RunBeam(m, board, budget, threads, BeamShapeOf(budget));
+    }
+    Steps best;
+    for (const WideBeam &wide : WideBeams) {
+        if (wide.Work > budget) {
+            break;
+        }
+        budget -= wide.Work;
+        const Steps found = SolveByWideBeam(m, board, wide.Width, wide.Work, threads);
+        if (!found.empty() && (best.empty() || found.size() < best.size())) {
+            best = found;
+        }
+    }
+    return best;
 }
 
 } // namespace solver

@@ -22,6 +22,12 @@ namespace solver {
 // fixed before the stage from what the earlier stages used, and merged
 // in their order, so the threads change only how soon. Nothing
 // when no member got through a stage within its work.
+// From 20 billion on, several beams of other shapes, each with work of
+// its own, the shortest answer kept; up to about 1.1 GB.
 Steps SolveByBeam(int m, const Cells &board, std::int64_t budget, int threads);
+
+// One beam of those, of the given width and work, whose stages take ways
+// up to 3 turns longer than their shortest.
+Steps SolveByWideBeam(int m, const Cells &board, int width, std::int64_t work, int threads);
 
 } // namespace solver

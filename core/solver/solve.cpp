@@ -17,7 +17,7 @@ using namespace solver;
 std::optional<std::vector<Turn>> SolveShortest(const BoardState &s, SearchProgress *progress)
 {
     if (!PlaysAsSquare(s.Kind)) {
-        return SolveVariantShortest(s, std::numeric_limits<std::int64_t>::max());
+        return SolveVariantShortest(s, VariantProofWork);
     }
     const std::optional<Cells> at = CellsOf(s);
     if (!at || (s.BoardSize != 3 && s.BoardSize != 4)) {

@@ -1,22 +1,35 @@
 // The par of a game: the proven fewest turns within a fixed budget, or the
-// length of its limited shuffle.
+// length of its limited shuffle when no shorter way is found.
 #include "variantsolver.h"
+
+#include "variantshortest.h"
+
+using namespace vsolve;
 
 namespace {
 
-// Boards the proof may look at: about a second on the hardest preset's
+// Boards the proof may look at: well under a second on the hardest preset's
 // start, small enough for a thread beside the window.
-constexpr std::int64_t ParWork = 4000000;
+constexpr std::int64_t ParWork = 24000000;
 
 } // namespace
 
 std::optional<int> KnownPar(const BoardState &start)
 {
-    if (const std::optional<std::vector<Turn>> shortest = SolveVariantShortest(start, ParWork)) {
-        return int(shortest->size());
+    const std::optional<Position> p = PositionOf(start);
+    if (!p) {
+        return std::nullopt;
     }
-    if (start.Kind.ShuffleTurns > 0) {
-        return start.Kind.ShuffleTurns;
+    const Geometry &g = GeometryOf(start.Kind);
+    const int shuffle = start.Kind.ShuffleTurns;
+    // A limited shuffle's own turns order the board in reverse: only a
+    // shorter way can beat them.
+    const ShortestFound found = Shortest(g, *p, ParWork, shuffle > 0 ? shuffle - 1 : 255);
+    if (found.Moves) {
+        return int(found.Moves->size());
+    }
+    if (shuffle > 0) {
+        return shuffle;
     }
     return std::nullopt;
 }

@@ -9,6 +9,8 @@ import type { GameToOpen } from "./keep.js";
 // click or a tap landed.
 export type Command =
     | { kind: "size"; n: number; shuffled: boolean }
+    // A new game of another kind, by its parameter text.
+    | { kind: "variant"; id: string }
     | { kind: "info" }
     | { kind: "undo" }
     | { kind: "redo" }
@@ -26,13 +28,14 @@ export type Command =
     | { kind: "copy"; clipboard: DataTransfer }
     | { kind: "paste"; text: string }
     | { kind: "settings" }
-    | { kind: "results" };
+    | { kind: "results" }
+    | { kind: "otherGames" };
 
 // Besides the player's commands, the games the page itself starts: a
 // board given whole (a link's, a paste's) and a saved game taken up.
 export type Request =
     | Command
-    | { kind: "board"; size: number; numbers: number[]; origin: GameOrigin }
+    | { kind: "board"; text: string; origin: GameOrigin }
     | { kind: "openGame"; game: GameToOpen; name: string | null; origin: GameOrigin };
 
 // How a request meets a set-up on its way, a turn on its way and an open
@@ -58,6 +61,7 @@ const aBox: Rule = { setUp: "run", turn: "run", box: "drop", changes: false };
 const free: Rule = { setUp: "run", turn: "run", box: "run", changes: false };
 export const Rules: Record<Request["kind"], Rule> = {
     size: newGame,
+    variant: newGame,
     board: newGame,
     // A file chosen during a set-up is taken up once it is over.
     openGame: { ...newGame, setUp: "wait" },
@@ -76,6 +80,7 @@ export const Rules: Record<Request["kind"], Rule> = {
     paste: { ...notSettingUp, box: "drop" },
     settings: aBox,
     results: aBox,
+    otherGames: aBox,
     info: free,
     share: free,
     file: free,

@@ -6,8 +6,30 @@ export interface Turn {
     cw: boolean;
 }
 
+// A kind of game: its parameter text (the ID's beginning for any game but
+// a square one of 2 x 2 blocks, whose ID begins with its size) and what
+// the page draws of it.
+export interface Kind {
+    id: string;
+    width: number;
+    height: number;
+    block: number;
+    orientable: boolean;
+    rowsOnly: boolean;
+    shuffleTurns: number;
+    // A square game of 2 x 2 blocks, shuffled fully: an ID "N:...".
+    classic: boolean;
+}
+
 export interface Board {
     reset(n: number): void;
+    // The ordered board of the kind the parameter text names.
+    resetKind(id: string): void;
+    // The board a text names (an ID); false, and nothing changed, for no board.
+    setFromText(text: string): boolean;
+    kind(): Kind;
+    // Where each tile's top points, in reading order: quarter turns clockwise from upright.
+    facings(): number[];
     load(list: number[]): void;
     setFrom(n: number, numbers: number[]): void;
     copyFrom(other: Board): void;
@@ -45,10 +67,12 @@ export type Reason = { context: string; text: string; count: number; args: Reaso
 // A refusal gives the reason in English, error, and in a form to translate.
 export type Refused = { error: string; reason: Reason };
 
-export type BoardParse = { size: number; numbers: number[]; error?: undefined } | Refused;
+export type BoardParse = { size: number; numbers: number[]; kind: Kind; text: string; error?: undefined } | Refused;
 
 export interface SavedGame {
     size: number;
+    kind?: Kind;
+    id?: string;
     start: number[];
     turns: Turn[];
     played: number;
@@ -61,7 +85,7 @@ export type SavedGameParse = (SavedGame & { error?: undefined }) | Refused;
 
 // A saved game as the core holds it, every turn staying there: what the
 // page shows of it, and the game taken up into the page's boards and history.
-export type HeldSummary = { size: number; start: number[]; count: number; played: number; moves: number; seconds: number; solved: boolean; error?: undefined } | Refused;
+export type HeldSummary = { size: number; kind: Kind; id: string; start: number[]; count: number; played: number; moves: number; seconds: number; solved: boolean; error?: undefined } | Refused;
 
 export interface HeldGame {
     summary(): HeldSummary;
@@ -114,9 +138,22 @@ export interface Core {
     // The turn lines of the turns from begin up to end.
     formatTurnLines(history: History, begin: number, end: number): string;
     solve(n: number, numbers: number[]): Turn[];
+    // The turns that order the board an ID names, of any kind.
+    solveText(text: string): Turn[];
+    // The fewest turns that order the board an ID names, when they are
+    // known; null for a square game. It may search a while: the solver's
+    // worker asks it.
+    knownPar(text: string): number | null;
+    parseKind(text: string): (Kind & { error?: undefined }) | Refused;
+    // The games offered beside the square ones.
+    presets(): Kind[];
+    // A new game of the kind, shuffled from a seed: its ID.
+    shuffleKind(id: string, seed: number): string;
     shuffle(n: number, seed: number): number[];
     tour(n: number): number[];
     turnAtPoint(left: number, top: number, size: number, pitch: number, tileSize: number, x: number, y: number, cw: boolean): Turn | null;
+    // The same on BOARD, of any kind.
+    turnOnBoard(board: Board, left: number, top: number, pitch: number, tileSize: number, x: number, y: number, cw: boolean): Turn | null;
     reversed(turn: Turn): Turn;
     countsForRecords(conduct: GameConduct): boolean;
     readRecords(stored: StoredRecords): SizeRecords;
@@ -132,8 +169,10 @@ export interface Core {
 
 export const KeyEscape = 27, KeyLeft = 37, KeyUp = 38, KeyRight = 39, KeyDown = 40;
 export const KeyComma = 188, KeyPeriod = 190, KeyH = 72;
-// The sizes the window has room for.
+// The sizes of the window's own buttons.
 export const MinPlayableSize = 3, MaxPlayableSize = 5;
+// A board's width and height in any kind of game.
+export const MinSide = 2, MaxSide = 9;
 
 // The core's script and its WebAssembly, by the names the build gave them.
 declare const CORE_SCRIPT: string;

@@ -1,5 +1,5 @@
-// The page's boxes: the message (the window's message box), the settings
-// and the best results, each a modal dialog, with their names in the
+// The page's boxes: the message (the window's message box), the settings,
+// the best results and the other games, each a modal dialog, with their names in the
 // player's language. Keys pressed in an open box stay in it; once a box
 // closes, the page gets the keys back through the callback it gives.
 //
@@ -13,12 +13,18 @@
 // (aria-modal), and Orca speaks its role, name and text, then the control
 // with the focus. The page keeps it modal itself: a backdrop takes the
 // clicks outside, Tab goes round inside the dialog, and Escape closes it.
-import { MaxPlayableSize, MinPlayableSize } from "./core.js";
-import { BestResults, Flag, Settings } from "./settings.js";
+import { Core, Kind, MaxPlayableSize, MinPlayableSize } from "./core.js";
+import { CustomGame } from "./customgame.js";
+import { BestResults, Flag, Settings, kindOfKey } from "./settings.js";
 import { texts } from "./texts.js";
 import { byId } from "./view.js";
 
 const backdrop = byId<HTMLElement>("backdrop");
+
+// The backdrop goes with the last open dialog.
+function hideBackdrop(): void {
+    backdrop.hidden = document.querySelector("dialog[open]") === null;
+}
 
 function openDialog(dialog: HTMLDialogElement): void {
     backdrop.hidden = false;
@@ -35,6 +41,9 @@ function keepModal(dialog: HTMLDialogElement): void {
         if (e.key === "Escape") {
             e.preventDefault();
             dialog.close();
+            // At once, not with the close event a task later: a click that
+            // follows at once is the board's, not the backdrop's.
+            hideBackdrop();
         } else if (e.key === "Tab") {
             const stops = [...dialog.querySelectorAll<HTMLElement>("button, input, select, textarea, a[href], [tabindex]")].filter(
                 (element) => element.tabIndex >= 0 && !element.matches(":disabled") && element.getClientRects().length > 0,
@@ -46,9 +55,7 @@ function keepModal(dialog: HTMLDialogElement): void {
             }
         }
     });
-    dialog.addEventListener("close", () => {
-        backdrop.hidden = document.querySelector("dialog[open]") === null;
-    });
+    dialog.addEventListener("close", hideBackdrop);
 }
 
 const Flags: [string, Flag][] = [
@@ -69,13 +76,18 @@ export class Dialogs {
     private readonly message = byId<HTMLDialogElement>("message");
     private readonly settingsBox = byId<HTMLDialogElement>("settings");
     private readonly resultsBox = byId<HTMLDialogElement>("results");
+    private readonly gamesBox = byId<HTMLDialogElement>("new-game");
+    private readonly custom = new CustomGame();
+    // Where the dialog of other games sends the kind chosen.
+    private chosen: (id: string) => void = () => {};
 
     constructor(
+        private readonly core: Core,
         private readonly settings: Settings,
         private readonly results: BestResults,
         private readonly on: Callbacks,
     ) {
-        for (const dialog of [this.message, this.settingsBox, this.resultsBox]) {
+        for (const dialog of [this.message, this.settingsBox, this.resultsBox, this.gamesBox]) {
             keepModal(dialog);
             // Only while open: a dialog just closed can keep the focus until the
             // next frame, and the game's next key must reach the game.
@@ -85,7 +97,7 @@ export class Dialogs {
                 }
             });
         }
-        for (const dialog of [this.settingsBox, this.resultsBox]) {
+        for (const dialog of [this.settingsBox, this.resultsBox, this.gamesBox]) {
             dialog.addEventListener("close", () => this.backToBoard());
         }
         for (const [id, flag] of Flags) {
@@ -95,6 +107,13 @@ export class Dialogs {
                 this.on.setting();
             });
         }
+        byId("start-custom").addEventListener("click", () => {
+            const id = this.custom.id();
+            if (this.core.parseKind(id).error === undefined) {
+                this.settings.setCustomGame(id);
+                this.choose(id);
+            }
+        });
         const size = byId<HTMLSelectElement>("set-size");
         size.addEventListener("change", () => this.settings.setFirstGameSize(Number(size.value)));
     }
@@ -114,12 +133,22 @@ export class Dialogs {
         byId("message-title").textContent = texts.title;
         byId("settings-title").textContent = texts.settings;
         byId("results-title").textContent = texts.bestResults;
+        byId("new-game-title").textContent = texts.newGameTitle;
+        byId("presets-heading").textContent = texts.presetsHeading;
+        byId("custom-heading").textContent = texts.customHeading;
+        byId("label-width").textContent = texts.width;
+        byId("label-height").textContent = texts.height;
+        byId("label-block").textContent = texts.block;
+        byId("label-orientable").textContent = texts.orientableTiles;
+        byId("label-rows").textContent = texts.rowsOnly;
+        byId("label-limited").textContent = texts.limitedShuffle;
+        byId("start-custom").textContent = texts.start;
         byId("ok").textContent = texts.ok;
     }
 
     // Whether a box is open, and so the game's keys and clicks wait.
     open(): boolean {
-        return this.message.open || this.settingsBox.open || this.resultsBox.open;
+        return this.message.open || this.settingsBox.open || this.resultsBox.open || this.gamesBox.open;
     }
 
     // A dialog's close comes a task after it is closed, when another may
@@ -181,12 +210,22 @@ export class Dialogs {
         );
         const body = byId("results-body");
         body.replaceChildren();
+        const rows: [string, string][] = [];
         for (let n = MinPlayableSize; n <= MaxPlayableSize; ++n) {
-            const records = this.results.of(n);
+            rows.push([`size-${n}`, texts.sizeRow(n)]);
+        }
+        for (const key of this.results.otherKinds()) {
+            const kind = this.core.parseKind(kindOfKey(key) ?? "");
+            if (kind.error === undefined) {
+                rows.push([key, kind.classic ? texts.sizeRow(kind.width) : texts.kindName(kind)]);
+            }
+        }
+        for (const [key, name] of rows) {
+            const records = this.results.of(key);
             const row = document.createElement("tr");
             const th = document.createElement("th");
             th.scope = "row";
-            th.textContent = texts.sizeRow(n);
+            th.textContent = name;
             row.append(th);
             const cell = (content: string | Node) => {
                 const td = document.createElement("td");
@@ -205,10 +244,14 @@ export class Dialogs {
             };
             let moves = records.fewestMoves ? String(records.fewestMoves.value) : texts.noneYet;
             let time = records.shortestTime ? texts.seconds(records.shortestTime.value) : texts.noneYet;
-            if (n === news.size && news.moves) {
+            const par = records.fewestMoves ? this.results.parOf(key) : null;
+            if (par !== null && kindOfKey(key) !== null) {
+                moves = texts.withPar(moves, par);
+            }
+            if (key === news.key && news.moves) {
                 moves = texts.newResult(moves);
             }
-            if (n === news.size && news.time) {
+            if (key === news.key && news.time) {
                 time = texts.newResult(time);
             }
             cell(moves);
@@ -220,5 +263,33 @@ export class Dialogs {
         }
         this.on.opening();
         openDialog(this.resultsBox);
+    }
+
+    // The presets and the custom game: CHOSEN is told the kind to start.
+    showOtherGames(chosen: (id: string) => void): void {
+        this.chosen = chosen;
+        const presets = byId("presets");
+        presets.replaceChildren(
+            ...this.core.presets().map((kind) => {
+                const button = document.createElement("button");
+                button.type = "button";
+                button.textContent = kind.id;
+                button.setAttribute("aria-label", texts.kindName(kind));
+                button.title = texts.kindName(kind);
+                button.addEventListener("click", () => this.choose(kind.id));
+                return button;
+            }),
+        );
+        const last = this.settings.customGame();
+        const kind = last === null ? null : this.core.parseKind(last);
+        this.custom.show(kind && kind.error === undefined ? (kind as Kind) : null);
+        this.on.opening();
+        openDialog(this.gamesBox);
+        (presets.firstElementChild as HTMLElement | null)?.focus();
+    }
+
+    private choose(id: string): void {
+        this.gamesBox.close();
+        this.chosen(id);
     }
 }

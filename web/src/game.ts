@@ -5,7 +5,7 @@
 // and a request put off during a turn or a set-up run. Set-ups with their
 // reveal and tour, turns with their animation, the clock and the solved
 // game are here; the game's data is Play's, the drawing the view's.
-import { Core, GameOrigin, KeyComma, KeyPeriod } from "./core.js";
+import { Core, GameOrigin, KeyComma, KeyPeriod, MaxPlayableSize } from "./core.js";
 import type { Dialogs } from "./dialogs.js";
 import { chooseFile, download, idOf, linked, pastedBoard, readFile, shareLink, showLink } from "./gamefiles.js";
 import { Hints } from "./hints.js";
@@ -48,11 +48,11 @@ export class Game {
         this.dialogs.label();
         const { kept, notes } = this.keeper.takeUp();
         notes.forEach((note) => this.view.notice.tell(note));
-        const link = linked(this.core, kept && idOf(this.core, kept.game));
+        const link = linked(this.core, kept && idOf(kept.game));
         if (kept && link === null) {
             await this.request({ kind: "openGame", game: kept.game, name: null, origin: kept.counts ? "shuffled" : "opened" });
-        } else if (link && "size" in link) {
-            await this.request({ kind: "board", size: link.size, numbers: link.numbers, origin: "fromId" });
+        } else if (link && "text" in link) {
+            await this.request({ kind: "board", text: link.text, origin: "fromId" });
         } else {
             if (link) {
                 this.view.notice.ofLink(texts.badId(link.bad));
@@ -106,6 +106,8 @@ export class Game {
         this.view.draw(this.play.board, this.play.moves, this.play.seconds);
         this.keep();
         this.hints.plan();
+        // Behind the plan: the par is wanted only once the game is solved.
+        void this.hints.par(this.play.start);
         // A save asked for during the turn keeps the game as the turn left it.
         if (this.saveAfter) {
             this.saveAfter = false;
@@ -123,8 +125,10 @@ export class Game {
         switch (c.kind) {
             case "size":
                 return this.setUp(c.n, c.shuffled ? "shuffled" : "ordered", null);
+            case "variant":
+                return this.setUp(c.id, "shuffled", null);
             case "board":
-                return this.setUp(c.size, c.origin, c.numbers);
+                return this.setUp(null, c.origin, c.text);
             case "openGame":
                 return this.openGame(c.game, c.name, c.origin);
             case "undo":
@@ -138,6 +142,9 @@ export class Game {
                 // Refused before it marks the game as helped.
                 if (this.refused(!board.isSolved(), texts.alreadySolved) || this.historyFull()) {
                     return;
+                }
+                if (this.hints.foundNoWay()) {
+                    return void this.dialogs.showMessage(texts.noWayFound);
                 }
                 const turn = this.hints.next();
                 return turn ? this.replay(this.play.frameOn(turn), TurnKind.Hint) : undefined;
@@ -162,7 +169,7 @@ export class Game {
                 // A click or a tap turns the block whose centre lies nearest,
                 // as the arrow keys and the turn keys would.
                 const [x, y] = this.view.windowPoint(c.x, c.y);
-                const turn = this.core.turnAtPoint(this.view.left, this.view.top, board.size(), TilePitch, TileSize, x, y, c.cw);
+                const turn = this.core.turnOnBoard(board, this.view.left, this.view.top, TilePitch, TileSize, x, y, c.cw);
                 if (!turn) {
                     return;
                 }
@@ -190,7 +197,7 @@ export class Game {
                 // text is left alone, unsaid.
                 const pasted = pastedBoard(this.core, c.text);
                 if (pasted) {
-                    this.run({ kind: "board", size: pasted.size, numbers: pasted.numbers, origin: "pasted" });
+                    this.run({ kind: "board", text: pasted, origin: "pasted" });
                 }
                 return;
             }
@@ -198,6 +205,8 @@ export class Game {
                 return this.dialogs.showSettings();
             case "results":
                 return this.dialogs.showResults();
+            case "otherGames":
+                return this.dialogs.showOtherGames((id) => this.run({ kind: "variant", id }));
         }
     }
 
@@ -269,7 +278,7 @@ export class Game {
         if (this.animated()) {
             await this.view.animate(this.play.board, key);
         }
-        this.view.showNumbers(this.play.board.numbers());
+        this.view.showNumbers(this.play.board.numbers(), this.play.board.facings());
         this.setRotating(false);
     }
 
@@ -298,29 +307,32 @@ export class Game {
 
     // ---- Games
 
-    // A new game of size n: NUMBERS given whole show as a new game's do, and
-    // no tour turns them; with none, a shuffled board is revealed and
-    // toured, and an ordered one shows its numbers with its first turn.
-    private async setUp(n: number, origin: GameOrigin, numbers: number[] | null): Promise<void> {
+    // A new game of size n (a number) or of the kind a parameter text
+    // names: a board given whole as TEXT (an ID) shows as a new game's
+    // does, and no tour turns it; with none, a shuffled board is revealed
+    // (and, on the window's own sizes, toured), and an ordered one shows
+    // its numbers with its first turn.
+    private async setUp(kindOf: number | string | null, origin: GameOrigin, text: string | null): Promise<void> {
         const board = this.play.board;
         this.settingUp = true;
         this.showBusy();
         this.after = null;
         this.endOldGame();
-        this.play.reset(n, origin);
+        this.play.reset(kindOf, origin, text);
+        const kind = board.kind();
+        const n = kind.width;
         this.keeper.turnsChanged(0);
-        this.view.newBoard(n);
+        this.view.newBoard(kind);
         this.view.showMoves(0);
         this.view.showTime(0);
         this.view.showFrame(board);
         this.view.unhideFrame();
-        if (numbers) {
-            board.load(numbers);
-            await this.view.reveal(numbers, this.animated());
-        } else if (origin === "shuffled") {
+        if (text) {
+            await this.view.reveal(board.numbers(), board.facings(), this.animated());
+        } else if (origin === "shuffled" && kind.classic && n <= MaxPlayableSize) {
             const list = this.core.shuffle(n, Date.now() % 86400000);
             board.load(list);
-            await this.view.reveal(list, this.animated());
+            await this.view.reveal(list, [], this.animated());
             for (const key of this.core.tour(n)) {
                 if (key === KeyComma || key === KeyPeriod) {
                     await this.turn(key, TurnKind.Internal);
@@ -329,14 +341,24 @@ export class Game {
                     this.view.showFrame(board);
                 }
             }
+        } else if (origin === "shuffled") {
+            board.setFromText(this.core.shuffleKind(kind.id, Date.now() % 86400000));
+            await this.view.reveal(board.numbers(), board.facings(), this.animated());
         }
         this.play.begin();
         this.settingUp = false;
         this.showBusy();
         this.hints.moved();
         this.startClock();
-        this.view.announce(texts.newGame(n, this.view.frameSentence(board)));
+        this.view.announce(this.newGameSentence());
         showLink(this.play.start);
+    }
+
+    private newGameSentence(): string {
+        const board = this.play.board;
+        const kind = board.kind();
+        const frame = this.view.frameSentence(board);
+        return kind.classic ? texts.newGame(kind.width, frame) : texts.newKindGame(texts.kindName(kind), frame);
     }
 
     // Set-ups and turns are animated once the page is up, as the setting says.
@@ -377,10 +399,11 @@ export class Game {
         this.endOldGame();
         this.play.open(saved, origin);
         this.keeper.turnsChanged(0);
-        this.view.newBoard(saved.size);
+        const kind = this.play.board.kind();
+        this.view.newBoard(kind);
         // A game taken up at start-up comes before any set-up has shown the frame.
         this.view.unhideFrame();
-        this.view.showNumbers(this.play.board.numbers());
+        this.view.showNumbers(this.play.board.numbers(), this.play.board.facings());
         // A game saved solved stays solved: the clock stands and the banner
         // blinks, and nobody is congratulated twice.
         if (saved.solved) {
@@ -390,7 +413,10 @@ export class Game {
         }
         this.hints.moved();
         if (name !== null) {
-            this.view.announce(texts.opened(name, saved.size, this.play.moves, this.view.frameSentence(this.play.board)));
+            const frame = this.view.frameSentence(this.play.board);
+            this.view.announce(
+                kind.classic ? texts.opened(name, saved.size, this.play.moves, frame) : texts.openedKind(name, texts.kindName(kind), this.play.moves, frame),
+            );
         }
         showLink(this.play.start);
     }
@@ -402,14 +428,23 @@ export class Game {
         this.stopClock();
         // Already blinking after an earlier solution: keep the rhythm, and
         // book the game once.
-        const n = this.play.board.size();
+        const kind = this.play.board.kind();
         let news = { moves: false, time: false };
+        // The par of another kind, asked for as the game began, is most often
+        // known by now; until it comes the board takes no command, as
+        // during a turn. A square game has none.
+        let par: number | null = null;
+        if (!kind.classic) {
+            this.setRotating(true);
+            par = await this.hints.par(this.play.start);
+            this.setRotating(false);
+        }
         if (!this.play.solved) {
             this.play.solved = true;
             this.view.startBlink(() => this.settings.flag("blinking-banner"));
-            news = this.results.book(n, this.play.conduct, this.play.moves, this.play.seconds);
+            news = this.results.book(kind, this.play.conduct, this.play.moves, this.play.seconds, par);
         }
-        const sentence = this.view.announceSolved(n, this.play.moves, news);
+        const sentence = this.view.announceSolved(kind, this.play.moves, news, par);
         this.keep();
         await this.dialogs.showMessage(texts.congratulation, sentence);
     }
@@ -426,7 +461,8 @@ export class Game {
 
     private save(): void {
         const g = this.play.played();
-        const name = texts.saveName(g.start.size());
+        const kind = g.start.kind();
+        const name = kind.classic ? texts.saveName(kind.width) : texts.kindSaveName(kind.id);
         download(name, this.core.formatPlayedGame(g.start, g.history, g.moves, g.seconds, g.solved));
         this.view.announce(texts.saved(name));
     }
@@ -448,7 +484,7 @@ export class Game {
             showLink(this.play.start);
         } else if (link) {
             this.view.notice.ofLink("");
-            this.run({ kind: "board", size: link.size, numbers: link.numbers, origin: "fromId" });
+            this.run({ kind: "board", text: link.text, origin: "fromId" });
         }
     }
 }

@@ -2,24 +2,15 @@
 // game's ID in the address, the link shared, and boards on the clipboard.
 // Each text is checked whole by the core's readers before a game is made
 // of it.
-import { Board, Core, MaxPlayableSize, MinPlayableSize } from "./core.js";
+import { Board, Core } from "./core.js";
 import { GameToOpen, readGame } from "./keep.js";
 import { texts, translatedReason } from "./texts.js";
 import { byId } from "./view.js";
 
-// The text of the board of SIZE with NUMBERS, as an ID names it.
-function boardText(core: Core, size: number, numbers: number[]): string {
-    const b = new core.Board();
-    b.setFrom(size, numbers);
-    const text = b.text();
-    b.delete();
-    return text;
-}
-
 // What the address asks for, beside the game that began on CURRENT (an
-// ID): nothing new (no ID, or CURRENT's own), a board to play, or why its
-// ID is none.
-export function linked(core: Core, current: string | null): { size: number; numbers: number[] } | { bad: string } | null {
+// ID): nothing new (no ID, or CURRENT's own), a board to play (its ID as
+// the core writes it), or why its ID is none.
+export function linked(core: Core, current: string | null): { text: string } | { bad: string } | null {
     const raw = location.hash.slice(1);
     if (raw === "") {
         return null;
@@ -34,15 +25,12 @@ export function linked(core: Core, current: string | null): { size: number; numb
     if (parsed.error !== undefined) {
         return { bad: translatedReason(parsed.reason) };
     }
-    if (parsed.size < MinPlayableSize || parsed.size > MaxPlayableSize) {
-        return { bad: texts.unplayableSize(parsed.size) };
-    }
-    return boardText(core, parsed.size, parsed.numbers) === current ? null : parsed;
+    return parsed.text === current ? null : { text: parsed.text };
 }
 
 // The ID of GAME, the board where it began.
-export function idOf(core: Core, game: { size: number; start: number[] }): string {
-    return boardText(core, game.size, game.start);
+export function idOf(game: { id: string }): string {
+    return game.id;
 }
 
 // The address names the game that began on START.
@@ -61,13 +49,10 @@ export async function shareLink(): Promise<string> {
     }
 }
 
-// A board at the end of a pasted text, if it is one the game can play.
-export function pastedBoard(core: Core, text: string): { size: number; numbers: number[] } | null {
+// The ID of a board at the end of a pasted text, if it holds one.
+export function pastedBoard(core: Core, text: string): string | null {
     const pasted = core.parseBoardAtEnd(text);
-    if (pasted.error === undefined && pasted.size >= MinPlayableSize && pasted.size <= MaxPlayableSize) {
-        return pasted;
-    }
-    return null;
+    return pasted.error === undefined ? pasted.text : null;
 }
 
 // TEXT, a saved game in the desktop's format, downloaded as NAME.

@@ -1,6 +1,7 @@
 // The hints: the solver's worker, the look-ahead workers, the plans they
 // send back and the one being followed. A plan is asked for as soon as a
 // board is known, so that a hint is usually waiting when the player asks.
+// The worker works out a game's par too, from its start, while it is played.
 import { Board, Core, Turn } from "./core.js";
 import { SolverWorker } from "./solverworker.js";
 
@@ -14,8 +15,9 @@ interface Slot {
     key: string | null; // the board it is planning
 }
 
+// A board as its ID names it: numbers, orientations and kind, not the frame.
 function boardKey(board: Board): string {
-    return board.numbers().join(",");
+    return board.text();
 }
 
 export class Hints {
@@ -28,6 +30,8 @@ export class Hints {
     private readonly slots: Slot[] = [];
     private readonly plans = new Map<string, Turn[]>();
     private followed: Plan = { road: [], turns: [] };
+    // The par of each start asked for, by its ID.
+    private readonly pars = new Map<string, Promise<number | null>>();
 
     // BOARD is the game's, as it stands; SETTINGUP says when it is no board
     // to plan; ARRIVED is told when a hint asked for can now be given.
@@ -65,6 +69,39 @@ export class Hints {
         return turn;
     }
 
+    // Whether the solution worked out from the board as it stands, which is
+    // not in order, has no turns: the solver found no way within its
+    // budget. The hint owed is then given up.
+    foundNoWay(): boolean {
+        const turns = this.plans.get(boardKey(this.board));
+        const none = turns !== undefined && turns.length === 0 && !this.board.isSolved();
+        if (none) {
+            this.asked = false;
+        }
+        return none;
+    }
+
+    // The par of the game that began on START, for a kind beside the square
+    // games: asked for as the game begins, known by the time it is solved.
+    par(start: Board): Promise<number | null> {
+        if (start.kind().classic) {
+            return Promise.resolve(null);
+        }
+        const key = boardKey(start);
+        let par = this.pars.get(key);
+        if (!par) {
+            this.worker ??= this.newWorker();
+            par = this.worker.par(key);
+            this.pars.clear();
+            this.pars.set(key, par);
+        }
+        return par;
+    }
+
+    private newWorker(): SolverWorker {
+        return new SolverWorker((key, turns) => this.planned(key, turns));
+    }
+
     // The next hint is worked out while the player thinks.
     plan(): void {
         this.planFrom(false);
@@ -81,10 +118,10 @@ export class Hints {
             return null;
         }
         const walker = new this.core.Board();
-        walker.setFrom(this.board.size(), this.board.numbers());
+        walker.setFromText(key);
         const road: string[] = [];
         for (const t of turns) {
-            road.push(walker.numbers().join(","));
+            road.push(boardKey(walker));
             walker.applyTurn(t);
         }
         walker.delete();
@@ -98,9 +135,9 @@ export class Hints {
         }
         const key = boardKey(this.board);
         if (!this.known(key) && !this.onTheWay(key)) {
-            this.worker ??= new SolverWorker((key, turns) => this.planned(key, turns));
+            this.worker ??= this.newWorker();
             this.pending = key;
-            this.worker.plan({ key, size: this.board.size(), numbers: this.board.numbers() });
+            this.worker.plan(key);
         }
         this.lookAhead();
         this.showPlanning();
@@ -129,7 +166,7 @@ export class Hints {
     // the moment the player's next turn comes to rest finds its plan waiting.
     // A core is left to the page.
     private lookAhead(): void {
-        if (!this.ahead || this.settingUp() || this.pending !== null || this.board.size() !== 4 || this.board.isSolved()) {
+        if (!this.ahead || this.settingUp() || this.pending !== null || this.board.size() !== 4 || !this.board.kind().classic || this.board.isSolved()) {
             return;
         }
         const workers = Math.min(3, Math.max(1, (navigator.hardwareConcurrency || 2) - 1));
@@ -149,12 +186,12 @@ export class Hints {
             const next = slot.key === null ? waiting.shift() : undefined;
             if (next) {
                 slot.key = next.key;
-                slot.worker.plan({ key: next.key, size: 4, numbers: next.numbers });
+                slot.worker.plan(next.key);
             }
         }
     }
 
-    private boardsOneTurnAway(): { key: string; numbers: number[] }[] {
+    private boardsOneTurnAway(): { key: string }[] {
         const n = this.board.size();
         const row = this.board.frameRow();
         const col = this.board.frameCol();
@@ -167,12 +204,11 @@ export class Hints {
         const away = (t: Turn) => Math.max(Math.abs(t.row - row), Math.abs(t.col - col));
         frames.sort((a, b) => away(a) - away(b));
         const walker = new this.core.Board();
-        const here = this.board.numbers();
+        const here = boardKey(this.board);
         const boards = frames.map((t) => {
-            walker.setFrom(n, here);
+            walker.setFromText(here);
             walker.applyTurn(t);
-            const numbers = walker.numbers();
-            return { key: numbers.join(","), numbers };
+            return { key: boardKey(walker) };
         });
         walker.delete();
         return boards;

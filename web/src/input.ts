@@ -31,6 +31,7 @@ export class Input {
         this.click("open", { kind: "open" });
         this.click("show-settings", { kind: "settings" });
         this.click("show-results", { kind: "results" });
+        this.click("other-games", { kind: "otherGames" });
         // The double click on the time lays out a 3 x 3 board in order.
         byId("time").addEventListener("dblclick", () => run({ kind: "size", n: 3, shuffled: false }));
         const file = byId<HTMLInputElement>("file");
@@ -129,6 +130,7 @@ export class Input {
                 o: { kind: "open" },
                 ",": { kind: "settings" },
                 b: { kind: "results" },
+                g: { kind: "otherGames" },
             };
             if (key === "c" || key === "v") {
                 return; // the copy and paste events carry them

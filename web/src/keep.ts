@@ -10,7 +10,7 @@
 // A kept game with no layout is one whole text, as earlier versions kept
 // it. A kept text the core's reader refuses is set aside, never written over.
 // Files and kept games are read alike (readGame).
-import { Board, Core, HeldGame, HeldSummary, History, MaxPlayableSize, MinPlayableSize } from "./core.js";
+import { Board, Core, HeldGame, HeldSummary, History } from "./core.js";
 import { texts, translatedReason } from "./texts.js";
 
 const GameKey = "quillamor.game";
@@ -35,21 +35,16 @@ export interface PlayedGame {
 // dropped (delete()).
 export type GameToOpen = Exclude<HeldSummary, { error: string }> & { held: HeldGame };
 
-// A saved game's text read by the core's reader, with the page's sizes;
-// the reason for a refusal in the page's language.
+// A saved game's text read by the core's reader; the reason for a refusal
+// in the page's language.
 export function readGame(core: Core, text: string): { game: GameToOpen } | { reason: string } {
     const held = new core.HeldGame(text);
     const summary = held.summary();
-    let reason = "";
-    if (summary.error !== undefined) {
-        reason = translatedReason(summary.reason);
-    } else if (summary.size < MinPlayableSize || summary.size > MaxPlayableSize) {
-        reason = texts.unplayableSize(summary.size);
-    } else {
+    if (summary.error === undefined) {
         return { game: { ...summary, held } };
     }
     held.delete();
-    return { reason };
+    return { reason: translatedReason(summary.reason) };
 }
 
 export interface KeptGame {

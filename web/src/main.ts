@@ -52,7 +52,7 @@ async function main(): Promise<void> {
     const settings = new Settings(writer(view.notice, texts.settingsNotKept));
     const results = new BestResults(core, writer(view.notice, texts.resultsNotKept));
     let input: Input | null = null;
-    const dialogs = new Dialogs(settings, results, {
+    const dialogs = new Dialogs(core, settings, results, {
         opening: () => input?.forgetKeys(),
         closed: () => view.focusBoard(),
         // A steady banner at once, not at the next second.

@@ -28,13 +28,20 @@ export class Play {
         this.history = new core.History();
     }
 
-    // A new game of size n: the board in order, nothing played.
-    reset(n: number, origin: GameOrigin): void {
+    // A new game of size n or of the kind a parameter text names, the board
+    // in order, or the board of TEXT (an ID, which names its kind); nothing played.
+    reset(kind: number | string | null, origin: GameOrigin, text: string | null = null): void {
         this.solved = false;
         this.moves = 0;
         this.history.clear();
         this.seconds = 0;
-        this.board.reset(n);
+        if (text !== null) {
+            this.board.setFromText(text);
+        } else if (typeof kind === "number") {
+            this.board.reset(kind);
+        } else if (kind !== null) {
+            this.board.resetKind(kind);
+        }
         this.conduct = { origin, hintTaken: false, undoneToStart: false };
     }
 

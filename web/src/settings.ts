@@ -4,7 +4,7 @@
 // read at all gives every default. Writing goes through the page's one
 // storage-failure path, so that a refusal is said once; results storage
 // refused are still those of this visit.
-import { Core, GameConduct, SizeRecords, StoredRecords } from "./core.js";
+import { Core, GameConduct, Kind, SizeRecords, StoredRecords } from "./core.js";
 
 const SettingsPrefix = "quillamor.settings.";
 const ResultsPrefix = "quillamor.results.";
@@ -12,6 +12,8 @@ const ResultsPrefix = "quillamor.results.";
 export type Flag = "animations" | "blinking-banner" | "clock-rests-when-hidden";
 const Flags: Flag[] = ["animations", "blinking-banner", "clock-rests-when-hidden"];
 const FirstSizeKey = "first-game-size";
+// The parameters last chosen in the custom game's dialog, as a parameter text.
+const CustomKey = "custom-game";
 
 export function reducedMotion(): boolean {
     return matchMedia("(prefers-reduced-motion: reduce)").matches;
@@ -66,30 +68,62 @@ export class Settings {
         this.size = n;
         this.write(SettingsPrefix + FirstSizeKey, String(n));
     }
+
+    // The custom game's last parameters, unchecked: the dialog reads them through the core.
+    customGame(): string | null {
+        return this.custom ?? read(SettingsPrefix + CustomKey);
+    }
+
+    setCustomGame(id: string): void {
+        this.custom = id;
+        this.write(SettingsPrefix + CustomKey, id);
+    }
+
+    private custom: string | null = null;
 }
 
-// What the last solved game of this visit improved, for the table to mark.
+// What the last solved game of this visit improved, for the table to mark:
+// the name its results are kept under.
 export interface News {
-    size: number;
+    key: string;
     moves: boolean;
     time: boolean;
 }
 
+// The name a kind's results are kept under, as the desktop names it:
+// size-N for the three sizes of the window's buttons, variant-PARAMS for
+// any other game.
+export function resultsKey(kind: Kind): string {
+    return kind.classic && kind.width <= 5 ? `size-${kind.width}` : `${VariantPrefix}${kind.id}`;
+}
+
+const VariantPrefix = "variant-";
+
+// The parameter text of a kind's results' name, or null for a size's.
+export function kindOfKey(key: string): string | null {
+    return key.startsWith(VariantPrefix) ? key.slice(VariantPrefix.length) : null;
+}
+
 // The best results, read and booked by the core's rules. Each booking reads
-// storage afresh, so that a game solved in another tab counts too; a size
-// whose results storage refused is read from this visit's own.
+// storage afresh, so that a game solved in another tab counts too; a kind
+// whose results storage refused is read from this visit's own. Beside a
+// kind's fewest moves, the par of the game that set them.
 export class BestResults {
-    private readonly unkept = new Map<number, Record<string, string>>();
-    news: News = { size: 0, moves: false, time: false };
+    private readonly unkept = new Map<string, Record<string, string>>();
+    news: News = { key: "", moves: false, time: false };
 
     constructor(
         private readonly core: Core,
         private readonly write: (key: string, value: string) => boolean,
     ) {}
 
-    private stored(n: number): StoredRecords {
-        const own = this.unkept.get(n);
-        const at = (name: string) => (own ? (own[name] ?? null) : read(`${ResultsPrefix}size-${n}.${name}`));
+    private value(key: string, name: string): string | null {
+        const own = this.unkept.get(key);
+        return own ? (own[name] ?? null) : read(`${ResultsPrefix}${key}.${name}`);
+    }
+
+    private stored(key: string): StoredRecords {
+        const at = (name: string) => this.value(key, name);
         return {
             fewestMoves: at("fewest-moves"),
             fewestMovesDate: at("fewest-moves-date"),
@@ -99,18 +133,43 @@ export class BestResults {
         };
     }
 
-    of(n: number): SizeRecords {
-        return this.core.readRecords(this.stored(n));
+    // The results of the square game of size n, or of a kind by its key.
+    of(n: number | string): SizeRecords {
+        return this.core.readRecords(this.stored(typeof n === "number" ? `size-${n}` : n));
     }
 
-    // Books a solved game of size n; what it improved, for the sentence.
-    book(n: number, conduct: GameConduct, moves: number, seconds: number): { moves: boolean; time: boolean } {
-        const booked = this.core.bookSolvedGame(this.stored(n), conduct, moves, seconds, today());
+    // The par kept beside a kind's fewest moves, when it is a good number.
+    parOf(key: string): number | null {
+        const text = this.value(key, "fewest-moves-par");
+        return text !== null && /^[1-9][0-9]{0,5}$/.test(text) ? Number(text) : null;
+    }
+
+    // The kinds beside the three sizes that have results kept, by their names.
+    otherKinds(): string[] {
+        const found = new Set<string>(this.unkept.keys());
+        try {
+            for (let k = 0; k < localStorage.length; ++k) {
+                const name = localStorage.key(k) ?? "";
+                const m = /^quillamor\.results\.(variant-[^.]+)\.solved$/.exec(name);
+                if (m) {
+                    found.add(m[1]);
+                }
+            }
+        } catch {
+            // Storage that cannot be read holds no results.
+        }
+        return [...found].sort();
+    }
+
+    // Books a solved game of KIND; what it improved, for the sentence.
+    book(kind: Kind, conduct: GameConduct, moves: number, seconds: number, par: number | null = null): { moves: boolean; time: boolean } {
+        const key = resultsKey(kind);
+        const booked = this.core.bookSolvedGame(this.stored(key), conduct, moves, seconds, today());
         if (!this.core.countsForRecords(conduct)) {
             return booked;
         }
         // A game that counted and improved nothing takes the last one's marks away, as in the window.
-        this.news = { size: booked.moves || booked.time ? n : 0, moves: booked.moves, time: booked.time };
+        this.news = { key: booked.moves || booked.time ? key : "", moves: booked.moves, time: booked.time };
         const r = booked.records;
         const values: Record<string, string> = { solved: String(r.solved) };
         if (r.fewestMoves) {
@@ -121,22 +180,39 @@ export class BestResults {
             values["shortest-time"] = String(r.shortestTime.value);
             values["shortest-time-date"] = r.shortestTime.date;
         }
-        const held = Object.fromEntries(Object.keys(values).map((name) => [name, read(`${ResultsPrefix}size-${n}.${name}`)]));
+        if (kindOfKey(key) !== null) {
+            const keptPar = booked.moves ? par : this.parOf(key);
+            if (keptPar !== null) {
+                values["fewest-moves-par"] = String(keptPar);
+            }
+        }
+        const names = [...new Set([...Object.keys(values), ...(kindOfKey(key) === null ? [] : ["fewest-moves-par"])])];
+        const held = Object.fromEntries(names.map((name) => [name, read(`${ResultsPrefix}${key}.${name}`)]));
         let kept = true;
-        for (const [name, value] of Object.entries(values)) {
-            kept = this.write(`${ResultsPrefix}size-${n}.${name}`, value) && kept;
+        for (const name of names) {
+            const storedName = `${ResultsPrefix}${key}.${name}`;
+            kept = (values[name] === undefined ? this.remove(storedName) : this.write(storedName, values[name])) && kept;
         }
         if (kept) {
-            this.unkept.delete(n);
+            this.unkept.delete(key);
         } else {
             // Half a booking would show after a reload as results never set:
             // storage is given back what it held.
-            this.unkept.set(n, values);
+            this.unkept.set(key, values);
             for (const [name, value] of Object.entries(held)) {
-                restore(`${ResultsPrefix}size-${n}.${name}`, value);
+                restore(`${ResultsPrefix}${key}.${name}`, value);
             }
         }
         return booked;
+    }
+
+    private remove(name: string): boolean {
+        try {
+            localStorage.removeItem(name);
+            return true;
+        } catch {
+            return false;
+        }
     }
 }
 

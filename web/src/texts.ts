@@ -6,7 +6,7 @@
 // them from this file, writes the page's additions for lupdate into
 // web/texts.cpp, and fails on a window text the catalogues do not have.
 
-import type { Reason } from "./core.js";
+import type { Kind, Reason } from "./core.js";
 
 // One language's entries, as translations/pagetexts.py writes them:
 // context, then source text, then the translation or its plural forms.
@@ -229,6 +229,9 @@ export const texts = {
     get alreadySolved() {
         return tr("Accessibility", "The board is already solved.");
     },
+    get noWayFound() {
+        return tr("TfmMain", "No hint for this board: the solver finds no way to order it.");
+    },
     get copied() {
         return tr("Accessibility", "Copied the board.");
     },
@@ -238,7 +241,6 @@ export const texts = {
 
     cannotOpen: (name: string, reason: string) => tr("TfmMain", "Cannot open %1: %2.", name, reason),
     turnNotMade: (reason: string) => tr("TfmMain", "The turn is not made: %1.", reason),
-    unplayableSize: (n: number) => tr("GameFiles", "the board is %1 by %1; the game plays %2 by %2 to %3 by %3", n, 3, 5),
     get unreadable() {
         return tr("Page", "the file cannot be read");
     },
@@ -265,6 +267,108 @@ export const texts = {
     },
     linkNotCopied: (link: string) => tr("Page", "The link to this game: %1", link),
     saveName: (n: number) => `quillamor-${n}x${n}.quillamor`,
+    kindSaveName: (id: string) => `quillamor-${id}.quillamor`,
+
+    // The kinds of game beside the square ones: a name put together from
+    // the parameters that differ from a square game's.
+    kindName(kind: Kind): string {
+        //: A board's size in a game's name: %1 columns by %2 rows.
+        let name = tr("Page", "%1 by %2", kind.width, kind.height);
+        if (kind.block !== 2) {
+            //: Follows a board's size in a game's name: the square of tiles that turns is %1 by %1.
+            name += tr("Page", ", blocks of %1 by %1", kind.block);
+        }
+        if (kind.orientable) {
+            //: Follows a board's size in a game's name: each tile must end upright too.
+            name += tr("Page", ", orientable");
+        }
+        if (kind.rowsOnly) {
+            //: Follows a board's size in a game's name: only each tile's row counts.
+            name += tr("Page", ", rows only");
+        }
+        if (kind.shuffleTurns > 0) {
+            //: Follows a board's size in a game's name: the board was shuffled by exactly so many random turns.
+            name += trn("Page", ", shuffled by %n turns", kind.shuffleTurns);
+        }
+        return name;
+    },
+    kindDescription(kind: Kind): string {
+        const size = tr("Page", "%1 by %2", kind.width, kind.height);
+        // The rules' sentences first: the board's part ends in no full stop.
+        const parts: string[] = [];
+        if (kind.orientable) {
+            parts.push(tr("Page", "Every tile must end upright."));
+        }
+        if (kind.rowsOnly) {
+            parts.push(tr("Page", "Each tile shows its row's number and must end in that row."));
+        }
+        parts.push(
+            kind.block === 2
+                ? tr("Page", "%1 numbers; the four selected turn together", size)
+                : tr("Page", "%1 numbers; the %2 by %2 selected turn together", size, kind.block),
+        );
+        return parts.join(" ");
+    },
+    newKindGame: (name: string, frame: string) => tr("Page", "New game: %1. %2", name, frame),
+    openedKind: (name: string, kind: string, moves: number, frame: string) => trn("Page", "Opened %1: %2, %n moves. %3", moves, name, kind, frame),
+    //: Said after the solving turn's sentence: the least number of turns that solve this game's starting board.
+    par: (turns: number) => tr("Page", "The fewest possible: %1.", turns),
+    // A tile's name where orientation counts and the tile is not upright.
+    turnedTile(number: string, facing: number): string {
+        return facing === 1
+            ? tr("Page", "%1, turned right", number)
+            : facing === 2
+              ? tr("Page", "%1, upside down", number)
+              : tr("Page", "%1, turned left", number);
+    },
+    newKindRecord: (name: string, moves: boolean, time: boolean) =>
+        moves && time
+            ? tr("Page", "New best results for %1: fewest moves and shortest time.", name)
+            : moves
+              ? tr("Page", "New best result for %1: fewest moves.", name)
+              : tr("Page", "New best result for %1: shortest time.", name),
+    //: The fewest moves in the best results, %1, beside the fewest possible for that game's board, %2.
+    withPar: (moves: string, par: number) => tr("Page", "%1 (par %2)", moves, par),
+    get otherGames() {
+        //: The button that opens the choice of other kinds of board.
+        return tr("Page", "Other games");
+    },
+    get otherGamesDescription() {
+        return tr("Page", "Other boards: the presets, or a game of your own (Ctrl+G)");
+    },
+    get newGameTitle() {
+        return tr("Page", "New game");
+    },
+    get presetsHeading() {
+        return tr("Page", "Presets");
+    },
+    get customHeading() {
+        //: A game of the player's own parameters.
+        return tr("Page", "Custom");
+    },
+    get width() {
+        return tr("Page", "Width:");
+    },
+    get height() {
+        return tr("Page", "Height:");
+    },
+    get block() {
+        //: The side of the square of tiles that turns together.
+        return tr("Page", "Block:");
+    },
+    get orientableTiles() {
+        return tr("Page", "Orientable tiles");
+    },
+    get rowsOnly() {
+        return tr("Page", "Rows only");
+    },
+    get limitedShuffle() {
+        //: Shuffle the board by a given number of random turns, rather than fully.
+        return tr("Page", "Limited shuffle, turns:");
+    },
+    get start() {
+        return tr("Page", "Start");
+    },
 
     // The settings and the best results, in the window's words where the
     // window has the same text.

@@ -1,6 +1,6 @@
 // The hints' solver, away from the page's thread: a 5 x 5 board takes it
 // longer than a frame may. The page's first message is the core's compiled
-// WebAssembly; every later one a board to plan.
+// WebAssembly; every later one a board to plan or whose par to work out.
 import { loadCore, type Core } from "./core.js";
 import type { BoardToPlan as Request } from "./solverworker.js";
 
@@ -13,6 +13,10 @@ scope.onmessage = async (e) => {
         return;
     }
     const board = e.data;
-    const turns = (await core)!.solve(board.size, board.numbers);
-    scope.postMessage({ key: board.key, turns });
+    const loaded = (await core)!;
+    if (board.par) {
+        scope.postMessage({ key: board.key, par: loaded.knownPar(board.key) });
+    } else {
+        scope.postMessage({ key: board.key, turns: loaded.solveText(board.key) });
+    }
 };

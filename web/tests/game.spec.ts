@@ -244,7 +244,7 @@ test("an ID link starts its game, in the desktop's ID form", async ({ page }) =>
 const badIds = [
     { id: "3:1,2", reason: ask("id 3:1,2").replace(/^error: /, "") },
     { id: "3:1,1,3,4,5,6,7,8,9", reason: ask("id 3:1,1,3,4,5,6,7,8,9").replace(/^error: /, "") },
-    { id: "6:" + Array.from({ length: 36 }, (_, i) => i + 1).join(","), reason: texts.unplayableSize(6) },
+    { id: "4x4b5:" + Array.from({ length: 16 }, (_, i) => i + 1).join(","), reason: ask(`id 4x4b5:${Array.from({ length: 16 }, (_, i) => i + 1).join(",")}`).replace(/^error: /, "") },
     { id: "%3Cimg%20src=x%20onerror=alert(1)%3E", reason: ask("id <img src=x onerror=alert(1)>").replace(/^error: /, "") },
 ];
 
@@ -534,7 +534,7 @@ const badFiles: { name: string; text: string | Buffer }[] = [
     { name: "empty.quillamor", text: "" },
     { name: "header.quillamor", text: "quillamor-game 2\n" },
     { name: "cut.quillamor", text: readFileSync(data("desktop.quillamor"), "utf8").slice(0, -3) },
-    { name: "<b>six</b>.quillamor", text: `quillamor-game 1\nid 6:${Array.from({ length: 36 }, (_, i) => i + 1).join(",")}\nturns 0\nplayed 0\nmoves 0\nseconds 0\nsolved no\n` },
+    { name: "<b>five</b>.quillamor", text: `quillamor-game 1\nid 4x4b5:${Array.from({ length: 16 }, (_, i) => i + 1).join(",")}\nturns 0\nplayed 0\nmoves 0\nseconds 0\nsolved no\n` },
     // Bytes no UTF-8 has, which the page reads as the browser decodes them
     // and the desktop as they are: quoted alike.
     { name: "bytes.quillamor", text: Buffer.concat([Buffer.from("quillamor-game 1\nid 3:1,2,3,4,5,6,7,8,9\nturns 0\nplayed 0\nmoves "), Buffer.from([0xff, 0xfe, 0xc3]), Buffer.from("boo\nseconds 0\nsolved no\n")]) },
@@ -552,7 +552,8 @@ for (const f of badFiles) {
         const dir = mkdtempSync(join(tmpdir(), "quillamor-web-"));
         writeFileSync(join(dir, "f"), f.text);
         const answer = ask(`game ${join(dir, "f")}`);
-        const reason = answer.startsWith("error: ") ? answer.slice(7) : texts.unplayableSize(6);
+        expect(answer).toMatch(/^error: /);
+        const reason = answer.slice(7);
         const refused = desktopOpens(join(dir, "f"));
         if (refused) {
             expect(refused.stderr).toBe(`quillamor: cannot open '${join(dir, "f")}': ${reason}\n`);
@@ -664,11 +665,11 @@ test("the rules, the buttons' names and the sentences", async ({ page }) => {
     expect(await page.locator("#live").textContent()).toMatch(/^New 5 by 5 game\. Selection at row 1, column 1: /);
     // Every control is reachable with Tab.
     const reached = new Set<string>();
-    for (let i = 0; i < 14; ++i) {
+    for (let i = 0; i < 15; ++i) {
         await page.keyboard.press("Tab");
         reached.add(await page.evaluate(() => document.activeElement?.id ?? ""));
     }
-    for (const id of ["board", "easy", "normal", "hard", "info", "undo", "redo", "hint", "share", "save", "open"]) {
+    for (const id of ["board", "easy", "normal", "hard", "info", "undo", "redo", "hint", "share", "save", "open", "other-games"]) {
         expect(reached).toContain(id);
     }
 });

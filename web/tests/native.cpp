@@ -10,10 +10,16 @@
 //   hit N X Y DIR       the turn a press there makes, or none
 //   game PATH           the saved game read and written back, or the reason
 //   played PATH         the board the saved game leaves
+//   shufflekind ID SEED a new game of the kind the parameter text names
+//   par ID              the fewest turns known for that board, or none
+//   hitkind ID X Y DIR  the turn a press there makes on that board, its
+//                       first tile's corner at 0, 0, or none
 #include "boardhit.h"
 #include "boardtext.h"
 #include "savedgame.h"
 #include "solver.h"
+#include "variantshuffle.h"
+#include "variantsolver.h"
 
 #include <fstream>
 #include <iostream>
@@ -75,8 +81,20 @@ std::string Answer(const std::string &line)
         in >> n;
         return Joined(ExpandTour(n));
     }
+    if (what == "shufflekind") {
+        std::string id;
+        std::uint32_t seed = 0;
+        in >> id >> seed;
+        const VariantParse kind = ParseVariant(id);
+        return kind.Kind ? FormatBoardText(ShuffleVariant(*kind.Kind, seed)) : "error: " + kind.Error;
+    }
     std::string rest;
     std::getline(in >> std::ws, rest);
+    if (what == "par") {
+        const BoardParse parse = ParseBoardText(rest);
+        const std::optional<int> par = parse.Board ? KnownPar(BoardFromText(*parse.Board)) : std::nullopt;
+        return par ? std::to_string(*par) : "none";
+    }
     if (what == "solve" || what == "id" || what == "picture") {
         const BoardParse parse = ParseBoardText(rest);
         if (!parse.Board) {
@@ -102,6 +120,20 @@ std::string Answer(const std::string &line)
         args >> n >> x >> y >> dir;
         const int corner = 90 - 16 * (n - 3);
         const auto turn = TurnAtPoint({corner, corner, n}, x, y, dir == "cw" ? Direction::Clockwise : Direction::CounterClockwise);
+        return turn ? TurnText(*turn) : "none";
+    }
+    if (what == "hitkind") {
+        std::istringstream args(rest);
+        std::string id, dir;
+        int x = 0, y = 0;
+        args >> id >> x >> y >> dir;
+        const BoardParse parse = ParseBoardText(id);
+        if (!parse.Board) {
+            return "error: " + parse.Error;
+        }
+        const Variant &v = parse.Board->Kind;
+        const auto turn = TurnAtPoint({0, 0, v.Width, 32, 25, v.Height, v.Block}, x, y,
+                                      dir == "cw" ? Direction::Clockwise : Direction::CounterClockwise);
         return turn ? TurnText(*turn) : "none";
     }
     if (what == "game" || what == "played") {

@@ -193,7 +193,7 @@ const unreadable: { name: string; text: string; reason?: string; before?: string
     { name: "garbage", text: "\u0000\u00ff<b>not a game</b>\n", key: "quillamor.game.unreadable" },
     { name: "empty", text: "", key: "quillamor.game.unreadable" },
     { name: "a newer version", text: "quillamor-game 2\nid 3:2,1,3,4,5,6,7,8,9\n", key: "quillamor.game.unreadable" },
-    { name: "6 x 6", text: savedGame(`6:${Array.from({ length: 36 }, (_, i) => i + 1).join(",")}`, "", 0), reason: texts.unplayableSize(6), key: "quillamor.game.unreadable" },
+    { name: "a block too large", text: savedGame(`4x4b5:${Array.from({ length: 16 }, (_, i) => i + 1).join(",")}`, "", 0), key: "quillamor.game.unreadable" },
     { name: "1 MB", text: `quillamor-game 1\nid ${"9,".repeat(1 << 19)}\n`, key: "quillamor.game.unreadable" },
     { name: "a byte-order mark", text: `\ufeff${savedGame(start, "", 0)}`, key: "quillamor.game.unreadable" },
     { name: "one already set aside", text: "quillamor-game 1\n", before: "an older one", key: "quillamor.game.unreadable-2" },

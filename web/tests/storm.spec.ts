@@ -1,13 +1,18 @@
 // A seeded storm of the player's events: keys, clicks, right clicks, taps,
 // long presses, reloads and settings turned on or off, each checked against
 // a model of the game. The events, and so the run, are a pure function of
-// the seed. A short run by default; QUILLAMOR_WEB_STORM=FIRST:LAST:EVENTS
-// for a longer one.
+// the seed. Seeds 1 to 3 play square games of 2 x 2 blocks, as they always
+// have; later seeds play a kind of game their seed picks. A short run by
+// default; QUILLAMOR_WEB_STORM=FIRST:LAST:EVENTS for a longer one.
 import { Page } from "@playwright/test";
-import { test, expect, numbers, settled, windowPoint } from "./fixtures.js";
+import { test, expect, numbers, settled } from "./fixtures.js";
+import { KindBoard, KindModel, kindOf } from "./kinds.js";
 import { texts } from "../src/texts.js";
 
-const [first, last, events] = (process.env.QUILLAMOR_WEB_STORM ?? "1:3:40").split(":").map(Number);
+const [first, last, events] = (process.env.QUILLAMOR_WEB_STORM ?? "1:8:40").split(":").map(Number);
+// The seeds from which a storm plays another kind of game.
+const FirstKindSeed = 4;
+const Kinds = ["3x3o", "4x4b3", "6x6b4", "3x3r", "5x4b3o", "7x5", "4x4o", "9x9b2", "5x5b3r", "2x5"];
 
 function random(seed: number): () => number {
     let a = seed >>> 0;
@@ -28,23 +33,33 @@ interface Turn {
 
 // The game as the player sees it, by the game's rules written the plain way.
 class Model {
-    board: number[];
+    readonly board: KindBoard;
     row = 0;
     col = 0;
     turns: Turn[] = [];
     played = 0;
     moves = 0;
 
-    constructor(readonly n: number, start: number[]) {
-        this.board = [...start];
+    // The board's first tile's corner, in the window's pixels.
+    constructor(
+        readonly kind: KindModel,
+        start: KindBoard,
+        private readonly left: number,
+        private readonly top: number,
+    ) {
+        this.board = new KindBoard(kind);
+        this.board.numbers = [...start.numbers];
+        this.board.facings = [...start.facings];
+    }
+
+    copy(): Model {
+        const m = new Model(this.kind, this.board, this.left, this.top);
+        Object.assign(m, { row: this.row, col: this.col, turns: [...this.turns], played: this.played, moves: this.moves });
+        return m;
     }
 
     private rotate(t: Turn, cw: boolean): void {
-        const n = this.n;
-        const [a, b, c, d] = [t.row * n + t.col, t.row * n + t.col + 1, (t.row + 1) * n + t.col + 1, (t.row + 1) * n + t.col];
-        const v = this.board;
-        // a b / d c, going round a -> b -> c -> d
-        [v[a], v[b], v[c], v[d]] = cw ? [v[d], v[a], v[b], v[c]] : [v[b], v[c], v[d], v[a]];
+        this.board.turn(t.row, t.col, cw);
         this.row = t.row;
         this.col = t.col;
     }
@@ -58,8 +73,9 @@ class Model {
     }
 
     arrow(dr: number, dc: number): void {
-        this.row = Math.min(Math.max(this.row + dr, 0), this.n - 2);
-        this.col = Math.min(Math.max(this.col + dc, 0), this.n - 2);
+        const { rows, cols } = this.board.places();
+        this.row = Math.min(Math.max(this.row + dr, 0), rows - 1);
+        this.col = Math.min(Math.max(this.col + dc, 0), cols - 1);
     }
 
     undo(): void {
@@ -99,16 +115,12 @@ class Model {
 
     // The block whose centre lies nearest a point of the window's pixels.
     press(x: number, y: number, cw: boolean): void {
-        const corner = 90 - 16 * (this.n - 3);
-        const extent = (this.n - 1) * 32 + 25;
-        const [px, py] = [x - corner, y - corner];
-        if (px < 0 || py < 0 || px >= extent || py >= extent) {
-            return;
+        const at = this.board.blockAt(x - this.left, y - this.top);
+        if (at) {
+            this.row = at.row;
+            this.col = at.col;
+            this.turn(cw);
         }
-        const block = (o: number) => Math.min(Math.max(Math.trunc((o - 28 + 15) / 32), 0), this.n - 2);
-        this.row = block(py);
-        this.col = block(px);
-        this.turn(cw);
     }
 
     // A game taken up again stands at its last played turn.
@@ -119,9 +131,16 @@ class Model {
     }
 
     selected(): number[] {
-        const k = this.row * this.n + this.col;
-        return [k, k + 1, k + this.n, k + this.n + 1].map((i) => this.board[i]);
+        return this.board.under(this.row, this.col);
     }
+}
+
+// The page's pixel of a point of the window's own, for clicks and taps, on
+// a window of WIDTH pixels of its own.
+async function windowPoint(page: Page, width: number, x: number, y: number): Promise<{ x: number; y: number }> {
+    const box = (await page.locator("#window").boundingBox())!;
+    const scale = box.width / width;
+    return { x: box.x + (x + 0.5) * scale, y: box.y + (y + 0.5) * scale };
 }
 
 const keys: [string, (m: Model) => void][] = [
@@ -148,15 +167,36 @@ for (let seed = first; seed <= last; ++seed) {
         test.setTimeout(30_000 + events * 1_500);
         const next = random(seed);
         const pick = (k: number) => Math.floor(next() * k);
-        const n = 3 + pick(2);
-        const start = Array.from({ length: n * n }, (_, i) => i + 1);
-        for (let i = start.length - 1; i > 0; --i) {
-            const j = pick(i + 1);
-            [start[i], start[j]] = [start[j], start[i]];
+        let kind: KindModel;
+        let start: KindBoard;
+        if (seed < FirstKindSeed) {
+            const n = 3 + pick(2);
+            kind = kindOf(`${n}x${n}`);
+            start = new KindBoard(kind);
+            const list = start.numbers;
+            for (let i = list.length - 1; i > 0; --i) {
+                const j = pick(i + 1);
+                [list[i], list[j]] = [list[j], list[i]];
+            }
+        } else {
+            // Random turns from the ordered board: a board the turns can order.
+            kind = kindOf(Kinds[pick(Kinds.length)]);
+            start = new KindBoard(kind);
+            const { rows, cols } = start.places();
+            for (let k = 0; k < 12; ++k) {
+                start.turn(pick(rows), pick(cols), pick(2) === 1);
+            }
         }
-        const model = new Model(n, start);
-        await page.goto(`./#${n}:${start.join(",")}`);
+        const square = kind.width === kind.height && kind.block === 2 && !kind.orientable && !kind.rowsOnly;
+        await page.goto(`./#${square ? `${kind.width}:${start.numbers.join(",")}` : start.id()}`);
         await settled(page);
+        // The window's width and the board's corner in the window's pixels, as the page lays them out.
+        const [width, height, left, top] = await page.evaluate(() => {
+            const style = getComputedStyle(document.documentElement);
+            const tile = (document.querySelector("[role=gridcell]") as HTMLElement).style;
+            return [style.getPropertyValue("--ww"), style.getPropertyValue("--wh"), tile.getPropertyValue("--x"), tile.getPropertyValue("--y")].map(Number);
+        });
+        const model = new Model(kind, start, left, top);
         const cdp = await page.context().newCDPSession(page);
         const log: string[] = [];
 
@@ -168,10 +208,10 @@ for (let seed = first; seed <= last; ++seed) {
                 await page.keyboard.press(k);
                 apply(model);
             } else if (kind < 9) {
-                const x = pick(272), y = 50 + pick(180);
+                const x = pick(width), y = 50 + pick(height - 78);
                 const how = ["left", "right", "tap", "long"][pick(4)];
                 log.push(`${how} ${x},${y}`);
-                const p = await windowPoint(page, x, y);
+                const p = await windowPoint(page, width, x, y);
                 if (how === "left" || how === "right") {
                     await page.mouse.click(p.x, p.y, { button: how });
                 } else if (how === "tap") {
@@ -179,7 +219,7 @@ for (let seed = first; seed <= last; ++seed) {
                 } else {
                     const before = await page.evaluate(() => document.body.dataset.moves);
                     await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ x: p.x, y: p.y }] });
-                    const copy = Object.assign(Object.create(Object.getPrototypeOf(model)), model, { board: [...model.board], turns: [...model.turns] }) as Model;
+                    const copy = model.copy();
                     copy.press(x, y, true);
                     if (copy.moves !== model.moves) {
                         await page.waitForFunction((m) => document.body.dataset.moves !== m, before);
@@ -205,7 +245,11 @@ for (let seed = first; seed <= last; ++seed) {
                 await page.keyboard.press("Escape");
             }
             const where = `seed ${seed}, after ${log.join(" | ")}`;
-            expect(await numbers(page), where).toEqual(model.board);
+            expect(await numbers(page), where).toEqual(model.board.numbers);
+            if (kind.orientable) {
+                const rotations = await page.locator("[role=gridcell]").evaluateAll((all) => all.map((c) => (c as HTMLElement).style.rotate));
+                expect(rotations, where).toEqual(model.board.facings.map((f) => ["", "90deg", "180deg", "270deg"][f]));
+            }
             expect(await page.locator("#moves").textContent(), where).toBe(texts.moves(model.moves));
             expect(await page.locator("[role=gridcell][aria-selected=true]").allTextContents().then((a) => a.map(Number)), where).toEqual(model.selected());
         }
