@@ -15,7 +15,6 @@ bool TurnsReach(const BoardState &s);
 // A board drawn evenly among all those the turns of kind v reach.
 BoardState DrawReachableBoard(const Variant &v, std::mt19937 &generator);
 // Turns that order s, written through the chain: valid and deterministic,
-// never short; nothing when the turns cannot order it, nor on the rarest
-// kinds (a block of 5 or more with few places) where the chain's words
-// outgrew their bound.
+// never short (on a large block with few places, up to some hundreds of
+// thousands); nothing when the turns cannot order it.
 std::optional<std::vector<Turn>> OrderThroughGroup(const BoardState &s);

@@ -30,15 +30,6 @@ struct Element {
     std::vector<int> Support; // cells, ascending
 };
 
-TurnWord Undoing(const TurnWord &word)
-{
-    TurnWord back(word.rbegin(), word.rend());
-    for (std::uint8_t &t : back) {
-        t ^= 1;
-    }
-    return back;
-}
-
 std::vector<int> MovedCells(const Perm &p, int facings)
 {
     std::vector<int> cells;

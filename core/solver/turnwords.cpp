@@ -21,15 +21,6 @@ struct Generator {
     TurnWord Word;
 };
 
-TurnWord Undoing(const TurnWord &word)
-{
-    TurnWord back(word.rbegin(), word.rend());
-    for (std::uint8_t &t : back) {
-        t ^= 1;
-    }
-    return back;
-}
-
 // The shortest words the generators make from base to every point they
 // reach, as words back.
 TurnWordChain::Level Tree(int points, int base, const std::vector<Generator> &generators)
@@ -153,6 +144,15 @@ private:
 };
 
 } // namespace
+
+TurnWord Undoing(const TurnWord &word)
+{
+    TurnWord back(word.rbegin(), word.rend());
+    for (std::uint8_t &t : back) {
+        t ^= 1;
+    }
+    return back;
+}
 
 TurnWord Reduced(const Variant &v, const TurnWord &word)
 {

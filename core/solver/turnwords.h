@@ -32,6 +32,8 @@ TurnWordChain BuildTurnWords(const Variant &v, const PermChain &chain);
 // Turns that order the board g stands for (a member of the group);
 // nothing where the chain lacks a word on its way.
 std::optional<TurnWord> OrderingWord(const TurnWordChain &words, Perm g);
+// The turns that undo word, last first.
+TurnWord Undoing(const TurnWord &word);
 // The same permutation in fewer turns: turns of one block merged across
 // the turns of blocks clear of it, four quarter turns and a turn and its
 // undoing dropped.
