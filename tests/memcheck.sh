@@ -16,7 +16,10 @@ memcheck() {
         --suppressions="$here/valgrind.supp" --num-callers=30 "$@" --gtest_brief=1
 }
 
-memcheck "$build/tests/core_tests"
+# Every kind of game ordered once is a minute of solving natively, most of
+# an hour under valgrind; the same code runs in the other core tests here
+# and in that one under the sanitizers.
+memcheck "$build/tests/core_tests" --gtest_filter=-TurnGroup.EveryKindIsOrdered
 memcheck "$build/tests/window_tests"
 memcheck "$build/tests/storm_tests" --gtest_filter='Seeds/*/1:Seeds/*/2'
 echo "memcheck: no errors"
