@@ -241,7 +241,8 @@ TEST(SavedGame, LongestGameFitsTheLimits)
 {
     std::string text = "quillamor-game 1\r\nid 9:81";
     for (int k = 80; k >= 1; --k) {
-        text += "," + std::to_string(k);
+        text += ',';
+        text += std::to_string(k);
     }
     text += "\r\nturns " + std::to_string(MaxSavedTurns) + "\r\n";
     text.reserve(MaxSavedGameSize);
@@ -461,13 +462,13 @@ TEST(SavedGame, QuotesRawAndDecodedBytesAlike)
          "31m",
          "?31m"},
         {"tabs and NUL", std::string("a\tb\0c", 5), "a?b?c"},
-        {"twenty characters", "\xC3\xBC" + std::string(19, 'x'), "?" + std::string(19, 'x')},
-        {"more than twenty", "\xC3\xBC" + std::string(20, 'x'), "?" + std::string(19, 'x') + "..."},
+        {"twenty characters", std::string("\xC3\xBC").append(19, 'x'), std::string("?").append(19, 'x')},
+        {"more than twenty", std::string("\xC3\xBC").append(20, 'x'), std::string("?").append(19, 'x').append("...")},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(Printable(c.text, 20), c.shown) << c.what;
-        EXPECT_EQ(ParseSavedGame(Replaced(9, "solved " + c.text)).Error,
-                  "line 9: solved '" + c.shown + "' is neither yes nor no")
+        EXPECT_EQ(ParseSavedGame(Replaced(9, std::string("solved ").append(c.text))).Error,
+                  std::string("line 9: solved '").append(c.shown).append("' is neither yes nor no"))
             << c.what;
     }
 }
