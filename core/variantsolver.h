@@ -5,6 +5,7 @@
 #include "board.h"
 #include "turn.h"
 
+#include <atomic>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -20,4 +21,5 @@ std::optional<std::vector<Turn>> SolveVariantShortest(const BoardState &s, std::
 // thread beside the window) proves them; otherwise, for a limited shuffle,
 // its number of turns when no shorter way is known; otherwise nothing.
 // The answer depends on the board alone.
-std::optional<int> KnownPar(const BoardState &start);
+// Once stop, when given, is set, it ends soon and knows nothing.
+std::optional<int> KnownPar(const BoardState &start, const std::atomic<bool> *stop = nullptr);

@@ -15,6 +15,7 @@ ParFinder::~ParFinder()
     {
         std::lock_guard lock(m_mutex);
         m_stop = true;
+        m_abandon = true;
     }
     m_wake.notify_all();
     m_worker.join();
@@ -25,6 +26,7 @@ void ParFinder::FindFor(const BoardState &start)
     {
         std::lock_guard lock(m_mutex);
         m_request = start;
+        m_abandon = m_working;
     }
     m_wake.notify_all();
 }
@@ -51,10 +53,15 @@ void ParFinder::Work()
         }
         const BoardState start = *std::exchange(m_request, std::nullopt);
         m_working = true;
+        m_abandon = false;
         lock.unlock();
-        const std::optional<int> par = KnownPar(start);
+        const std::optional<int> par = KnownPar(start, &m_abandon);
         const std::string found = FormatBoardText(start);
         lock.lock();
+        if (m_abandon) {
+            m_working = false;
+            continue;
+        }
         m_found = found;
         m_par = par;
         m_working = false;

@@ -7,6 +7,7 @@
 
 #include "board.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <optional>
@@ -36,6 +37,9 @@ private:
     std::optional<BoardState> m_request;
     bool m_working = false;
     bool m_stop = false;
+    // Set when the board being worked out is no longer wanted: a newer
+    // board is asked for, or the window closes.
+    std::atomic<bool> m_abandon = false;
     std::string m_found; // the board whose par is m_par
     std::optional<int> m_par;
     std::thread m_worker;

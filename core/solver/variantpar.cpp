@@ -14,7 +14,7 @@ constexpr std::int64_t ParWork = 24000000;
 
 } // namespace
 
-std::optional<int> KnownPar(const BoardState &start)
+std::optional<int> KnownPar(const BoardState &start, const std::atomic<bool> *stop)
 {
     const std::optional<Position> p = PositionOf(start);
     if (!p) {
@@ -24,7 +24,10 @@ std::optional<int> KnownPar(const BoardState &start)
     const int shuffle = start.Kind.ShuffleTurns;
     // A limited shuffle's own turns order the board in reverse: only a
     // shorter way can beat them.
-    const ShortestFound found = Shortest(g, *p, ParWork, shuffle > 0 ? shuffle - 1 : 255);
+    const ShortestFound found = Shortest(g, *p, ParWork, shuffle > 0 ? shuffle - 1 : 255, nullptr, stop);
+    if (stop && stop->load()) {
+        return std::nullopt;
+    }
     if (found.Moves) {
         return int(found.Moves->size());
     }

@@ -172,10 +172,11 @@ Tables &ReadyTables(const Variant &kind)
 class Search
 {
 public:
-    Search(const Geometry &g, const Tables &t, std::int64_t budget)
+    Search(const Geometry &g, const Tables &t, std::int64_t budget, const std::atomic<bool> *stop)
         : g_(g)
         , t_(t)
         , budget_(budget)
+        , stop_(stop)
     {
     }
 
@@ -250,6 +251,11 @@ private:
         if (++examined_ > budget_) {
             return false;
         }
+        // Asked now and then, so that the search costs no more for it.
+        if (stop_ && examined_ % 4096 == 0 && stop_->load(std::memory_order_relaxed)) {
+            budget_ = 0;
+            return false;
+        }
         const int h = Bound(p, sum);
         if (depth + h > bound) {
             next_ = std::min(next_, depth + h);
@@ -300,6 +306,7 @@ private:
     const Geometry &g_;
     const Tables &t_;
     std::int64_t budget_;
+    const std::atomic<bool> *stop_;
     std::int64_t examined_ = 0;
     int next_ = Unreachable;
     std::vector<int> path_;
@@ -312,10 +319,11 @@ const Geometry &GeometryOf(const Variant &kind)
     return *TablesOf(kind).Shape;
 }
 
-ShortestFound Shortest(const Geometry &g, const Position &p, std::int64_t budget, int longest, std::int64_t *examined)
+ShortestFound Shortest(const Geometry &g, const Position &p, std::int64_t budget, int longest, std::int64_t *examined,
+                       const std::atomic<bool> *stop)
 {
     const Tables &t = ReadyTables(g.Kind);
-    Search search(g, t, budget);
+    Search search(g, t, budget, stop);
     ShortestFound found = search.Run(p, longest);
     if (examined) {
         *examined = search.Examined();

@@ -4,6 +4,7 @@
 
 #include "variantgeometry.h"
 
+#include <atomic>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -16,9 +17,10 @@ struct ShortestFound {
 };
 
 // A shortest way to order p of at most longest turns, looking at no more
-// than budget boards; examined, when given, gets how many were.
+// than budget boards; examined, when given, gets how many were. Once stop,
+// when given, is set, the search ends soon and finds nothing.
 ShortestFound Shortest(const Geometry &g, const Position &p, std::int64_t budget, int longest = 255,
-                       std::int64_t *examined = nullptr);
+                       std::int64_t *examined = nullptr, const std::atomic<bool> *stop = nullptr);
 // The geometry of a kind, built once and kept; any thread may ask.
 const Geometry &GeometryOf(const Variant &kind);
 
