@@ -20,6 +20,8 @@ memcheck() {
 # an hour under valgrind; the same code runs in the other core tests here
 # and in that one under the sanitizers.
 memcheck "$build/tests/core_tests" --gtest_filter=-TurnGroup.EveryKindIsOrdered
-memcheck "$build/tests/window_tests"
+# The other kinds' window tests build each kind's group and tables, which
+# valgrind makes a quarter of an hour of; they run under the sanitizers.
+memcheck "$build/tests/window_tests" --gtest_filter=-VariantTest.*
 memcheck "$build/tests/storm_tests" --gtest_filter='Seeds/*/1:Seeds/*/2'
 echo "memcheck: no errors"
