@@ -79,7 +79,7 @@ export class View {
     private height = 3;
     private block = 2;
     private orientable = false;
-    // The window's size in its own pixels: the spec's, or larger for a large board.
+    // The window's size in its own pixels: 272 x 258, or larger for a large board.
     private windowWidth = WindowWidth;
     // Whether the tiles carry their numbers: an ordered board's show with its first turn.
     private numbered = false;
