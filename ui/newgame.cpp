@@ -124,11 +124,7 @@ void TfmMain::BeginSetUp(const Variant &kind)
     ElapsedSeconds = 0;
     ShowTime();
 
-    if (ButtonGame(kind)) {
-        ResetToOrder(Game, kind.Width);
-    } else {
-        ResetToOrder(Game, kind);
-    }
+    ResetToOrder(Game, kind);
     PlaceTiles();
     ShowFrame();
     shpFrame->show();
