@@ -171,6 +171,12 @@ export const KeyEscape = 27, KeyLeft = 37, KeyUp = 38, KeyRight = 39, KeyDown = 
 export const KeyComma = 188, KeyPeriod = 190, KeyH = 72;
 // The sizes of the window's own buttons.
 export const MinPlayableSize = 3, MaxPlayableSize = 5;
+
+// A square game of one of those sizes: toured, described and kept in the
+// best results as the window's own games are.
+export function ofButtonSize(kind: Kind): boolean {
+    return kind.classic && kind.width <= MaxPlayableSize;
+}
 // A board's width and height in any kind of game.
 export const MinSide = 2, MaxSide = 9;
 
