@@ -173,7 +173,7 @@ export class Hints {
         if (this.slots.length === workers && this.slots.every((a) => a.key !== null)) {
             return;
         }
-        const waiting = this.boardsOneTurnAway().filter((b) => !this.known(b.key) && !this.onTheWay(b.key));
+        const waiting = this.boardsOneTurnAway().filter((key) => !this.known(key) && !this.onTheWay(key));
         while (this.slots.length < Math.min(workers, waiting.length)) {
             const slot = { key: null } as Slot;
             slot.worker = new SolverWorker((key, turns) => {
@@ -184,14 +184,14 @@ export class Hints {
         }
         for (const slot of this.slots) {
             const next = slot.key === null ? waiting.shift() : undefined;
-            if (next) {
-                slot.key = next.key;
-                slot.worker.plan(next.key);
+            if (next !== undefined) {
+                slot.key = next;
+                slot.worker.plan(next);
             }
         }
     }
 
-    private boardsOneTurnAway(): { key: string }[] {
+    private boardsOneTurnAway(): string[] {
         const n = this.board.size();
         const row = this.board.frameRow();
         const col = this.board.frameCol();
@@ -204,11 +204,10 @@ export class Hints {
         const away = (t: Turn) => Math.max(Math.abs(t.row - row), Math.abs(t.col - col));
         frames.sort((a, b) => away(a) - away(b));
         const walker = new this.core.Board();
-        const here = boardKey(this.board);
         const boards = frames.map((t) => {
-            walker.setFromText(here);
+            walker.copyFrom(this.board);
             walker.applyTurn(t);
-            return { key: boardKey(walker) };
+            return boardKey(walker);
         });
         walker.delete();
         return boards;
