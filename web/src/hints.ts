@@ -30,8 +30,10 @@ export class Hints {
     private readonly slots: Slot[] = [];
     private readonly plans = new Map<string, Turn[]>();
     private followed: Plan = { road: [], turns: [] };
-    // The par of each start asked for, by its ID.
+    // The par of each start asked for, by its ID, and the game's own once
+    // asked for: the start stands for the whole game.
     private readonly pars = new Map<string, Promise<number | null>>();
+    private gamePar: Promise<number | null> | null = null;
 
     // BOARD is the game's, as it stands; SETTINGUP says when it is no board
     // to plan; ARRIVED is told when a hint asked for can now be given.
@@ -56,6 +58,7 @@ export class Hints {
     // A new game: the old one's road leads nowhere.
     newGame(): void {
         this.followed = { road: [], turns: [] };
+        this.gamePar = null;
     }
 
     // The next turn of a solution from the board as it stands; with no plan
@@ -84,6 +87,11 @@ export class Hints {
     // The par of the game that began on START, for a kind beside the square
     // games: asked for as the game begins, known by the time it is solved.
     par(start: Board): Promise<number | null> {
+        this.gamePar ??= this.parOf(start);
+        return this.gamePar;
+    }
+
+    private parOf(start: Board): Promise<number | null> {
         if (start.kind().classic) {
             return Promise.resolve(null);
         }
