@@ -133,9 +133,9 @@ export class BestResults {
         };
     }
 
-    // The results of the square game of size n, or of a kind by its key.
-    of(n: number | string): SizeRecords {
-        return this.core.readRecords(this.stored(typeof n === "number" ? `size-${n}` : n));
+    // The results of a kind by its key (resultsKey).
+    of(key: string): SizeRecords {
+        return this.core.readRecords(this.stored(key));
     }
 
     // The par kept beside a kind's fewest moves, when it is a good number.
