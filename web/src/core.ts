@@ -31,7 +31,6 @@ export interface Board {
     // Where each tile's top points, in reading order: quarter turns clockwise from upright.
     facings(): number[];
     load(list: number[]): void;
-    setFrom(n: number, numbers: number[]): void;
     copyFrom(other: Board): void;
     size(): number;
     framePos(): number;
@@ -137,7 +136,6 @@ export interface Core {
     formatGameHead(start: Board, history: History, moves: number, seconds: number, solved: boolean): string;
     // The turn lines of the turns from begin up to end.
     formatTurnLines(history: History, begin: number, end: number): string;
-    solve(n: number, numbers: number[]): Turn[];
     // The turns that order the board an ID names, of any kind.
     solveText(text: string): Turn[];
     // The fewest turns that order the board an ID names, when they are
