@@ -418,8 +418,8 @@ TEST(Effort, TheWholeBoardBeamFindsTheShortestWayWhenItHoldsEveryBoard)
 TEST(Effort, TheWholeBoardBeamOrdersItsBoardAtAnyThreadCount)
 {
     // Narrow, so that many members tie and the order of the chunks would show.
-    for (const BoardState &s : {ReversedBoard(5), FromList(5, MakeRandomPermutation(5, 35)),
-                                FromList(5, MakeRandomPermutation(5, 36))}) {
+    for (const BoardState &s :
+         {ReversedBoard(5), FromList(5, MakeRandomPermutation(5, 35)), FromList(5, MakeRandomPermutation(5, 36))}) {
         const std::vector<Turn> one = WholeBeam(s, 20000000, 1);
         EXPECT_TRUE(OrdersIndependently(s, one)) << FormatBoardText(s);
         EXPECT_LT(one.size(), Solve(s).size()) << FormatBoardText(s);

@@ -17,7 +17,7 @@ namespace {
 constexpr int Side = 5;
 constexpr int CellCount = 25;
 constexpr int Moves = 32;
-constexpr int Group = 5;           // numbers a table follows: a row
+constexpr int Group = 5;                  // numbers a table follows: a row
 constexpr std::uint32_t Places = 9765625; // 25 to the fifth, one byte each
 using Board = std::array<std::uint8_t, CellCount>;
 
@@ -69,8 +69,9 @@ std::vector<std::uint8_t> BuildRowTable(int r)
 // turn moves as many of the numbers either way.
 struct Reading {
     int Table = 0;
-    std::array<std::uint8_t, Group> Source {};                  // the numbers, by home cell, in the table's order
-    std::array<std::array<std::uint32_t, CellCount>, Group> Weight {}; // a number's cell, seen through the symmetry, in its place of the index
+    std::array<std::uint8_t, Group> Source {}; // the numbers, by home cell, in the table's order
+    // Weight[i][cell]: cell, seen through the symmetry, in the i-th number's place of the index.
+    std::array<std::array<std::uint32_t, CellCount>, Group> Weight {};
 };
 
 struct Estimate {
@@ -294,7 +295,7 @@ Steps SolveFiveByWholeBeam(const Cells &start, std::int64_t budget, int threads)
             std::sort(batch.begin(), batch.end());
             // The same board reached twice goes on once, by the first way in that order.
             for (std::size_t k = 0; k < batch.size(); ++k) {
-                if (k == 0 || batch[k].Hash != batch[k - 1].Hash || batch[k].Score != batch[k - 1].Score) {
+                if (k == 0 || batch[k].Hash != batch[k - 1].Hash) {
                     next.push_back(batch[k]);
                 }
             }
