@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <map>
-#include <queue>
 #include <set>
 
 namespace {
@@ -290,31 +289,19 @@ TurnWordChain BuildSupportWords(const Variant &v, const PermChain &chain)
             }
         }
         // The tree: shortest words from the base to every point.
-        std::vector<std::size_t> length(std::size_t(points), SIZE_MAX);
-        std::vector<std::pair<int, std::size_t>> parent(std::size_t(points), {-1, 0});
-        using Entry = std::pair<std::size_t, int>;
-        std::priority_queue<Entry, std::vector<Entry>, std::greater<>> queue;
-        length[std::size_t(target.Base)] = 0;
-        queue.push({0, target.Base});
-        std::vector<int> order;
-        while (!queue.empty()) {
-            const auto [d, p] = queue.top();
-            queue.pop();
-            if (d != length[std::size_t(p)]) {
-                continue;
-            }
-            order.push_back(p);
-            for (std::size_t g : at[std::size_t(p / facings)]) {
-                for (const auto &[from, to] : generators[g].Moves) {
-                    const std::size_t nd = d + generators[g].Length;
-                    if (from == p && nd < length[std::size_t(to)]) {
-                        length[std::size_t(to)] = nd;
-                        parent[std::size_t(to)] = {p, g};
-                        queue.push({nd, to});
+        std::vector<std::pair<int, std::size_t>> parent;
+        const std::vector<int> order = NearestFirst(
+            points, target.Base,
+            [&](int p, const auto &visit) {
+                for (std::size_t g : at[std::size_t(p / facings)]) {
+                    for (const auto &[from, to] : generators[g].Moves) {
+                        if (from == p) {
+                            visit(to, generators[g].Length, g);
+                        }
                     }
                 }
-            }
-        }
+            },
+            parent);
         TurnWordChain::Level level;
         level.Base = target.Base;
         level.Where.assign(std::size_t(points), -1);
