@@ -3,6 +3,7 @@
 // after a turn, start-up, memory and what the program costs while it
 // waits. Run it under Xvfb; it prints medians.
 #include "MainU.h"
+#include "measure.h"
 #include "settings.h"
 #include "tile.h"
 
@@ -19,13 +20,6 @@
 #include <vector>
 
 namespace {
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
 
 void Report(const char *what, const std::vector<double> &values, const char *unit, double design = 0)
 {
