@@ -1,7 +1,8 @@
 // The game's window, TfmMain, and the game's state kept beside it for the
 // whole run: the handlers of its keys, buttons, clicks and timers, every
 // turn's road and its animation, a new game's set-up and tour, and the two
-// message boxes. What it needs besides sits in the small files beside it.
+// message boxes. A new game's set-up is in newgame.cpp; what it needs
+// besides sits in the small files beside it.
 #pragma once
 
 #include "board.h"

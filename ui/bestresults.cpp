@@ -12,15 +12,15 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 std::function<QDate()> Today = [] { return QDate::currentDate(); };
 
 namespace {
 
-// What the last solved game of this run improved, for the table to mark:
-// the size buttons' size, or a variant's parameters.
-int newsSize = 0;
-std::string newsVariant;
+// What the last solved game of this run improved, and in which kind of
+// game, for the table to mark.
+std::optional<Variant> newsKind;
 RecordNews news;
 
 // A window's results of the sizes whose file would not take them.
@@ -99,8 +99,7 @@ BookedGame RecordVariantGame(QWidget *window, const Variant &v, const GameConduc
             unkept->Variants[FormatVariant(v)] = records;
         }
     }
-    newsSize = 0;
-    newsVariant = booked.Any() ? FormatVariant(v) : std::string();
+    newsKind = booked.Any() ? std::optional(v) : std::nullopt;
     news = booked;
     return {VariantNewsSentence(v, booked), notWritten};
 }
@@ -138,8 +137,7 @@ BookedGame RecordSolvedGame(QWidget *window, const Variant &kind, const GameCond
     if (UnkeptResults *unkept = UnkeptOf(window, !notWritten.isEmpty())) {
         unkept->Sizes[n - 3] = notWritten.isEmpty() ? std::nullopt : std::optional(records);
     }
-    newsSize = booked.Any() ? n : 0;
-    newsVariant.clear();
+    newsKind = booked.Any() ? std::optional(kind) : std::nullopt;
     news = booked;
     return {NewsSentence(n, booked), notWritten};
 }
@@ -188,7 +186,7 @@ BestResultsDialog::BestResultsDialog(QWidget *parent)
             moves = tr("%1 (par %2)").arg(moves).arg(*shown.FewestMovesPar);
         }
         // The record the last game of this run set.
-        const bool newHere = button ? n == newsSize : !newsVariant.empty() && newsVariant == FormatVariant(kind);
+        const bool newHere = newsKind == kind;
         if (newHere && news.Moves) {
             moves = tr("%1 (new)").arg(moves);
         }

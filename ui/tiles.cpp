@@ -4,12 +4,6 @@
 #include "tile.h"
 #include "windowlook.h"
 
-namespace {
-
-constexpr int TileSize = 25;
-
-} // namespace
-
 int BoardEdge(int n)
 {
     return 90 - 16 * (n - 3);
@@ -19,7 +13,7 @@ void CreateTiles(QWidget *window, int width, int height, int left, int top)
 {
     for (int cellIndex = 1; cellIndex <= width * height; ++cellIndex) {
         auto *tile = new Tile(window);
-        tile->resize(TileSize, TileSize);
+        tile->resize(TileSide, TileSide);
         tile->setTextFormat(Qt::PlainText);
         tile->setAlignment(Qt::AlignCenter);
         SetTextColor(tile, RestColor);

@@ -10,6 +10,8 @@ class Tile;
 
 // From one tile's top left corner to the next one's.
 constexpr int TilePitch = 32;
+// A tile's width and height.
+constexpr int TileSide = 25;
 
 // The left and the top edge of an n x n board: every board has the same
 // middle as the 3 x 3 one.

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int TileSide = 25;
 // Below the banner and its line, and above the displays.
 constexpr int BannerBottom = 49;
 constexpr int DisplaysHeight = 26;

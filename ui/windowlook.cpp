@@ -1,5 +1,7 @@
 #include "windowlook.h"
 
+#include "variantlayout.h"
+
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QPalette>
@@ -29,7 +31,7 @@ void DressWindow(QWidget *window)
 
     window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                            | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    window->setFixedSize(272, 258);
+    window->setFixedSize(ClassicWindowSize);
     window->setWindowIcon(PngIcon({":/res/quillamor-16.png", ":/res/quillamor-32.png", ":/res/quillamor-48.png"}));
     // Lets Wayland compositors and docks match the window to its desktop entry.
     QGuiApplication::setDesktopFileName(QStringLiteral(QUILLAMOR_APP_ID));

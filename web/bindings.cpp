@@ -145,11 +145,6 @@ val BoardParseValue(const BoardParse &parse)
     return answer;
 }
 
-BoardState StateOf(int n, const val &numbers)
-{
-    return BoardFromText({n, NumbersOf(numbers)});
-}
-
 // The board a text names, when it names one.
 std::optional<BoardState> StateOfText(const std::string &text)
 {
@@ -290,11 +285,6 @@ std::string TurnLinesOf(const TurnHistory &history, double begin, double end)
     const std::vector<Turn> &all = history.Turns();
     const std::size_t from = std::min(std::size_t(begin), all.size());
     return FormatTurnLines(all, from, std::clamp(std::size_t(end), from, all.size()));
-}
-
-val SolveBoard(int n, const val &numbers)
-{
-    return TurnsValue(Solve(StateOf(n, numbers)));
 }
 
 val SolveText(const std::string &text)
@@ -463,7 +453,6 @@ EMSCRIPTEN_BINDINGS(quillamor)
         .constructor<>()
         .function("reset", optional_override([](BoardState &s, int n) { ResetToOrder(s, n); }))
         .function("load", optional_override([](BoardState &s, val list) { LoadFromList(s, NumbersOf(list)); }))
-        .function("setFrom", optional_override([](BoardState &s, int n, val numbers) { s = StateOf(n, numbers); }))
         .function("resetKind",
                   optional_override([](BoardState &s, const std::string &id) { ResetToOrder(s, VariantOf(id)); }))
         .function("setFromText", optional_override([](BoardState &s, const std::string &text) {
@@ -512,7 +501,6 @@ EMSCRIPTEN_BINDINGS(quillamor)
     function("formatPlayedGame", &FormatPlayed);
     function("formatGameHead", &FormatHead);
     function("formatTurnLines", &TurnLinesOf);
-    function("solve", &SolveBoard);
     function("solveText", &SolveText);
     function("knownPar", &ParOf);
     function("parseKind", &ParseKind);

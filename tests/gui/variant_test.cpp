@@ -46,23 +46,21 @@ protected:
         ADD_FAILURE() << "no entry for " << FormatVariant(v);
     }
 
-    // Every tile on its own cell of the grown or kept window, black, with
-    // its number and its facing from Game.
+    // The tiles at rest as on any board, each also within the grown or kept
+    // window and with its facing from Game.
     void expectVariantAtRest() const
     {
+        expectTilesAtRest();
+        if (HasFatalFailure()) {
+            return;
+        }
         const int w = Game.Kind.Width, h = Game.Kind.Height;
-        ASSERT_EQ(tileCount(), w * h);
         for (int t = 1; t <= w * h; ++t) {
             const int r = (t - 1) / w, c = (t - 1) % w;
-            Tile *tile = tileAt(t);
-            ASSERT_NE(tile, nullptr) << "cell " << t;
-            EXPECT_EQ(tile->pos(), QPoint(BoardLeft + c * 32, BoardTop + r * 32)) << "cell " << t;
-            EXPECT_EQ(tile->palette().color(QPalette::WindowText), QColor(Qt::black)) << "cell " << t;
-            EXPECT_EQ(tile->text(), QString::number(Game.Board[r][c])) << "cell " << t;
+            const Tile *tile = tileAt(t);
             EXPECT_EQ(tile->facing(), Game.Kind.Orientable ? Game.Facing[r][c] : 0) << "cell " << t;
             EXPECT_TRUE(window->rect().contains(tile->geometry())) << "cell " << t;
         }
-        EXPECT_EQ(frame()->pos(), framePosition());
         EXPECT_EQ(frame()->size(), QSize(32 * Game.Kind.Block + 1, 32 * Game.Kind.Block + 1));
         EXPECT_TRUE(window->rect().contains(frame()->geometry()));
     }

@@ -31,7 +31,6 @@ export interface Board {
     // Where each tile's top points, in reading order: quarter turns clockwise from upright.
     facings(): number[];
     load(list: number[]): void;
-    setFrom(n: number, numbers: number[]): void;
     copyFrom(other: Board): void;
     size(): number;
     framePos(): number;
@@ -137,7 +136,6 @@ export interface Core {
     formatGameHead(start: Board, history: History, moves: number, seconds: number, solved: boolean): string;
     // The turn lines of the turns from begin up to end.
     formatTurnLines(history: History, begin: number, end: number): string;
-    solve(n: number, numbers: number[]): Turn[];
     // The turns that order the board an ID names, of any kind.
     solveText(text: string): Turn[];
     // The fewest turns that order the board an ID names, when they are
@@ -171,6 +169,12 @@ export const KeyEscape = 27, KeyLeft = 37, KeyUp = 38, KeyRight = 39, KeyDown = 
 export const KeyComma = 188, KeyPeriod = 190, KeyH = 72;
 // The sizes of the window's own buttons.
 export const MinPlayableSize = 3, MaxPlayableSize = 5;
+
+// A square game of one of those sizes: toured, described and kept in the
+// best results as the window's own games are.
+export function ofButtonSize(kind: Kind): boolean {
+    return kind.classic && kind.width <= MaxPlayableSize;
+}
 // A board's width and height in any kind of game.
 export const MinSide = 2, MaxSide = 9;
 

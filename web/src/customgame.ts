@@ -30,12 +30,11 @@ export class CustomGame {
 
     show(kind: Kind | null): void {
         const k = kind ?? { width: 5, height: 5, block: 3, orientable: false, rowsOnly: false, shuffleTurns: 0 };
-        this.offer(k.width, k.height, k.block);
         this.orientable.checked = k.orientable;
         this.rows.checked = k.rowsOnly;
         this.limited.checked = k.shuffleTurns > 0;
         this.turns.value = String(k.shuffleTurns > 0 ? k.shuffleTurns : 10);
-        this.offer();
+        this.offer(k.width, k.height, k.block);
     }
 
     // The parameter text of the game the controls show.

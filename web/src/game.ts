@@ -5,7 +5,7 @@
 // and a request put off during a turn or a set-up run. Set-ups with their
 // reveal and tour, turns with their animation, the clock and the solved
 // game are here; the game's data is Play's, the drawing the view's.
-import { Core, GameOrigin, KeyComma, KeyPeriod, MaxPlayableSize } from "./core.js";
+import { Core, GameOrigin, KeyComma, KeyPeriod, ofButtonSize } from "./core.js";
 import type { Dialogs } from "./dialogs.js";
 import { chooseFile, download, idOf, linked, pastedBoard, readFile, shareLink, showLink } from "./gamefiles.js";
 import { Hints } from "./hints.js";
@@ -329,7 +329,7 @@ export class Game {
         this.view.unhideFrame();
         if (text) {
             await this.view.reveal(board.numbers(), board.facings(), this.animated());
-        } else if (origin === "shuffled" && kind.classic && n <= MaxPlayableSize) {
+        } else if (origin === "shuffled" && ofButtonSize(kind)) {
             const list = this.core.shuffle(n, Date.now() % 86400000);
             board.load(list);
             await this.view.reveal(list, [], this.animated());

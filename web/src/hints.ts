@@ -30,8 +30,10 @@ export class Hints {
     private readonly slots: Slot[] = [];
     private readonly plans = new Map<string, Turn[]>();
     private followed: Plan = { road: [], turns: [] };
-    // The par of each start asked for, by its ID.
+    // The par of each start asked for, by its ID, and the game's own once
+    // asked for: the start stands for the whole game.
     private readonly pars = new Map<string, Promise<number | null>>();
+    private gamePar: Promise<number | null> | null = null;
 
     // BOARD is the game's, as it stands; SETTINGUP says when it is no board
     // to plan; ARRIVED is told when a hint asked for can now be given.
@@ -56,6 +58,7 @@ export class Hints {
     // A new game: the old one's road leads nowhere.
     newGame(): void {
         this.followed = { road: [], turns: [] };
+        this.gamePar = null;
     }
 
     // The next turn of a solution from the board as it stands; with no plan
@@ -84,6 +87,11 @@ export class Hints {
     // The par of the game that began on START, for a kind beside the square
     // games: asked for as the game begins, known by the time it is solved.
     par(start: Board): Promise<number | null> {
+        this.gamePar ??= this.parOf(start);
+        return this.gamePar;
+    }
+
+    private parOf(start: Board): Promise<number | null> {
         if (start.kind().classic) {
             return Promise.resolve(null);
         }
@@ -173,7 +181,7 @@ export class Hints {
         if (this.slots.length === workers && this.slots.every((a) => a.key !== null)) {
             return;
         }
-        const waiting = this.boardsOneTurnAway().filter((b) => !this.known(b.key) && !this.onTheWay(b.key));
+        const waiting = this.boardsOneTurnAway().filter((key) => !this.known(key) && !this.onTheWay(key));
         while (this.slots.length < Math.min(workers, waiting.length)) {
             const slot = { key: null } as Slot;
             slot.worker = new SolverWorker((key, turns) => {
@@ -184,14 +192,14 @@ export class Hints {
         }
         for (const slot of this.slots) {
             const next = slot.key === null ? waiting.shift() : undefined;
-            if (next) {
-                slot.key = next.key;
-                slot.worker.plan(next.key);
+            if (next !== undefined) {
+                slot.key = next;
+                slot.worker.plan(next);
             }
         }
     }
 
-    private boardsOneTurnAway(): { key: string }[] {
+    private boardsOneTurnAway(): string[] {
         const n = this.board.size();
         const row = this.board.frameRow();
         const col = this.board.frameCol();
@@ -204,11 +212,10 @@ export class Hints {
         const away = (t: Turn) => Math.max(Math.abs(t.row - row), Math.abs(t.col - col));
         frames.sort((a, b) => away(a) - away(b));
         const walker = new this.core.Board();
-        const here = boardKey(this.board);
         const boards = frames.map((t) => {
-            walker.setFromText(here);
+            walker.copyFrom(this.board);
             walker.applyTurn(t);
-            return { key: boardKey(walker) };
+            return boardKey(walker);
         });
         walker.delete();
         return boards;

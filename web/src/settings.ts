@@ -4,7 +4,7 @@
 // read at all gives every default. Writing goes through the page's one
 // storage-failure path, so that a refusal is said once; results storage
 // refused are still those of this visit.
-import { Core, GameConduct, Kind, SizeRecords, StoredRecords } from "./core.js";
+import { Core, GameConduct, Kind, SizeRecords, StoredRecords, ofButtonSize } from "./core.js";
 
 const SettingsPrefix = "quillamor.settings.";
 const ResultsPrefix = "quillamor.results.";
@@ -94,7 +94,7 @@ export interface News {
 // size-N for the three sizes of the window's buttons, variant-PARAMS for
 // any other game.
 export function resultsKey(kind: Kind): string {
-    return kind.classic && kind.width <= 5 ? `size-${kind.width}` : `${VariantPrefix}${kind.id}`;
+    return ofButtonSize(kind) ? `size-${kind.width}` : `${VariantPrefix}${kind.id}`;
 }
 
 const VariantPrefix = "variant-";
@@ -133,9 +133,9 @@ export class BestResults {
         };
     }
 
-    // The results of the square game of size n, or of a kind by its key.
-    of(n: number | string): SizeRecords {
-        return this.core.readRecords(this.stored(typeof n === "number" ? `size-${n}` : n));
+    // The results of a kind by its key (resultsKey).
+    of(key: string): SizeRecords {
+        return this.core.readRecords(this.stored(key));
     }
 
     // The par kept beside a kind's fewest moves, when it is a good number.

@@ -3,7 +3,7 @@
 // blink, the live region's sentence after each command, the one line of
 // notice under the board, the buttons' names and the page's busy mark. It
 // draws what it is handed and holds no game.
-import { Board, KeyComma, Kind } from "./core.js";
+import { Board, KeyComma, Kind, ofButtonSize } from "./core.js";
 import { TurnKind } from "./commands.js";
 import { Notice } from "./notice.js";
 import { texts } from "./texts.js";
@@ -182,7 +182,7 @@ export class View {
             }
             this.grid.append(row);
         }
-        this.grid.setAttribute("aria-description", kind.classic && w <= 5 ? texts.boardDescription(w) : texts.kindDescription(kind));
+        this.grid.setAttribute("aria-description", ofButtonSize(kind) ? texts.boardDescription(w) : texts.kindDescription(kind));
         this.grid.setAttribute("aria-rowcount", String(h));
         this.grid.setAttribute("aria-colcount", String(w));
     }
