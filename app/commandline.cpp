@@ -181,6 +181,17 @@ void Print(const std::string &text, std::FILE *stream)
     std::fputs(text.c_str(), stream);
 }
 
+// 0 once what was printed has reached standard output; otherwise 1, with
+// failure said on stderr.
+int FlushedOut(const char *failure)
+{
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        Print("quillamor: " + Filled(failure, {}) + "\n", stderr);
+        return 1;
+    }
+    return 0;
+}
+
 int Refuse(const char *what, const char *arg)
 {
     Print("quillamor: " + Filled(what, {ShownArgument(arg)}) + "\n", stderr);
@@ -279,13 +290,7 @@ int AnswerSolve(std::string_view text, const SolveOptions &way = {})
     for (const Turn &t : turns) {
         std::printf("%d %d %s\n", t.Row + 1, t.Col + 1, t.Dir == Direction::Clockwise ? "cw" : "ccw");
     }
-    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        Print("quillamor: " + Filled(QT_TRANSLATE_NOOP("CommandLine", "cannot write the turns to standard output"), {})
-                  + "\n",
-              stderr);
-        return 1;
-    }
-    return 0;
+    return FlushedOut(QT_TRANSLATE_NOOP("CommandLine", "cannot write the turns to standard output"));
 }
 
 // --solve's own options, then its board.
@@ -348,10 +353,8 @@ int AnswerGenerate(int argc, char **argv, int first)
         return 2;
     }
     const std::string_view count = argv[first];
-    int n = 0;
-    if (count.empty() || count.size() > 7
-        || !std::all_of(count.begin(), count.end(), [](char ch) { return ch >= '0' && ch <= '9'; })
-        || (n = std::stoi(std::string(count))) < 1 || n > MostGenerated) {
+    const int n = count.size() > 7 ? 0 : int(PositiveNumber(count, MostGenerated));
+    if (n == 0) {
         Print("quillamor: "
                   + Filled(QT_TRANSLATE_NOOP("CommandLine", "the number of games '%1' is not from 1 to %2"),
                            {ShownArgument(count), std::to_string(MostGenerated)})
@@ -370,13 +373,7 @@ int AnswerGenerate(int argc, char **argv, int first)
         lines += FormatBoardText(ShuffleVariant(*kind, std::uint32_t(seeds()))) + "\n";
     }
     std::fputs(lines.c_str(), stdout);
-    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        Print("quillamor: " + Filled(QT_TRANSLATE_NOOP("CommandLine", "cannot write the games to standard output"), {})
-                  + "\n",
-              stderr);
-        return 1;
-    }
-    return 0;
+    return FlushedOut(QT_TRANSLATE_NOOP("CommandLine", "cannot write the games to standard output"));
 }
 
 // An argument that starts as a board does, with its size or its game's

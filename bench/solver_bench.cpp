@@ -3,6 +3,7 @@
 // and the 3 x 3 table's build time and size. It only prints.
 //   solver_bench [BOARDS]
 #include "boards.h"
+#include "measure.h"
 #include "solver.h"
 
 #include <algorithm>
@@ -10,24 +11,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
-
-namespace {
-
-using Clock = std::chrono::steady_clock;
-
-double Milliseconds(Clock::duration d)
-{
-    return std::chrono::duration<double, std::milli>(d).count();
-}
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
-} // namespace
 
 int main(int argc, char **argv)
 {

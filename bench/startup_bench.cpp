@@ -6,6 +6,8 @@
 // them the processor time the program's threads had used by then, which a
 // busy machine stretches less than the wall clock.
 //   startup_bench RUNS PROGRAM [ARGS...] [--- PROGRAM [ARGS...]]...
+#include "measure.h"
+
 #include <X11/Xlib.h>
 
 #include <poll.h>
@@ -40,13 +42,6 @@ double Now()
     timespec t {};
     clock_gettime(CLOCK_MONOTONIC, &t);
     return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
-}
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 // The processor time all threads of a process have had, from the

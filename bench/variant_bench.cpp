@@ -4,6 +4,7 @@
 // often it is known, and on the 3 x 3 kinds the proven shortest way's time.
 // It only prints.
 //   variant_bench [BOARDS]
+#include "measure.h"
 #include "solver.h"
 #include "variantshuffle.h"
 #include "variantsolver.h"
@@ -16,20 +17,6 @@
 #include <vector>
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-double Milliseconds(Clock::duration d)
-{
-    return std::chrono::duration<double, std::milli>(d).count();
-}
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n == 0 ? 0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
 
 double Most(const std::vector<double> &values)
 {

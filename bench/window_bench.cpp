@@ -3,6 +3,7 @@
 // after a turn, start-up, memory and what the program costs while it
 // waits. Run it under Xvfb; it prints medians.
 #include "MainU.h"
+#include "measure.h"
 #include "settings.h"
 #include "tile.h"
 
@@ -19,13 +20,6 @@
 #include <vector>
 
 namespace {
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
 
 void Report(const char *what, const std::vector<double> &values, const char *unit, double design = 0)
 {
@@ -65,11 +59,12 @@ protected:
     }
 };
 
-void BenchRotation(TfmMain &window)
+// 21 of the player's rotations at the frame, each way in turn: each key's
+// time to the tiles at rest and to the first repaint of a moved tile.
+void MeasureRotations(TfmMain &window, std::vector<double> &whole, std::vector<double> &firstPaint)
 {
     FirstPaint paint;
     qApp->installEventFilter(&paint);
-    std::vector<double> whole, firstPaint;
     for (int i = 0; i < 21; ++i) {
         paint.arm();
         QTest::keyClick(&window, i % 2 ? Qt::Key_Comma : Qt::Key_Period);
@@ -78,6 +73,12 @@ void BenchRotation(TfmMain &window)
         QTest::qWait(50);
     }
     qApp->removeEventFilter(&paint);
+}
+
+void BenchRotation(TfmMain &window)
+{
+    std::vector<double> whole, firstPaint;
+    MeasureRotations(window, whole, firstPaint);
     Report("player's rotation, key to tiles at rest", whole, "ms", 3 * 70);
     Report("key release to first repaint of moved tiles", firstPaint, "ms");
 }
@@ -89,17 +90,8 @@ void BenchVariantRotation(TfmMain &window)
     for (const char *kind : {"9x9", "6x6b4o"}) {
         window.StartVariant(*ParseVariant(kind).Kind);
         QTest::qWait(2500);
-        FirstPaint paint;
-        qApp->installEventFilter(&paint);
         std::vector<double> whole, firstPaint;
-        for (int i = 0; i < 21; ++i) {
-            paint.arm();
-            QTest::keyClick(&window, i % 2 ? Qt::Key_Comma : Qt::Key_Period);
-            whole.push_back(double(paint.clock.nsecsElapsed()) / 1e6);
-            firstPaint.push_back(paint.firstPaintMs);
-            QTest::qWait(50);
-        }
-        qApp->removeEventFilter(&paint);
+        MeasureRotations(window, whole, firstPaint);
         const QByteArray label = QByteArray(kind) + ": key release to first repaint";
         Report(label.constData(), firstPaint, "ms");
         Report((QByteArray(kind) + ": key to tiles at rest").constData(), whole, "ms");

@@ -87,22 +87,17 @@ bool MoveFrameDown(BoardState &s)
 
 namespace {
 
-// The block's tiles go round its centre: clockwise, the tile at (i, j)
-// goes to (j, n - 1 - i), and each turns a quarter with it.
+// The block's tiles go round its centre, and each turns a quarter with it.
 void RotateBlock(BoardState &s, bool clockwise)
 {
-    const int top = FrameRow(s), left = FrameCol(s), n = s.Kind.Block;
+    const int w = s.Kind.Width;
     auto numbers = s.Board;
     auto facing = s.Facing;
     // Where orientation does not count, every tile stays upright.
     const std::int8_t quarter = !s.Kind.Orientable ? 0 : clockwise ? 1 : 3;
-    for (int i = 0; i < n; ++i) {
-        for (int j = 0; j < n; ++j) {
-            const int toRow = clockwise ? j : n - 1 - j;
-            const int toCol = clockwise ? n - 1 - i : i;
-            numbers[top + toRow][left + toCol] = s.Board[top + i][left + j];
-            facing[top + toRow][left + toCol] = std::int8_t((s.Facing[top + i][left + j] + quarter) & 3);
-        }
+    for (const TurnedCell &cell : TurnedCells(s.Kind, FrameRow(s), FrameCol(s), clockwise)) {
+        numbers[cell.To / w][cell.To % w] = s.Board[cell.From / w][cell.From % w];
+        facing[cell.To / w][cell.To % w] = std::int8_t((s.Facing[cell.From / w][cell.From % w] + quarter) & 3);
     }
     s.Board = std::move(numbers);
     s.Facing = std::move(facing);

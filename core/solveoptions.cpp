@@ -2,9 +2,6 @@
 
 #include "catalogued.h"
 
-namespace {
-
-// A whole number from 1 to most, or 0 when the text is none.
 std::int64_t PositiveNumber(std::string_view text, std::int64_t most)
 {
     if (text.empty() || text.size() > 18) {
@@ -19,6 +16,8 @@ std::int64_t PositiveNumber(std::string_view text, std::int64_t most)
     }
     return value <= most ? value : 0;
 }
+
+namespace {
 
 std::string_view NameOf(std::string_view arg)
 {

@@ -26,6 +26,8 @@ struct SolveOptions {
 // Reads the options up to the first argument that is none, the board,
 // which must be the last.
 SolveOptions ReadSolveOptions(const std::vector<std::string_view> &args);
+// A whole number from 1 to most, or 0 when the text is none.
+std::int64_t PositiveNumber(std::string_view text, std::int64_t most);
 // An argument as it may be shown on a terminal: what prints, and no more
 // than a glance takes in.
 std::string ShownArgument(std::string_view arg);

@@ -30,6 +30,20 @@ int BlockRows(const Variant &v)
     return v.Height - v.Block + 1;
 }
 
+std::vector<TurnedCell> TurnedCells(const Variant &v, int top, int left, bool clockwise)
+{
+    const int n = v.Block;
+    std::vector<TurnedCell> cells;
+    for (int i = 0; i < n; ++i) {
+        for (int j = 0; j < n; ++j) {
+            const int toRow = clockwise ? j : n - 1 - j;
+            const int toCol = clockwise ? n - 1 - i : i;
+            cells.push_back({(top + i) * v.Width + left + j, (top + toRow) * v.Width + left + toCol});
+        }
+    }
+    return cells;
+}
+
 int HomeNumber(const Variant &v, int r, int c)
 {
     return v.RowsOnly ? r + 1 : r * v.Width + c + 1;

@@ -39,6 +39,14 @@ bool PlaysAsSquare(const Variant &v);
 // How many places the block has across and down.
 int BlockColumns(const Variant &v);
 int BlockRows(const Variant &v);
+// The cells of the block at row top, column left, in reading order, each
+// with the cell a quarter turn sends its tile to: clockwise, the tile at
+// (i, j) of the block goes to (j, n - 1 - i).
+struct TurnedCell {
+    int From = 0;
+    int To = 0;
+};
+std::vector<TurnedCell> TurnedCells(const Variant &v, int top, int left, bool clockwise);
 // The number a tile shows at home on row r, column c.
 int HomeNumber(const Variant &v, int r, int c);
 // The largest number a tile shows.

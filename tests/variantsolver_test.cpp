@@ -1,9 +1,10 @@
-// The variants' solver against a model of its own here: its proven
+// The variants' solver against the tests' model of the board: its proven
 // shortest ways against a breadth-first search of every board of small
 // kinds, every answer played out, the par, and the same answer every time.
 #include "boardtext.h"
 #include "solver.h"
 #include "turngroup.h"
+#include "variantmodel.h"
 #include "variantshuffle.h"
 #include "variantsolver.h"
 
@@ -17,41 +18,25 @@
 
 namespace {
 
-// A board of any kind as tiles and facings in reading order, turned here
-// without the core's model: a clockwise turn sends the tile at (i, j) of
-// the block to (j, N - 1 - i), a quarter more turned.
+// A board of any kind in the tests' own model (variantmodel.h), played
+// by the turns a solver names.
 struct Model {
     Variant Kind;
-    std::vector<int> Tiles;
-    std::vector<int> Faces;
+    model::Tiles Tiles;
 
     explicit Model(const BoardState &s)
         : Kind(s.Kind)
+        , Tiles(model::TilesOf(s))
     {
-        for (int r = 0; r < Kind.Height; ++r) {
-            for (int c = 0; c < Kind.Width; ++c) {
-                Tiles.push_back(s.Board[std::size_t(r)][std::size_t(c)]);
-                Faces.push_back(s.Facing[std::size_t(r)][std::size_t(c)]);
-            }
-        }
     }
 
     // False for a turn whose block leaves the board.
     bool Turn(int row, int col, bool clockwise)
     {
-        const int n = Kind.Block, w = Kind.Width;
-        if (row < 0 || col < 0 || row + n > Kind.Height || col + n > w) {
+        if (row < 0 || col < 0 || row + Kind.Block > Kind.Height || col + Kind.Block > Kind.Width) {
             return false;
         }
-        const std::vector<int> tiles = Tiles, faces = Faces;
-        for (int i = 0; i < n; ++i) {
-            for (int j = 0; j < n; ++j) {
-                const int ti = clockwise ? j : n - 1 - j, tj = clockwise ? n - 1 - i : i;
-                const int from = (row + i) * w + col + j, to = (row + ti) * w + col + tj;
-                Tiles[std::size_t(to)] = tiles[std::size_t(from)];
-                Faces[std::size_t(to)] = Kind.Orientable ? (faces[std::size_t(from)] + (clockwise ? 1 : 3)) % 4 : 0;
-            }
-        }
+        model::Turn(Kind, Tiles, row, col, clockwise);
         return true;
     }
 
@@ -65,37 +50,19 @@ struct Model {
         return true;
     }
 
-    bool Ordered() const
-    {
-        for (int k = 0; k < int(Tiles.size()); ++k) {
-            const int home = Kind.RowsOnly ? k / Kind.Width + 1 : k + 1;
-            if (Tiles[std::size_t(k)] != home || Faces[std::size_t(k)] != 0) {
-                return false;
-            }
-        }
-        return true;
-    }
+    bool Ordered() const { return model::InOrder(Kind, Tiles); }
 
     std::string Key() const
     {
         std::string key;
-        for (std::size_t k = 0; k < Tiles.size(); ++k) {
-            key += char('a' + Tiles[k]);
-            key += char('0' + Faces[k]);
+        for (const int tile : Tiles) {
+            key += char('a' + tile / 4);
+            key += char('0' + tile % 4);
         }
         return key;
     }
 
-    BoardState Board() const
-    {
-        BoardState s;
-        ResetToOrder(s, Kind);
-        for (int k = 0; k < int(Tiles.size()); ++k) {
-            s.Board[std::size_t(k / Kind.Width)][std::size_t(k % Kind.Width)] = Tiles[std::size_t(k)];
-            s.Facing[std::size_t(k / Kind.Width)][std::size_t(k % Kind.Width)] = std::int8_t(Faces[std::size_t(k)]);
-        }
-        return s;
-    }
+    BoardState Board() const { return model::BoardOfTiles(Kind, Tiles); }
 };
 
 Variant Kind(const char *text)

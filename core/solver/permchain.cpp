@@ -48,18 +48,14 @@ int PointsOf(const Variant &v)
 
 std::vector<Perm> TurnPerms(const Variant &v)
 {
-    const int facings = FacingsOf(v), n = v.Block;
+    const int facings = FacingsOf(v);
     std::vector<Perm> turns;
     for (int top = 0; top < BlockRows(v); ++top) {
         for (int left = 0; left < BlockColumns(v); ++left) {
             Perm clockwise = Identity(PointsOf(v));
-            for (int i = 0; i < n; ++i) {
-                for (int j = 0; j < n; ++j) {
-                    const int from = (top + i) * v.Width + left + j;
-                    const int to = (top + j) * v.Width + left + n - 1 - i;
-                    for (int a = 0; a < facings; ++a) {
-                        clockwise[std::size_t(from * facings + a)] = std::uint16_t(to * facings + (a + 1) % facings);
-                    }
+            for (const auto &[from, to] : TurnedCells(v, top, left, true)) {
+                for (int a = 0; a < facings; ++a) {
+                    clockwise[std::size_t(from * facings + a)] = std::uint16_t(to * facings + (a + 1) % facings);
                 }
             }
             turns.push_back(clockwise);

@@ -1,201 +1,17 @@
-// Elements of small support and the chain's words made of them. A short
-// word whose cycles on the points have one length that the others lack a
-// prime power of, raised to a power that clears those others, moves a
-// few cells only; a breadth-first search of the turns on tuples of cells
-// finds, for every level, conjugates of it that move the level's base
-// and touch no cell fixed before; the level's tree is a search over
-// those, shortest words first.
+// The chain's words made of few-cell elements (fewcells.h): a
+// breadth-first search of the turns on tuples of cells finds, for every
+// level, conjugates of them that move the level's base and touch no cell
+// fixed before; the level's tree is a search over those, shortest words
+// first.
 #include "supportwords.h"
 
-#include "draw.h"
+#include "fewcells.h"
 
 #include <algorithm>
 #include <map>
-#include <numeric>
-#include <queue>
-#include <random>
 #include <set>
 
 namespace {
-
-constexpr int MostCells = 3;     // the largest support kept
-constexpr std::size_t Kept = 24; // elements kept, the shortest of each kind
-constexpr std::uint64_t MostOrder = 1 << 20;
-constexpr int MiddleCells = 16;
-constexpr std::size_t MiddleWord = 400, MiddleKept = 40;
-
-struct Element {
-    Perm Forth;
-    TurnWord Word;
-    std::vector<int> Support; // cells, ascending
-};
-
-std::vector<int> MovedCells(const Perm &p, int facings)
-{
-    std::vector<int> cells;
-    for (std::size_t x = 0; x < p.size(); x += std::size_t(facings)) {
-        for (int a = 0; a < facings; ++a) {
-            if (p[x + std::size_t(a)] != x + std::size_t(a)) {
-                cells.push_back(int(x) / facings);
-                break;
-            }
-        }
-    }
-    return cells;
-}
-
-// What sorts the elements into kinds: each moved cell's orbit, the length
-// of its cycle and the quarter turns it gives its tile.
-std::vector<int> Shape(const Element &e, const std::vector<int> &cellOrbit, int facings)
-{
-    std::vector<int> shape;
-    for (int c : e.Support) {
-        int length = 1;
-        for (int x = e.Forth[std::size_t(c * facings)] / facings; x != c;
-             x = e.Forth[std::size_t(x * facings)] / facings) {
-            ++length;
-        }
-        shape.push_back((cellOrbit[std::size_t(c)] * 16 + length) * 4 + e.Forth[std::size_t(c * facings)] % facings);
-    }
-    std::sort(shape.begin(), shape.end());
-    return shape;
-}
-
-class Finder
-{
-public:
-    Finder(const Variant &v, const PermChain &chain, const std::vector<Perm> &turns)
-        : facings(FacingsOf(v))
-        , chain(chain)
-        , turns(turns)
-    {
-    }
-
-    // The powers of the word that move few cells.
-    void Try(const Variant &v, const TurnWord &word)
-    {
-        Perm p = Identity(chain.Points);
-        for (std::uint8_t t : word) {
-            p = Compose(p, turns[t]);
-        }
-        Try(v, word, p);
-    }
-
-    // The same for a word whose permutation p is known.
-    void Try(const Variant &v, const TurnWord &word, const Perm &p)
-    {
-        std::vector<std::vector<int>> cycles;
-        std::vector<bool> seen(p.size(), false);
-        std::uint64_t order = 1;
-        for (std::size_t x = 0; x < p.size(); ++x) {
-            if (seen[x] || p[x] == x) {
-                continue;
-            }
-            std::vector<int> cycle;
-            for (std::size_t y = x; !seen[y]; y = p[y]) {
-                seen[y] = true;
-                cycle.push_back(int(y));
-            }
-            order = std::lcm(order, std::uint64_t(cycle.size()));
-            if (order > MostOrder) {
-                return;
-            }
-            cycles.push_back(std::move(cycle));
-        }
-        std::vector<std::uint64_t> primes;
-        for (std::uint64_t rest = order, d = 2; rest > 1; ++d) {
-            if (d * d > rest) {
-                d = rest;
-            }
-            if (rest % d == 0) {
-                primes.push_back(d);
-                while (rest % d == 0) {
-                    rest /= d;
-                }
-            }
-        }
-        for (std::uint64_t prime : primes) {
-            const std::uint64_t power = order / prime;
-            Element e {Identity(chain.Points), {}, {}};
-            for (const std::vector<int> &cycle : cycles) {
-                const std::size_t shift = std::size_t(power % cycle.size());
-                for (std::size_t k = 0; k < cycle.size(); ++k) {
-                    e.Forth[std::size_t(cycle[k])] = std::uint16_t(cycle[(k + shift) % cycle.size()]);
-                }
-            }
-            e.Support = MovedCells(e.Forth, facings);
-            if (e.Support.empty() || int(e.Support.size()) > MostCells) {
-                if (int(e.Support.size()) <= MiddleCells
-                    && std::min(power, order - power) * word.size() <= MiddleWord) {
-                    const std::uint64_t back = order - power;
-                    const TurnWord step = back < power ? Undoing(word) : word;
-                    for (std::uint64_t k = std::min(power, back); k > 0; --k) {
-                        e.Word.insert(e.Word.end(), step.begin(), step.end());
-                    }
-                    middle.push_back(std::move(e));
-                }
-                continue;
-            }
-            const std::uint64_t back = order - power;
-            const TurnWord step = back < power ? Undoing(word) : word;
-            for (std::uint64_t k = std::min(power, back); k > 0; --k) {
-                e.Word.insert(e.Word.end(), step.begin(), step.end());
-            }
-            e.Word = Reduced(v, e.Word);
-            Keep(std::move(e));
-        }
-    }
-
-    // Elements of a middling support, whose commutators, where their
-    // supports barely overlap, move fewer cells still.
-    std::vector<Element> Middle() const
-    {
-        std::vector<Element> kept = middle;
-        std::stable_sort(kept.begin(), kept.end(), [](const Element &a, const Element &b) {
-            return a.Support.size() * a.Word.size() < b.Support.size() * b.Word.size();
-        });
-        if (kept.size() > MiddleKept) {
-            kept.resize(MiddleKept);
-        }
-        return kept;
-    }
-
-    // The shortest of each shape, the shortest shapes first, with their
-    // inverses.
-    std::vector<Element> Elements() const
-    {
-        std::vector<Element> all;
-        for (const auto &[shape, e] : best) {
-            all.push_back(e);
-        }
-        std::stable_sort(all.begin(), all.end(),
-                         [](const Element &a, const Element &b) { return a.Word.size() < b.Word.size(); });
-        if (all.size() > Kept) {
-            all.resize(Kept);
-        }
-        const std::size_t count = all.size();
-        for (std::size_t k = 0; k < count; ++k) {
-            all.push_back({Inverse(all[k].Forth), Undoing(all[k].Word), all[k].Support});
-        }
-        return all;
-    }
-
-private:
-    void Keep(Element e)
-    {
-        const std::vector<int> shape = Shape(e, chain.CellOrbit, facings);
-        const auto found = best.find(shape);
-        if (found == best.end() || e.Word.size() < found->second.Word.size()) {
-            best[shape] = std::move(e);
-        }
-    }
-
-    int facings;
-    const PermChain &chain;
-    const std::vector<Perm> &turns;
-    std::map<std::vector<int>, Element> best;
-    std::vector<Element> middle;
-};
 
 // The turns' breadth-first search on tuples of distinct cells from one
 // element's support: the shortest word carrying it to every tuple, with
@@ -356,61 +172,9 @@ bool SiftThrough(const TurnWordChain::Level &level, Perm &p, TurnWord &word)
 TurnWordChain BuildSupportWords(const Variant &v, const PermChain &chain)
 {
     const std::vector<Perm> turns = TurnPerms(v);
+    const std::vector<FewCellElement> elements = FewCellElements(v, chain, turns);
     const int facings = FacingsOf(v), cells = v.Width * v.Height, points = chain.Points;
-    Finder finder(v, chain, turns);
     const int count = int(turns.size());
-    const auto commutator = [](const TurnWord &x, const TurnWord &y) {
-        TurnWord w = x;
-        w.insert(w.end(), y.begin(), y.end());
-        const TurnWord xBack = Undoing(x), yBack = Undoing(y);
-        w.insert(w.end(), xBack.begin(), xBack.end());
-        w.insert(w.end(), yBack.begin(), yBack.end());
-        return w;
-    };
-    for (int x = 0; x < count; ++x) {
-        for (int y = 0; y < count; ++y) {
-            if (x / 2 == y / 2) {
-                continue;
-            }
-            const TurnWord a {std::uint8_t(x)}, b {std::uint8_t(y)};
-            finder.Try(v, commutator(a, b));
-            finder.Try(v, {std::uint8_t(x), std::uint8_t(y)});
-            if (count <= 24) {
-                for (int z = 0; z < count; ++z) {
-                    if (z / 2 != y / 2) {
-                        finder.Try(v, commutator(a, {std::uint8_t(y), std::uint8_t(z)}));
-                        finder.Try(v, {std::uint8_t(x), std::uint8_t(y), std::uint8_t(z)});
-                    }
-                }
-            }
-        }
-    }
-    std::mt19937 random(0x5a11u);
-    const auto randomWord = [&](std::size_t length) {
-        TurnWord w;
-        for (std::size_t k = 0; k < length; ++k) {
-            w.push_back(std::uint8_t(Draw(random, std::uint32_t(count))));
-        }
-        return w;
-    };
-    for (int round = 0; round < 2000; ++round) {
-        finder.Try(v, randomWord(2 + Draw(random, 10)));
-        finder.Try(v, commutator(randomWord(1 + Draw(random, 4)), randomWord(1 + Draw(random, 4))));
-    }
-    const std::vector<Element> middle = finder.Middle();
-    const auto commuted
-        = [](const Perm &x, const Perm &y) { return Compose(Compose(Compose(x, y), Inverse(x)), Inverse(y)); };
-    for (const Element &x : middle) {
-        for (int t = 0; t < count; ++t) {
-            finder.Try(v, commutator(x.Word, {std::uint8_t(t)}), commuted(x.Forth, turns[std::size_t(t)]));
-        }
-        for (const Element &y : middle) {
-            if (&x != &y) {
-                finder.Try(v, commutator(x.Word, y.Word), commuted(x.Forth, y.Forth));
-            }
-        }
-    }
-    const std::vector<Element> elements = finder.Elements();
 
     Conjugates conjugates(v, turns);
     TurnWordChain words;
@@ -429,7 +193,7 @@ TurnWordChain BuildSupportWords(const Variant &v, const PermChain &chain)
         std::vector<Generator> generators;
         if (target.Orbit.size() > 1) {
             for (std::size_t e = 0; e < elements.size(); ++e) {
-                const Element &element = elements[e];
+                const FewCellElement &element = elements[e];
                 const TupleTree &tree = conjugates.TreeOf(element.Support);
                 for (int i = 0; i < tree.Size; ++i) {
                     const int image = element.Forth[std::size_t(element.Support[std::size_t(i)] * facings)] / facings;
@@ -525,31 +289,19 @@ TurnWordChain BuildSupportWords(const Variant &v, const PermChain &chain)
             }
         }
         // The tree: shortest words from the base to every point.
-        std::vector<std::size_t> length(std::size_t(points), SIZE_MAX);
-        std::vector<std::pair<int, std::size_t>> parent(std::size_t(points), {-1, 0});
-        using Entry = std::pair<std::size_t, int>;
-        std::priority_queue<Entry, std::vector<Entry>, std::greater<>> queue;
-        length[std::size_t(target.Base)] = 0;
-        queue.push({0, target.Base});
-        std::vector<int> order;
-        while (!queue.empty()) {
-            const auto [d, p] = queue.top();
-            queue.pop();
-            if (d != length[std::size_t(p)]) {
-                continue;
-            }
-            order.push_back(p);
-            for (std::size_t g : at[std::size_t(p / facings)]) {
-                for (const auto &[from, to] : generators[g].Moves) {
-                    const std::size_t nd = d + generators[g].Length;
-                    if (from == p && nd < length[std::size_t(to)]) {
-                        length[std::size_t(to)] = nd;
-                        parent[std::size_t(to)] = {p, g};
-                        queue.push({nd, to});
+        std::vector<std::pair<int, std::size_t>> parent;
+        const std::vector<int> order = NearestFirst(
+            points, target.Base,
+            [&](int p, const auto &visit) {
+                for (std::size_t g : at[std::size_t(p / facings)]) {
+                    for (const auto &[from, to] : generators[g].Moves) {
+                        if (from == p) {
+                            visit(to, generators[g].Length, g);
+                        }
                     }
                 }
-            }
-        }
+            },
+            parent);
         TurnWordChain::Level level;
         level.Base = target.Base;
         level.Where.assign(std::size_t(points), -1);
@@ -565,7 +317,7 @@ TurnWordChain BuildSupportWords(const Variant &v, const PermChain &chain)
                 if (generator.Whole) {
                     word.insert(word.end(), generator.Word.begin(), generator.Word.end());
                 } else {
-                    const Element &element = elements[generator.ElementIndex];
+                    const FewCellElement &element = elements[generator.ElementIndex];
                     const TupleTree &tree = conjugates.TreeOf(element.Support);
                     const TurnWord carry = conjugates.Word(tree, generator.State);
                     const TurnWord back = Undoing(carry);

@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <queue>
 #include <random>
 #include <set>
 #include <utility>
@@ -28,30 +27,15 @@ TurnWordChain::Level Tree(int points, int base, const std::vector<Generator> &ge
     TurnWordChain::Level level;
     level.Base = base;
     level.Where.assign(std::size_t(points), -1);
-    std::vector<std::size_t> length(std::size_t(points), SIZE_MAX);
-    std::vector<std::pair<int, int>> parent(std::size_t(points), {-1, -1}); // point, generator
-    using Entry = std::pair<std::size_t, int>;
-    std::priority_queue<Entry, std::vector<Entry>, std::greater<>> queue;
-    length[std::size_t(base)] = 0;
-    queue.push({0, base});
-    std::vector<int> order;
-    while (!queue.empty()) {
-        const auto [d, p] = queue.top();
-        queue.pop();
-        if (d != length[std::size_t(p)]) {
-            continue;
-        }
-        order.push_back(p);
-        for (std::size_t g = 0; g < generators.size(); ++g) {
-            const int q = generators[g].Forth[std::size_t(p)];
-            const std::size_t nd = d + generators[g].Word.size();
-            if (nd < length[std::size_t(q)]) {
-                length[std::size_t(q)] = nd;
-                parent[std::size_t(q)] = {p, int(g)};
-                queue.push({nd, q});
+    std::vector<std::pair<int, std::size_t>> parent;
+    const std::vector<int> order = NearestFirst(
+        points, base,
+        [&generators](int p, const auto &visit) {
+            for (std::size_t g = 0; g < generators.size(); ++g) {
+                visit(generators[g].Forth[std::size_t(p)], generators[g].Word.size(), g);
             }
-        }
-    }
+        },
+        parent);
     std::vector<TurnWord> forthWords(static_cast<std::size_t>(points));
     std::vector<Perm> forth(static_cast<std::size_t>(points));
     forth[std::size_t(base)] = Identity(points);
@@ -59,9 +43,9 @@ TurnWordChain::Level Tree(int points, int base, const std::vector<Generator> &ge
         const auto [from, g] = parent[std::size_t(p)];
         if (from >= 0) {
             forthWords[std::size_t(p)] = forthWords[std::size_t(from)];
-            forthWords[std::size_t(p)].insert(forthWords[std::size_t(p)].end(), generators[std::size_t(g)].Word.begin(),
-                                              generators[std::size_t(g)].Word.end());
-            forth[std::size_t(p)] = Compose(forth[std::size_t(from)], generators[std::size_t(g)].Forth);
+            forthWords[std::size_t(p)].insert(forthWords[std::size_t(p)].end(), generators[g].Word.begin(),
+                                              generators[g].Word.end());
+            forth[std::size_t(p)] = Compose(forth[std::size_t(from)], generators[g].Forth);
         }
         level.Where[std::size_t(p)] = int(level.Words.size());
         level.Orbit.push_back(p);
@@ -167,8 +151,7 @@ namespace {
 // down the chain: where w brings a level's base to a point with no word or
 // a longer one, w's undoing becomes that point's word, and the longer one
 // sifts on (Minkwitz's way to short words).
-void Sift(const Variant &v, TurnWordChain &words, std::size_t from, const TurnWord &start, Perm g,
-          std::size_t limit)
+void Sift(const Variant &v, TurnWordChain &words, std::size_t from, const TurnWord &start, Perm g, std::size_t limit)
 {
     Reducer w(v);
     w.Append(start);

@@ -7,7 +7,10 @@
 #include "permchain.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <queue>
+#include <utility>
 #include <vector>
 
 // A turn's number in a word: 2 * place + 1 undoes 2 * place (TurnPerms).
@@ -26,6 +29,39 @@ struct TurnWordChain {
     // kinds, whose words would fill the memory.
     bool Complete = true;
 };
+
+// The points a level's generators reach from base, nearest first: reach(p,
+// visit) calls visit(q, turns, g) for each generator g that takes p to q in
+// so many turns. parent[q] is the point q was first reached from at its
+// least length, and the generator; -1 at base and where none reaches.
+template <typename Reach>
+std::vector<int> NearestFirst(int points, int base, Reach reach, std::vector<std::pair<int, std::size_t>> &parent)
+{
+    std::vector<std::size_t> length(std::size_t(points), SIZE_MAX);
+    parent.assign(std::size_t(points), {-1, 0});
+    using Entry = std::pair<std::size_t, int>;
+    std::priority_queue<Entry, std::vector<Entry>, std::greater<>> queue;
+    length[std::size_t(base)] = 0;
+    queue.push({0, base});
+    std::vector<int> order;
+    while (!queue.empty()) {
+        const std::size_t d = queue.top().first;
+        const int p = queue.top().second;
+        queue.pop();
+        if (d != length[std::size_t(p)]) {
+            continue;
+        }
+        order.push_back(p);
+        reach(p, [&](int q, std::size_t turns, std::size_t g) {
+            if (d + turns < length[std::size_t(q)]) {
+                length[std::size_t(q)] = d + turns;
+                parent[std::size_t(q)] = {p, g};
+                queue.push({d + turns, q});
+            }
+        });
+    }
+    return order;
+}
 
 // Covers every level's orbit of chain, which it takes as proven.
 TurnWordChain BuildTurnWords(const Variant &v, const PermChain &chain);

@@ -18,13 +18,9 @@ Geometry::Geometry(const Variant &kind)
                 m.Row = r;
                 m.Col = c;
                 m.Clockwise = cw;
-                for (int i = 0; i < n; ++i) {
-                    for (int j = 0; j < n; ++j) {
-                        const int toRow = cw ? j : n - 1 - j;
-                        const int toCol = cw ? n - 1 - i : i;
-                        m.Cells.push_back(std::uint8_t((r + i) * kind.Width + c + j));
-                        m.To.push_back(std::uint8_t((r + toRow) * kind.Width + c + toCol));
-                    }
+                for (const TurnedCell &cell : TurnedCells(kind, r, c, cw)) {
+                    m.Cells.push_back(std::uint8_t(cell.From));
+                    m.To.push_back(std::uint8_t(cell.To));
                 }
                 Moves.push_back(std::move(m));
             }
