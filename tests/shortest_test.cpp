@@ -7,6 +7,7 @@
 #include "solver.h"
 #include "solver/beam.h"
 #include "solver/progress.h"
+#include "solver/wholebeam.h"
 
 #include <gtest/gtest.h>
 
@@ -366,4 +367,67 @@ TEST(Effort, BoardsThatAreNoPermutationGetNoTurns)
     BoardState ordered;
     ResetToOrder(ordered, 6);
     EXPECT_TRUE(SolveWithEffort(ordered, 1000, 2).empty());
+}
+
+namespace {
+
+// The least number of turns, up to limit, that orders a 5 x 5 board, by
+// trying every way of this file's own turns; nothing when it is more.
+std::optional<int> FiveByFiveDistance(Numbers &at, int limit, int last = -1)
+{
+    if (std::is_sorted(at.begin(), at.end())) {
+        return 0;
+    }
+    std::optional<int> best;
+    for (int move = 0; limit > 0 && move < 32; ++move) {
+        if ((move ^ 1) == last) {
+            continue;
+        }
+        const int row = move / 8, col = move / 2 % 4;
+        TurnNumbers(at, 5, row, col, move % 2);
+        if (const auto rest = FiveByFiveDistance(at, std::min(limit, best.value_or(limit + 1)) - 1, move)) {
+            best = *rest + 1;
+        }
+        TurnNumbers(at, 5, row, col, !(move % 2));
+    }
+    return best;
+}
+
+std::vector<Turn> WholeBeam(const BoardState &s, std::int64_t budget, int threads)
+{
+    return solver::TurnsOf(solver::SolveFiveByWholeBeam(*solver::CellsOf(s), budget, threads));
+}
+
+} // namespace
+
+TEST(Effort, TheWholeBoardBeamFindsTheShortestWayWhenItHoldsEveryBoard)
+{
+    // 32,000 members hold every board within three turns, so to a board
+    // four turns from order the beam is a breadth-first search.
+    for (int turns = 1; turns <= 8; ++turns) {
+        const BoardState s = Scrambled(5, turns % 4 + 1, 3500 + turns);
+        Numbers at = NumbersOf(s);
+        const std::optional<int> distance = FiveByFiveDistance(at, 4);
+        ASSERT_TRUE(distance) << FormatBoardText(s);
+        const std::vector<Turn> found = WholeBeam(s, 320000000, 4);
+        EXPECT_TRUE(OrdersIndependently(s, found)) << FormatBoardText(s);
+        EXPECT_EQ(int(found.size()), *distance) << FormatBoardText(s);
+    }
+}
+
+TEST(Effort, TheWholeBoardBeamOrdersItsBoardAtAnyThreadCount)
+{
+    // Narrow, so that many members tie and the order of the chunks would show.
+    for (const BoardState &s :
+         {ReversedBoard(5), FromList(5, MakeRandomPermutation(5, 35)), FromList(5, MakeRandomPermutation(5, 36))}) {
+        const std::vector<Turn> one = WholeBeam(s, 20000000, 1);
+        EXPECT_TRUE(OrdersIndependently(s, one)) << FormatBoardText(s);
+        EXPECT_LT(one.size(), Solve(s).size()) << FormatBoardText(s);
+        EXPECT_EQ(WholeBeam(s, 20000000, 8), one) << FormatBoardText(s);
+        EXPECT_EQ(WholeBeam(s, 20000000, 3), one) << FormatBoardText(s);
+    }
+    // An ordered board needs no turn, and the beam takes none.
+    BoardState ordered;
+    ResetToOrder(ordered, 5);
+    EXPECT_TRUE(WholeBeam(ordered, 20000000, 2).empty());
 }

@@ -1,7 +1,8 @@
 // The effort search behind SolveWithEffort: the plan from each of the eight
 // views with its share of the budget, a larger board's outer rows placed
-// number by number before the plan or the beam takes over, and the 4 x 4
-// proof where the budget reaches it.
+// number by number before the plan or the beam takes over, the 5 x 5's
+// whole-board beam for the largest budgets, and the 4 x 4 proof where the
+// budget reaches it.
 #include "solver.h"
 #include "variantsolver.h"
 
@@ -13,6 +14,7 @@
 #include "symmetry.h"
 #include "tasks.h"
 #include "threebythree.h"
+#include "wholebeam.h"
 
 #include <algorithm>
 
@@ -100,6 +102,20 @@ std::vector<Turn> SolveWithEffort(const BoardState &s, std::int64_t effort, int 
             }
         }
         steps = SolveWithPlan(4, *at, effort, MostSlack);
+    } else if (n == 5 && effort >= WholeBeamWork) {
+        // Past the staged plan's reach, a beam over the whole board; its
+        // width comes from the work, and the threads change only how soon.
+        {
+            const ProgressScope reporting(progress, effort);
+            steps = SolveFiveByWholeBeam(*at, effort, threads);
+        }
+        if (steps.empty()) {
+            steps = SolveWithPlanFromView(*at, -1, ExactInnerWork);
+        }
+        if (progress) {
+            progress->Found(int(steps.size()));
+        }
+        ProveCornerFourByFour(n, *at, steps, WorkOf(4));
     } else {
         // Eight searches, one for each view of the board, each with its share
         // of the work: how many threads run them changes how soon, never what.
