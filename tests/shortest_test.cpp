@@ -431,3 +431,38 @@ TEST(Effort, TheWholeBoardBeamOrdersItsBoardAtAnyThreadCount)
     ResetToOrder(ordered, 5);
     EXPECT_TRUE(WholeBeam(ordered, 20000000, 2).empty());
 }
+
+TEST(Effort, ALargerBoardsLastTurnsInACornerFiveByFiveAreOrderedAgainByTheWholeBoardBeam)
+{
+    // A 6 x 6 scrambled by twelve turns of its bottom-right 5 x 5, and a way
+    // in that undoes each of them by three turns the same way round: the
+    // corner, ordered again, takes fewer, and the whole still plays to order.
+    const solver::Geometry &g = solver::GeometryOf(6);
+    for (std::uint32_t seed : {1u, 2u, 3u}) {
+        solver::Cells board {};
+        for (int cell = 0; cell < 36; ++cell) {
+            board[cell] = std::uint8_t(cell);
+        }
+        std::mt19937 random(seed);
+        solver::Steps longWay;
+        for (int i = 0; i < 12; ++i) {
+            const solver::Step step {std::uint8_t(1 + random() % 4), std::uint8_t(1 + random() % 4), random() % 2 == 1};
+            g.Apply(board.data(), g.Move(step.Row, step.Col, step.Clockwise));
+            longWay.insert(longWay.begin(), 3, step);
+        }
+        std::vector<std::int32_t> list(36);
+        for (int cell = 0; cell < 36; ++cell) {
+            list[cell] = board[cell] + 1;
+        }
+        const BoardState s = FromList(6, list);
+        ASSERT_TRUE(OrdersIndependently(s, solver::TurnsOf(longWay))) << FormatBoardText(s);
+
+        solver::Steps steps = longWay;
+        solver::FinishCornerByWholeBeam(6, board, steps, 20000000, 1);
+        EXPECT_LE(steps.size(), 12u) << FormatBoardText(s);
+        EXPECT_TRUE(OrdersIndependently(s, solver::TurnsOf(steps))) << FormatBoardText(s);
+        solver::Steps again = longWay;
+        solver::FinishCornerByWholeBeam(6, board, again, 20000000, 5);
+        EXPECT_EQ(solver::TurnsOf(again), solver::TurnsOf(steps)) << FormatBoardText(s);
+    }
+}

@@ -154,6 +154,10 @@ std::vector<Turn> SolveWithEffort(const BoardState &s, std::int64_t effort, int 
                 steps = other;
             }
         }
+        if (n >= 6 && effort >= CornerBeamWork) {
+            const ProgressScope reporting(progress, effort / 16);
+            FinishCornerByWholeBeam(n, *at, steps, effort / 16, threads);
+        }
         ProveCornerFourByFour(n, *at, steps, std::min(effort, WorkOf(4)));
     }
     Shorten(n, steps);

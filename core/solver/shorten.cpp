@@ -74,34 +74,45 @@ void Shorten(int n, Steps &steps)
     }
 }
 
+std::optional<CornerRun> LastTurnsInCorner(int n, const Cells &board, const Steps &steps, int side, int wr, int wc)
+{
+    const auto inside = [&](int r, int c) { return r >= wr && r < wr + side && c >= wc && c < wc + side; };
+    std::size_t from = steps.size();
+    while (from > 0 && inside(steps[from - 1].Row, steps[from - 1].Col)
+           && inside(steps[from - 1].Row + 1, steps[from - 1].Col + 1)) {
+        --from;
+    }
+    if (steps.size() - from < 2) {
+        return std::nullopt;
+    }
+    const Geometry &g = GeometryOf(n);
+    Cells at = board;
+    for (std::size_t i = 0; i < from; ++i) {
+        g.Apply(at.data(), g.Move(steps[i].Row, steps[i].Col, steps[i].Clockwise));
+    }
+    // The turns after from touch nothing outside the corner, so everything
+    // outside is home already and the corner holds its own numbers.
+    CornerRun run {from, {}};
+    for (int r = 0; r < side; ++r) {
+        for (int c = 0; c < side; ++c) {
+            const int home = at[(wr + r) * n + wc + c];
+            run.Corner[r * side + c] = std::uint8_t((home / n - wr) * side + home % n - wc);
+        }
+    }
+    return run;
+}
+
 void ProveCornerFourByFour(int n, const Cells &board, Steps &steps, std::int64_t budget)
 {
-    const Geometry &g = GeometryOf(n);
     for (const int wr : {0, n - 4}) {
         for (const int wc : {0, n - 4}) {
-            const auto inside = [&](int r, int c) { return r >= wr && r < wr + 4 && c >= wc && c < wc + 4; };
-            std::size_t from = steps.size();
-            while (from > 0 && inside(steps[from - 1].Row, steps[from - 1].Col)
-                   && inside(steps[from - 1].Row + 1, steps[from - 1].Col + 1)) {
-                --from;
-            }
-            if (steps.size() - from < 2) {
+            const std::optional<CornerRun> run = LastTurnsInCorner(n, board, steps, 4, wr, wc);
+            if (!run) {
                 continue;
             }
-            Cells at = board;
-            for (std::size_t i = 0; i < from; ++i) {
-                g.Apply(at.data(), g.Move(steps[i].Row, steps[i].Col, steps[i].Clockwise));
-            }
-            std::array<std::uint8_t, 16> inner {};
-            for (int r = 0; r < 4; ++r) {
-                for (int c = 0; c < 4; ++c) {
-                    const int home = at[(wr + r) * n + wc + c];
-                    inner[r * 4 + c] = std::uint8_t((home / n - wr) * 4 + home % n - wc);
-                }
-            }
-            const auto proven = ShortestFourByFourSmall(inner, budget);
-            if (proven && proven->size() < steps.size() - from) {
-                steps.resize(from);
+            const auto proven = ShortestFourByFourSmall(FourByFour(run->Corner), budget);
+            if (proven && proven->size() < steps.size() - run->From) {
+                steps.resize(run->From);
                 for (Step step : StepsOf(*proven)) {
                     steps.push_back(Shifted(step, wr, wc));
                 }

@@ -6,6 +6,7 @@
 #include "geometry.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace solver {
 
@@ -14,6 +15,15 @@ namespace solver {
 // touch no cell of the window may come in between: they change nothing
 // inside it, so the run can be played before them.
 void Shorten(int n, Steps &steps);
+
+// Where a board's last turns keep to the side x side corner whose top-left
+// cell is (wr, wc), at least two of them: the first of those turns, and the
+// corner's numbers before it, relabelled as a board of its own.
+struct CornerRun {
+    std::size_t From;
+    Cells Corner;
+};
+std::optional<CornerRun> LastTurnsInCorner(int n, const Cells &board, const Steps &steps, int side, int wr, int wc);
 
 // Where a board's last turns keep to one corner 4 x 4 with everything
 // outside it home, those turns are a 4 x 4 of its own: a proof of that

@@ -4,6 +4,7 @@
 
 #include "lineestimate.h"
 #include "progress.h"
+#include "shorten.h"
 #include "tasks.h"
 
 #include <algorithm>
@@ -271,6 +272,32 @@ Steps SolveFiveByWholeBeam(const Cells &start, std::int64_t budget, int threads)
         }
     }
     return {};
+}
+
+void FinishCornerByWholeBeam(int n, const Cells &board, Steps &steps, std::int64_t budget, int threads)
+{
+    std::optional<CornerRun> longest;
+    int atRow = 0, atCol = 0;
+    for (const int wr : {0, n - Side}) {
+        for (const int wc : {0, n - Side}) {
+            const std::optional<CornerRun> run = LastTurnsInCorner(n, board, steps, Side, wr, wc);
+            if (run && (!longest || run->From < longest->From)) {
+                longest = run;
+                atRow = wr;
+                atCol = wc;
+            }
+        }
+    }
+    if (!longest) {
+        return;
+    }
+    const Steps found = SolveFiveByWholeBeam(longest->Corner, budget, threads);
+    if (!found.empty() && found.size() < steps.size() - longest->From) {
+        steps.resize(longest->From);
+        for (Step step : found) {
+            steps.push_back(Shifted(step, atRow, atCol));
+        }
+    }
 }
 
 } // namespace solver

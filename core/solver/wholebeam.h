@@ -24,4 +24,14 @@ constexpr std::int64_t WholeBeamWork = 10000000000;
 // is home within its rounds.
 Steps SolveFiveByWholeBeam(const Cells &board, std::int64_t budget, int threads);
 
+// The work from which a larger board's answer, when its last turns keep to
+// a corner 5 x 5, has that corner ordered again by the whole-board beam:
+// the rings before it are placed by searches that see only the ring, and
+// the beam orders a 5 x 5 some four turns shorter than the plan does.
+constexpr std::int64_t CornerBeamWork = 16 * WholeBeamWork;
+
+// Of the corners a board's last turns keep to, the one with the most of
+// them gets the beam with the budget; its way replaces them when shorter.
+void FinishCornerByWholeBeam(int n, const Cells &board, Steps &steps, std::int64_t budget, int threads);
+
 } // namespace solver
