@@ -13,8 +13,8 @@
 
 #include <algorithm>
 #include <array>
-#include <optional>
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <unordered_map>
 #include <vector>
@@ -340,13 +340,16 @@ TEST(Effort, TheWideBeamOrdersItsBoardAtAnyThreadCount)
 {
     // The beam the largest budgets run several times over, here narrow and
     // with little work: its stages take ways up to 3 turns longer, far more
-    // of them, and still merge in the same order at any thread count.
+    // of them, its first members to reach a 5 x 5 go on by the whole-board
+    // beam too, and all of it merges in the same order at any thread count.
     for (const BoardState &s : {ReversedBoard(6), FromList(7, MakeRandomPermutation(7, 35))}) {
         const solver::Cells at = *solver::CellsOf(s);
-        const std::vector<Turn> one = solver::TurnsOf(solver::SolveByWideBeam(s.BoardSize, at, 8, 40000000, 1));
+        const std::vector<Turn> one
+            = solver::TurnsOf(solver::SolveByWideBeam(s.BoardSize, at, 8, 40000000, 20000000, 1));
         EXPECT_TRUE(OrdersIndependently(s, one)) << FormatBoardText(s);
         EXPECT_LT(one.size(), Solve(s).size()) << FormatBoardText(s);
-        EXPECT_EQ(solver::TurnsOf(solver::SolveByWideBeam(s.BoardSize, at, 8, 40000000, 8)), one) << FormatBoardText(s);
+        EXPECT_EQ(solver::TurnsOf(solver::SolveByWideBeam(s.BoardSize, at, 8, 40000000, 20000000, 8)), one)
+            << FormatBoardText(s);
     }
 }
 

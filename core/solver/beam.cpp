@@ -6,6 +6,7 @@
 #include "planner.h"
 #include "shorten.h"
 #include "tasks.h"
+#include "wholebeam.h"
 
 #include <algorithm>
 #include <array>
@@ -24,6 +25,10 @@ struct BeamShape {
     // can order two boards one way on one machine and the other on another.
     int RingTenths;  // a tenth of a turn for each step the ring's numbers still have to go
     int InnerTenths; // the same for the numbers inside
+    // Members whose 5 x 5 still to order gets the whole-board beam, and the
+    // work of each; none in the narrower shapes.
+    int WholeFinished = 0;
+    std::int64_t WholeWork = 0;
 };
 
 // The beam widens with the work up to 256 members, whose stages' boards
@@ -52,6 +57,11 @@ struct WideBeam {
     int Width;
     std::int64_t Work;
 };
+// The wide beams' first four members to reach a 5 x 5 get the whole-board
+// beam at a width of 300,000 each: on the reversed 7 x 7 the first two
+// came out 146 where the rings' own finish gave 148.
+constexpr int WideWholeFinished = 4;
+constexpr std::int64_t WideWholeWork = 3000000000;
 constexpr std::array<WideBeam, 8> WideBeams {{{256, 4000000000},
                                               {256, 16000000000},
                                               {128, 16000000000},
@@ -61,12 +71,39 @@ constexpr std::array<WideBeam, 8> WideBeams {{{256, 4000000000},
                                               {224, 16000000000},
                                               {96, 4000000000}}};
 
+struct Partial {
+    Cells Board; // the square still to order, relabelled as a board of its own
+    Steps Done;  // on the whole square
+};
+
+// The rings place their numbers by searches that see only the ring, and
+// the 4 x 4 proof finishes whatever 5 x 5 ring the last of them left; the
+// whole-board beam orders a 5 x 5 as a whole, some four turns shorter than
+// a plan of its rings. So the first members to reach a 5 x 5, the best the
+// beam holds, get that beam, and the shortest whole way is kept beside the
+// rings' own.
+Steps FinishedByWholeBeam(int m, const std::vector<Partial> &beam, int offset, const BeamShape &shape, int threads)
+{
+    Steps best;
+    for (int i = 0; i < shape.WholeFinished && i < int(beam.size()); ++i) {
+        const Steps rest = SolveFiveByWholeBeam(beam[i].Board, shape.WholeWork, threads);
+        if (rest.empty()) {
+            continue;
+        }
+        Steps whole = beam[i].Done;
+        for (Step step : rest) {
+            whole.push_back(Shifted(step, offset, offset));
+        }
+        Shorten(m, whole);
+        if (best.empty() || whole.size() < best.size()) {
+            best = whole;
+        }
+    }
+    return best;
+}
+
 Steps RunBeam(int m, const Cells &board, std::int64_t budget, int threads, const BeamShape &shape)
 {
-    struct Partial {
-        Cells Board; // the square still to order, relabelled as a board of its own
-        Steps Done;  // on the whole square
-    };
     const std::int64_t finishWork = budget / 2;
     // The stages share the other half, what one leaves going to those after it.
     int stagesLeft = 0;
@@ -75,7 +112,11 @@ Steps RunBeam(int m, const Cells &board, std::int64_t budget, int threads, const
     }
     std::int64_t stagesWork = budget - finishWork;
     std::vector<Partial> beam {{board, {}}};
+    Steps wholeBest;
     for (int side = m, offset = 0; side > 4; --side, ++offset) {
+        if (side == 5) {
+            wholeBest = FinishedByWholeBeam(m, beam, offset, shape, threads);
+        }
         const Geometry &g = GeometryOf(side);
         const std::vector<Stage> &stages = RingStagesOf(side);
         const Stage &ring = stages.back();
@@ -178,14 +219,17 @@ Steps RunBeam(int m, const Cells &board, std::int64_t budget, int threads, const
             best = i;
         }
     }
+    if (!wholeBest.empty() && wholeBest.size() < whole[best].size()) {
+        return wholeBest;
+    }
     return whole[best];
 }
 
 } // namespace
 
-Steps SolveByWideBeam(int m, const Cells &board, int width, std::int64_t work, int threads)
+Steps SolveByWideBeam(int m, const Cells &board, int width, std::int64_t work, std::int64_t wholeWork, int threads)
 {
-    return RunBeam(m, board, work, threads, {width, 3, 4096, 32000000, 64, 5, 1});
+    return RunBeam(m, board, work, threads, {width, 3, 4096, 32000000, 64, 5, 1, WideWholeFinished, wholeWork});
 }
 
 Steps SolveByBeam(int m, const Cells &board, std::int64_t budget, int threads)
@@ -199,7 +243,7 @@ Steps SolveByBeam(int m, const Cells &board, std::int64_t budget, int threads)
             break;
         }
         budget -= wide.Work;
-        const Steps found = SolveByWideBeam(m, board, wide.Width, wide.Work, threads);
+        const Steps found = SolveByWideBeam(m, board, wide.Width, wide.Work, WideWholeWork, threads);
         if (!found.empty() && (best.empty() || found.size() < best.size())) {
             best = found;
         }

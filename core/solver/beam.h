@@ -27,7 +27,8 @@ namespace solver {
 Steps SolveByBeam(int m, const Cells &board, std::int64_t budget, int threads);
 
 // One beam of those, of the given width and work, whose stages take ways
-// up to 3 turns longer than their shortest.
-Steps SolveByWideBeam(int m, const Cells &board, int width, std::int64_t work, int threads);
+// up to 3 turns longer than their shortest, and whose first members to
+// reach a 5 x 5 also get the whole-board beam there with wholeWork each.
+Steps SolveByWideBeam(int m, const Cells &board, int width, std::int64_t work, std::int64_t wholeWork, int threads);
 
 } // namespace solver
