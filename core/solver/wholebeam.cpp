@@ -50,7 +50,6 @@ constexpr std::int64_t MostWidth = 2000000;
 // Far more rounds than any 5 x 5 needs: a beam that wanders longer has lost its way.
 constexpr int MostRounds = 200;
 constexpr std::size_t Chunk = 4096; // members scored by one task
-constexpr int NoMove = 0xff;
 constexpr int Unscored = 0xffff;
 
 // A child of a member: its score, the hash of its board, and how it was reached.
@@ -76,7 +75,6 @@ public:
         , m_width(width)
         , m_threads(threads)
         , m_beam(1)
-        , m_last {NoMove}
     {
         std::copy_n(start.begin(), CellCount, m_beam[0].begin());
         m_scores = {ScoreOf(m_e, m_beam[0])};
@@ -134,7 +132,7 @@ private:
             for (std::size_t i = c * Chunk; i < std::min(count, (c + 1) * Chunk); ++i) {
                 for (int move = 0; move < Moves; ++move) {
                     std::uint16_t &s = m_score[i * Moves + move];
-                    if (m_last[i] != NoMove && (move ^ 1) == m_last[i]) {
+                    if (!m_rounds.empty() && (move ^ 1) == m_rounds.back().Move[i]) {
                         s = Unscored;
                         continue;
                     }
@@ -213,7 +211,6 @@ private:
     {
         Round r;
         std::vector<Board> boards(next.size());
-        std::vector<std::uint8_t> moves(next.size());
         std::vector<Scored> scored(next.size());
         std::vector<std::uint64_t> seen(next.size());
         r.Parent.resize(next.size());
@@ -223,7 +220,6 @@ private:
                 boards[k] = m_beam[next[k].Parent];
                 m_g.Apply(boards[k].data(), next[k].Move);
                 scored[k] = ScoreOf(m_e, boards[k]);
-                moves[k] = next[k].Move;
                 seen[k] = next[k].Hash;
                 r.Parent[k] = next[k].Parent;
                 r.Move[k] = next[k].Move;
@@ -234,7 +230,6 @@ private:
         m_earlier = std::move(m_previous);
         m_previous = std::move(seen);
         m_beam = std::move(boards);
-        m_last = std::move(moves);
         m_scores = std::move(scored);
     }
 
@@ -243,7 +238,6 @@ private:
     std::size_t m_width;
     int m_threads;
     std::vector<Board> m_beam;
-    std::vector<std::uint8_t> m_last; // the turn that reached each member
     std::vector<Scored> m_scores;
     // The hashes of the last two rounds, sorted: a child that is a board of
     // the round before its parent's is no gain, and its parent's own round
